@@ -1,0 +1,33 @@
+#pragma once
+// The trio command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Calendar.h"
+#include "engine/core/Platform.h"
+
+namespace app {
+
+struct Options {
+  std::string dataDir;       // empty: the default data folder
+  std::string scene;         // empty: the entry scene
+  double seconds = 30;
+  int fps = 60;
+  unsigned long long seed = 1;
+  int screenWidth = 960;
+  int screenHeight = 640;
+  std::string inputFile;
+  std::string hostFile;
+  std::string traceFile;     // "-" for standard output
+  engine::RuntimePlatform platform = engine::RuntimePlatform::Android;
+  std::optional<engine::DateTime> date;  // empty: today
+  bool help = false;
+};
+
+// Parses argv[1..]; on failure returns false with a one-line error.
+bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error);
+
+const char* Usage();
+
+}  // namespace app

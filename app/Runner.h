@@ -1,0 +1,13 @@
+#pragma once
+// Runs the game headless from the command line's options.
+#include <ostream>
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+// Returns the process exit code: 0 after a run, 2 when a script file cannot be used (with a
+// one-line message on `err`; nothing is written to the data folder then).
+int Run(const Options& options, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#include "content/BuildList.h"
+
+namespace content {
+
+void RegisterScenes(engine::Runtime& runtime) {
+  runtime.RegisterScene("Splash", [] {});
+}
+
+}  // namespace content

@@ -1,0 +1,103 @@
+#include "engine/core/Trace.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+namespace {
+Trace::Sink& CurrentSink() {
+  static Trace::Sink sink;
+  return sink;
+}
+}  // namespace
+
+TraceEvent::TraceEvent(std::string_view ev) : kind_(ev) {
+  members_ = "\"ev\":" + Quote(ev);
+}
+
+void TraceEvent::Key(std::string_view key) {
+  members_ += ',';
+  members_ += Quote(key);
+  members_ += ':';
+}
+
+TraceEvent& TraceEvent::Str(std::string_view key, std::string_view value) {
+  Key(key);
+  members_ += Quote(value);
+  return *this;
+}
+
+TraceEvent& TraceEvent::Int(std::string_view key, long long value) {
+  Key(key);
+  members_ += std::to_string(value);
+  return *this;
+}
+
+TraceEvent& TraceEvent::Num(std::string_view key, double value) {
+  Key(key);
+  if (!std::isfinite(value)) {
+    members_ += "null";
+    return *this;
+  }
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  members_.append(buf, r.ptr);
+  return *this;
+}
+
+TraceEvent& TraceEvent::Bool(std::string_view key, bool value) {
+  Key(key);
+  members_ += value ? "true" : "false";
+  return *this;
+}
+
+TraceEvent& TraceEvent::StrList(std::string_view key, const std::vector<std::string>& values) {
+  Key(key);
+  members_ += '[';
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i) members_ += ',';
+    members_ += Quote(values[i]);
+  }
+  members_ += ']';
+  return *this;
+}
+
+TraceEvent& TraceEvent::Raw(std::string_view key, std::string_view json) {
+  Key(key);
+  members_ += json;
+  return *this;
+}
+
+std::string TraceEvent::Quote(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  out += '"';
+  return out;
+}
+
+void Trace::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+bool Trace::Enabled() { return static_cast<bool>(CurrentSink()); }
+void Trace::Emit(const TraceEvent& event) {
+  if (auto& sink = CurrentSink()) sink(event);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The key-value preference store. Each key holds an int32, a float or a text; reading a key that
+// is missing or holds another type gives the caller's default, and a set replaces both value and
+// type. The store lives in memory and is written to DATA/prefs.json on Save.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Prefs {
+ public:
+  static int GetInt(std::string_view key, int def = 0);
+  static void SetInt(std::string_view key, int value);
+  static float GetFloat(std::string_view key, float def = 0);
+  static void SetFloat(std::string_view key, float value);
+  static std::string GetString(std::string_view key, std::string_view def = "");
+  static void SetString(std::string_view key, std::string_view value);
+
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  static std::vector<std::string> Keys();  // sorted
+
+  // Replaces the store with dataFolder/prefs.json and saves there from then on. A missing file
+  // starts empty. A file that cannot be read as preferences is moved aside to
+  // prefs.json.corrupt (never overwritten; a free prefs.json.corrupt.N is taken if that exists),
+  // an error is logged, the store starts empty and false is returned.
+  static bool Open(const std::string& dataFolder);
+  // Writes the file atomically if one is open; failures are logged.
+  static void Save();
+  // Forgets every key and detaches from any file: for tests.
+  static void UseMemoryOnly();
+  static bool IsOpen();
+  static std::string FilePath();  // empty when memory-only
+};
+
+}  // namespace engine

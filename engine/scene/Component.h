@@ -1,0 +1,141 @@
+#pragma once
+// Components live on a GameObject, which owns them. Behaviours are components that can be
+// enabled and that the frame loop calls; every step below is an empty virtual to override.
+#include <any>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Messages.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class Collider2D;
+struct Collision;
+struct Collision2D;
+struct ControllerColliderHit;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  void SendMessage(std::string_view method, std::any arg = {},
+                   SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+  void SendMessage(std::string_view method, SendMessageOptions options) const {
+    SendMessage(method, std::any{}, options);
+  }
+
+  // True once Destroy was called on this component or its object.
+  bool IsDestroying() const { return destroying_; }
+
+  static const MethodTable& ClassMethodTable();
+  virtual const MethodTable& MessageTable() const { return ClassMethodTable(); }
+
+  // Lifecycle: Awake when the object is first active in the hierarchy; OnDestroy at the end
+  // of the frame in which it was destroyed (only for components that were awoken).
+  virtual void Awake() {}
+  virtual void OnDestroy() {}
+
+ protected:
+  Component() = default;
+  Component(const Component&);
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  GameObject* gameObject_ = nullptr;
+  using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+  CloneFn clone_ = nullptr;
+  uint64_t serial_ = 0;  // creation order
+  bool awoken_ = false;
+  bool destroying_ = false;
+};
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const { return activeAndEnabled_; }
+
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnGUI() {}
+  virtual void OnApplicationQuit() {}
+
+  // Contacts, raised by the physics after each step.
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+  virtual void OnControllerColliderHit(const ControllerColliderHit&) {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnTriggerStay2D(Collider2D&) {}
+  virtual void OnTriggerExit2D(Collider2D&) {}
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+
+  // Delayed and repeating calls of this behaviour's methods by name, in scaled game time.
+  // A repeating call runs at most once per frame; its next due time is the last one plus the
+  // period.
+  void Invoke(std::string_view method, float delay);
+  void InvokeRepeating(std::string_view method, float delay, float period);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view method);
+  bool IsInvoking() const;
+  bool IsInvoking(std::string_view method) const;
+
+  // Timed routines owned by this behaviour.
+  Coroutine StartCoroutine(Routine routine);
+  Coroutine StartCoroutine(std::string_view method, std::any arg = {});
+  void StopCoroutine(const Coroutine& routine);
+  void StopCoroutine(std::string_view method);
+  void StopAllCoroutines();
+
+ protected:
+  Behaviour() = default;
+  Behaviour(const Behaviour& other);
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  // Which frame steps this behaviour's class overrides; set when it is added.
+  enum Step : uint8_t { kUpdate = 1, kFixed = 2, kLate = 4, kGui = 8 };
+  uint8_t steps_ = 0;
+  bool enabled_ = true;
+  bool activeAndEnabled_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  int slots_[4] = {-1, -1, -1, -1};  // places in the runtime's step lists
+  int routines_ = 0;                 // routines running (skips scans when 0)
+  int invokes_ = 0;
+};
+
+}  // namespace engine

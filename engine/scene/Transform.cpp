@@ -1,0 +1,201 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+
+namespace engine {
+namespace {
+Vector3 InverseScale(const Vector3& s) {
+  auto inv = [](float v) { return v == 0 ? 0.0f : 1.0f / v; };
+  return Vector3(inv(s.x), inv(s.y), inv(s.z));
+}
+}  // namespace
+
+void Transform::Unlink() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent && (parent == this || parent->IsChildOf(this))) {
+    Debug::LogError("cannot parent " + name() + " under its own descendant");
+    return;
+  }
+  if (parent && parent->gameObject()->isTemplate() != gameObject()->isTemplate()) {
+    Debug::LogError("cannot mix template and scene objects in one hierarchy: " + name());
+    return;
+  }
+  Vector3 pos = position();
+  Quaternion rot = rotation();
+  Vector3 scale = lossyScale();
+  Unlink();
+  parent_ = parent;
+  if (parent) parent->children_.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(pos);
+    SetRotation(rot);
+    localScale_ = parent ? Vector3::Scale(scale, InverseScale(parent->lossyScale())) : scale;
+  }
+  if (!gameObject()->isTemplate()) Runtime::Current().OnActiveChanged(*gameObject());
+}
+
+Transform* Transform::root() const {
+  const Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) {
+    Debug::LogError("child index " + std::to_string(index) + " out of range on " + name());
+    return nullptr;
+  }
+  return children_[index];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* at = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty()) continue;
+    const Transform* next = nullptr;
+    for (Transform* child : at->children_)
+      if (child->gameObject()->name == part) {
+        next = child;
+        break;
+      }
+    if (!next) return nullptr;
+    at = next;
+  }
+  return at == this ? nullptr : const_cast<Transform*>(at);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == other) return true;
+  return false;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  auto& s = parent_->children_;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& s = parent_->children_;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+  if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
+void Transform::DetachChildren() {
+  auto kids = children_;
+  for (Transform* c : kids) c->SetParent(nullptr);
+}
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(const Vector3& p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+Quaternion Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+}
+
+Vector3 Transform::lossyScale() const {
+  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+  SetPosition(p);
+  SetRotation(q);
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+  Vector3 q = localRotation_ * Vector3::Scale(localScale_, p) + localPosition_;
+  return parent_ ? parent_->TransformPoint(q) : q;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+  Vector3 q = parent_ ? parent_->InverseTransformPoint(p) : p;
+  return Vector3::Scale(InverseScale(localScale_), Quaternion::Inverse(localRotation_) * (q - localPosition_));
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+  return Quaternion::Inverse(rotation()) * d;
+}
+
+Vector3 Transform::TransformVector(const Vector3& v) const {
+  Vector3 q = localRotation_ * Vector3::Scale(localScale_, v);
+  return parent_ ? parent_->TransformVector(q) : q;
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+  Vector3 q = parent_ ? parent_->InverseTransformVector(v) : v;
+  return Vector3::Scale(InverseScale(localScale_), Quaternion::Inverse(localRotation_) * q);
+}
+
+void Transform::Translate(const Vector3& delta, Space space) {
+  SetPosition(position() + (space == Space::Self ? TransformDirection(delta) : delta));
+}
+
+void Transform::Translate(const Vector3& delta, const Transform* relativeTo) {
+  SetPosition(position() + (relativeTo ? relativeTo->TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(const Vector3& eulers, Space space) {
+  Quaternion q = Quaternion::Euler(eulers);
+  if (space == Space::Self)
+    localRotation_ = localRotation_ * q;
+  else
+    SetRotation(q * rotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float angle, Space space) {
+  if (space == Space::Self)
+    localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
+  else
+    SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {
+  Quaternion q = Quaternion::AngleAxis(angle, axis);
+  SetPosition(point + q * (position() - point));
+  SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.position(), worldUp); }
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+  Vector3 dir = worldPosition - position();
+  if (dir.sqrMagnitude() < 1e-12f) return;
+  SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+}  // namespace engine

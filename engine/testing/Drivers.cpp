@@ -1,0 +1,48 @@
+#include "engine/testing/Drivers.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/host/HostTarget.h"
+#include "engine/input/Input.h"
+
+namespace engine::testing {
+namespace {
+
+GameObject* FindLive(const std::string& name) {
+  for (auto& go : Runtime::Current().objects())
+    if (go && !go->IsDestroying() && go->name == name) return go.get();
+  return nullptr;
+}
+
+}  // namespace
+
+void InputDriver::BeginFrame() {
+  Input::BeginFrame();
+  script_.ApplyDue(Time::unscaledTimeAsDouble());
+}
+
+HostDriver::HostDriver() { Host::SetCurrent(&host_); }
+
+HostDriver::~HostDriver() {
+  if (Host::Current() == &host_) Host::SetCurrent(nullptr);
+}
+
+void HostDriver::BeginFrame() { DeliverDue(); }
+
+void HostDriver::DeliverDue() {
+  Runtime& rt = Runtime::Current();
+  for (HostAnswer& answer : host_.TakeDue(Time::unscaledTimeAsDouble())) {
+    GameObject* camera = rt.MainCameraObject();
+    std::string target = ChooseAnswerTarget([](const std::string& n) { return FindLive(n) != nullptr; },
+                                            camera ? camera->name : std::string());
+    Trace::Emit(TraceEvent("answer").Str("target", target).Str("method", answer.method).Str("arg", answer.arg));
+    GameObject* go = target.empty() ? nullptr : FindLive(target);
+    if (!go) {
+      Debug::LogWarning("host answer " + answer.method + " dropped: no object to receive it");
+      continue;
+    }
+    go->SendMessage(answer.method, std::string(answer.arg), SendMessageOptions::DontRequireReceiver);
+  }
+}
+
+}  // namespace engine::testing

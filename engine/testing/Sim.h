@@ -1,0 +1,38 @@
+#pragma once
+// A fresh game for one test: its own runtime with a stepped clock, an in-memory preference
+// store and a capture of the log.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+
+namespace engine::testing {
+
+class Sim {
+ public:
+  explicit Sim(int fps = 60);
+  ~Sim();
+  Sim(const Sim&) = delete;
+  Sim& operator=(const Sim&) = delete;
+
+  Runtime& rt() { return *runtime_; }
+  LogCapture& log() { return log_; }
+
+  void Frames(int n);
+  void Seconds(double s);
+  float time() const { return static_cast<float>(runtime_->clock().time); }
+  int frame() const { return runtime_->clock().frameCount; }
+
+  // Registers a scene under the name and loads it now; returns its build index.
+  int LoadScene(const std::string& name, std::function<void()> build);
+  // Authors objects as a scene would: all are awoken and enabled when the builder returns.
+  void Author(const std::function<void()>& build);
+
+ private:
+  LogCapture log_;
+  std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace engine::testing

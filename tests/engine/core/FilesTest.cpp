@@ -1,0 +1,171 @@
+#include "engine/core/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A scratch tree: ROOT/data is the data folder, ROOT/Documents the document folder beside it,
+// ROOT/outside a folder game code must never reach.
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/trio-files-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    root_ = tmpl;
+    data_ = (root_ / "data").string();
+    Paths::SetDataFolder(data_ + "/");
+    fs::create_directories(root_ / "outside");
+    std::ofstream(root_ / "outside" / "secret.txt") << "secret";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path root_;
+  std::string data_;
+};
+
+TEST_F(FilesTest, FoldersAreAbsoluteAndCreated) {
+  EXPECT_EQ(Paths::DataFolder(), data_);  // no trailing slash
+  EXPECT_TRUE(fs::is_directory(data_));
+  EXPECT_EQ(Paths::DocumentFolder(), (root_ / "Documents").string());
+  EXPECT_TRUE(fs::is_directory(root_ / "Documents"));
+}
+
+TEST_F(FilesTest, WritesAndReadsInBothRoots) {
+  std::string save = data_ + "/../Documents/slot1/save.txt";
+  ASSERT_TRUE(Files::WriteText(save, "level=3\n"));
+  std::string text;
+  ASSERT_TRUE(Files::ReadText(save, text));
+  EXPECT_EQ(text, "level=3\n");
+  EXPECT_TRUE(Files::Exists(save));
+  EXPECT_TRUE(Files::DirectoryExists(Paths::DocumentFolder() + "/slot1"));
+
+  const std::vector<uint8_t> bytes = {0, 1, 255, 10, 0};
+  ASSERT_TRUE(Files::WriteBytes(data_ + "/a/b/blob.bin", bytes));
+  std::vector<uint8_t> back;
+  ASSERT_TRUE(Files::ReadBytes(data_ + "/a/b/blob.bin", back));
+  EXPECT_EQ(back, bytes);
+
+  EXPECT_FALSE(Files::ReadText(data_ + "/missing.txt", text));
+  EXPECT_EQ(text, "level=3\n");  // untouched on failure
+  EXPECT_FALSE(Files::Exists(data_ + "/a"));  // a folder is not a file
+}
+
+TEST_F(FilesTest, AtomicWriteLeavesOnlyTheFile) {
+  std::string path = data_ + "/config.txt";
+  ASSERT_TRUE(Files::WriteText(path, "old"));
+  ASSERT_TRUE(Files::WriteText(path, "new"));
+  EXPECT_EQ(Slurp(path), "new");
+  EXPECT_EQ(Files::List(data_), std::vector<std::string>{"config.txt"});
+
+  // A write that cannot land (a folder is in the way) keeps the folder and leaves no temporary.
+  ASSERT_TRUE(Files::CreateDirectory(data_ + "/busy"));
+  ASSERT_TRUE(Files::WriteText(data_ + "/busy/inner.txt", "x"));
+  LogCapture log;
+  EXPECT_FALSE(Files::WriteText(data_ + "/busy", "text"));
+  EXPECT_TRUE(fs::is_directory(data_ + "/busy"));
+  EXPECT_EQ(Files::List(data_), (std::vector<std::string>{"busy", "config.txt"}));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST_F(FilesTest, RefusesPathsOutsideTheRoots) {
+  fs::create_directory_symlink(root_ / "outside", fs::path(data_) / "link");
+  fs::create_symlink(root_ / "outside" / "secret.txt", fs::path(data_) / "filelink.txt");
+  fs::create_directories(root_ / "data2");
+  const std::string refused[] = {
+      data_ + "/../outside/secret.txt",
+      data_ + "/sub/../../outside/secret.txt",
+      (root_ / "outside" / "secret.txt").string(),
+      data_ + "2/x.txt",  // shares the data folder's name as a prefix
+      data_ + "/link/secret.txt",
+      data_ + "/filelink.txt",
+      data_ + "/link/new.txt",
+      "/etc/hostname",
+      "secret.txt",  // relative: taken from the working directory
+      "",
+  };
+  for (const std::string& path : refused) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(Files::IsAllowed(path));
+    LogCapture log;
+    std::string text;
+    EXPECT_FALSE(Files::ReadText(path, text));
+    EXPECT_FALSE(Files::WriteText(path, "pwned"));
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_FALSE(Files::Rename(data_ + "/nothing", path));
+    EXPECT_TRUE(Files::List(path).empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 5);
+    EXPECT_TRUE(log.Contains(path, LogLevel::Error));
+  }
+  EXPECT_EQ(Slurp(root_ / "outside" / "secret.txt"), "secret");
+  EXPECT_FALSE(fs::exists(root_ / "outside" / "new.txt"));
+  EXPECT_TRUE(fs::is_empty(root_ / "data2"));
+
+  // The link itself lives inside: deleting it removes the link, not what it points at.
+  EXPECT_TRUE(Files::Delete(data_ + "/filelink.txt"));
+  EXPECT_TRUE(fs::exists(root_ / "outside" / "secret.txt"));
+  EXPECT_TRUE(Files::DeleteRecursive(data_ + "/link"));
+  EXPECT_TRUE(fs::exists(root_ / "outside" / "secret.txt"));
+}
+
+TEST_F(FilesTest, NormalisedPathsInsideAreAllowed) {
+  EXPECT_TRUE(Files::IsAllowed(data_));
+  EXPECT_TRUE(Files::IsAllowed(data_ + "/x/../y.txt"));
+  EXPECT_TRUE(Files::IsAllowed(data_ + "//deep/./er/file"));
+  EXPECT_TRUE(Files::IsAllowed(data_ + "/../Documents/a.txt"));
+  // A link from the documents into the data folder stays inside.
+  fs::create_directories(root_ / "Documents");
+  fs::create_directory_symlink(data_, root_ / "Documents" / "toData");
+  EXPECT_TRUE(Files::WriteText(Paths::DocumentFolder() + "/toData/via.txt", "ok"));
+  EXPECT_EQ(Slurp(fs::path(data_) / "via.txt"), "ok");
+}
+
+TEST_F(FilesTest, DeleteRenameAndList) {
+  ASSERT_TRUE(Files::WriteText(data_ + "/b.txt", "b"));
+  ASSERT_TRUE(Files::WriteText(data_ + "/a.txt", "a"));
+  ASSERT_TRUE(Files::CreateDirectory(data_ + "/c/d"));
+  EXPECT_EQ(Files::List(data_), (std::vector<std::string>{"a.txt", "b.txt", "c"}));
+
+  ASSERT_TRUE(Files::Rename(data_ + "/a.txt", data_ + "/../Documents/moved/a.txt"));
+  EXPECT_FALSE(Files::Exists(data_ + "/a.txt"));
+  EXPECT_EQ(Slurp(root_ / "Documents" / "moved" / "a.txt"), "a");
+  ASSERT_TRUE(Files::Rename(data_ + "/b.txt", Paths::DocumentFolder() + "/moved/a.txt"));
+  EXPECT_EQ(Slurp(root_ / "Documents" / "moved" / "a.txt"), "b");  // replaced
+
+  LogCapture log;
+  EXPECT_FALSE(Files::Delete(data_ + "/c"));  // not empty
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(Files::DeleteRecursive(data_ + "/c"));
+  EXPECT_FALSE(Files::DirectoryExists(data_ + "/c"));
+  EXPECT_FALSE(Files::Delete(data_ + "/c"));  // nothing left to remove
+  EXPECT_TRUE(Files::List(data_ + "/missing").empty());
+
+  log.Clear();
+  EXPECT_FALSE(Files::DeleteRecursive(data_));
+  EXPECT_FALSE(Files::DeleteRecursive(data_ + "/../Documents"));
+  EXPECT_TRUE(fs::exists(root_ / "Documents" / "moved" / "a.txt"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+TEST_F(FilesTest, ReadOutsideTextHasNoRootCheck) {
+  std::string text;
+  ASSERT_TRUE(Files::ReadOutsideText((root_ / "outside" / "secret.txt").string(), text));
+  EXPECT_EQ(text, "secret");
+  EXPECT_FALSE(Files::ReadOutsideText((root_ / "outside" / "none.txt").string(), text));
+}
+
+}  // namespace
+}  // namespace engine
