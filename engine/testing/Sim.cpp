@@ -1,12 +1,30 @@
 #include "engine/testing/Sim.h"
 
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/testing/Drivers.h"
 
 namespace engine::testing {
 
 Sim::Sim(int fps) : runtime_(std::make_unique<Runtime>()) {
   runtime_->SetFrameRate(fps);
   Prefs::UseMemoryOnly();
+  Input::Reset();
+  runtime_->Get<InputDriver>();
+  runtime_->Get<HostDriver>();
+}
+
+SimulatedHost& Sim::host() { return runtime_->Get<HostDriver>().host(); }
+
+bool Sim::Script(std::string_view text) {
+  InputScript script;
+  std::string error;
+  if (!InputScript::Parse(text, "script", script, error)) {
+    Debug::LogError(error);
+    return false;
+  }
+  runtime_->Get<InputDriver>().SetScript(std::move(script));
+  return true;
 }
 
 Sim::~Sim() = default;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/host/SimulatedHost.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine::testing {
@@ -29,6 +30,11 @@ class Sim {
   int LoadScene(const std::string& name, std::function<void()> build);
   // Authors objects as a scene would: all are awoken and enabled when the builder returns.
   void Author(const std::function<void()>& build);
+
+  // The recording host, current for this sim; its answers are delivered at frame starts.
+  SimulatedHost& host();
+  // Feeds the frame loop with an input script (the program's format); false on a bad script.
+  bool Script(std::string_view text);
 
  private:
   LogCapture log_;

@@ -1,0 +1,40 @@
+#pragma once
+// The asset records that Resources hands out. They are plain data: headless, a texture is its
+// size, a clip its length. Code may also make them in memory and register them by name.
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+struct TextAsset {
+  std::string name;
+  std::string text;
+};
+
+struct Texture {
+  std::string name;
+  int width = 0;
+  int height = 0;
+};
+
+// Copyable: renderers make instance copies before changing one.
+struct Material {
+  std::string name;
+  std::string shader = "Unlit/Transparent";
+  std::shared_ptr<Texture> mainTexture;
+  Color color = Color::white();
+};
+
+struct AudioClip {
+  std::string name;
+  float length = 0;  // seconds
+};
+
+struct FontAsset {
+  std::string name;
+  int size = 16;
+};
+
+}  // namespace engine

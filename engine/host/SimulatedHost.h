@@ -1,0 +1,76 @@
+#pragma once
+// The host of headless runs and tests. It records every call, traces it, and answers as its
+// rules say. Times are the run's time, engine::Time::unscaledTimeAsDouble(), the clock the
+// frame loop passes to TakeDue: a host keeps answering while the game is paused. Answers are
+// only queued: the frame loop takes those due at the start of each frame, so an answer "at
+// once" arrives at the start of the next frame, never inside the call that asked for it.
+//
+// Host script, a rule a line, '#' comments, ARG one word:
+//   answer get_UI_Type with GetUIType 0            every call of the method is answered
+//   answer show_Inter_Video_Ad with GetVideoCallback true after 1.5
+//   send 12.0 GetPayCallback true                 an unasked answer at that time
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host/HostActivity.h"
+
+namespace engine {
+
+struct HostCall {
+  double time = 0;
+  std::string method;
+  std::vector<HostArg> args;
+};
+
+class SimulatedHost : public HostActivity {
+ public:
+  void Call(std::string_view method, std::vector<HostArg> args) override;
+
+  const std::vector<HostCall>& Calls() const { return calls_; }
+  int Count(std::string_view method) const;
+  void ClearCalls() { calls_.clear(); }
+
+  // Every later call of method is answered delaySeconds after it. Several rules for one
+  // method each answer.
+  void AddRule(std::string method, std::string answerMethod, std::string arg,
+               double delaySeconds = 0);
+  // An answer nobody asked for, due at that game time.
+  void AddSend(double time, std::string answerMethod, std::string arg);
+  // Answers like a store build: UI type 1, video and comment buttons on, every video watched
+  // and every purchase paid after 1 second.
+  void UseStoreDefaults();
+
+  // Removes and returns the answers due at or before now, by due time; answers due at the same
+  // time keep the order they were scheduled in.
+  std::vector<HostAnswer> TakeDue(double now);
+  size_t PendingCount() const { return pending_.size(); }
+
+  // Adds the rules and sends of a host script. On failure returns false with error as
+  // "FILE:LINE: what" and adds nothing.
+  static bool ParseScript(std::string_view text, std::string_view fileName, SimulatedHost& into,
+                          std::string& error);
+  // Reads and parses a file; an unreadable file gives "FILE: cannot read".
+  static bool LoadScript(const std::string& path, SimulatedHost& into, std::string& error);
+
+ private:
+  struct Rule {
+    std::string method;
+    std::string answerMethod;
+    std::string arg;
+    double delay = 0;
+  };
+  struct Pending {
+    double due = 0;
+    long long order = 0;
+    HostAnswer answer;
+  };
+  void Schedule(double due, HostAnswer answer);
+
+  std::vector<HostCall> calls_;
+  std::vector<Rule> rules_;
+  std::vector<Pending> pending_;
+  long long nextOrder_ = 0;
+};
+
+}  // namespace engine

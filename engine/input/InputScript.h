@@ -1,0 +1,61 @@
+#pragma once
+// Scripted input for headless runs: timed commands, one a line, fed into Input as game time
+// reaches them.
+//
+//   at 1.5 tap 480 320          finger 0 down now, up on the next frame
+//   at 2.0 down 0 100 100       finger, x, y
+//   at 2.1 move 0 140 100
+//   at 2.5 up 0
+//   at 3.0 key Escape down      key by script name, down or up
+//   at 4.0 button Fire1 down    named button, down or up
+//   at 4.0 axis Horizontal 1    named axis, kept until changed
+//   at 5.0 click Canvas/Menu/Play
+//
+// '#' starts a comment. Names of buttons, axes and click paths may hold spaces ("Mouse X").
+// Commands run in time order; those of equal time in file order.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/input/KeyCode.h"
+
+namespace engine {
+
+struct InputCommand {
+  enum class Kind { Tap, Down, Move, Up, Key, Button, Axis, Click };
+  double time = 0;
+  int line = 0;
+  Kind kind = Kind::Tap;
+  int finger = 0;
+  Vector2 position;
+  KeyCode key = KeyCode::None;
+  bool down = false;     // key and button: down or up
+  float value = 0;       // axis
+  std::string name;      // button or axis name, click path
+};
+
+class InputScript {
+ public:
+  // Parses the whole text; on failure returns false with error as "FILE:LINE: what" and leaves
+  // out untouched.
+  static bool Parse(std::string_view text, std::string_view fileName, InputScript& out,
+                    std::string& error);
+  // Reads and parses a file; an unreadable file gives "FILE: cannot read".
+  static bool Load(const std::string& path, InputScript& out, std::string& error);
+
+  // Applies, in order, every command due at or before now that has not run yet, after the lifts
+  // of taps made by earlier calls. Call once a frame, after Input::BeginFrame.
+  void ApplyDue(double now);
+  // Every command has run and no tap is waiting for its lift.
+  bool Finished() const;
+
+  const std::vector<InputCommand>& Commands() const { return commands_; }
+
+ private:
+  std::vector<InputCommand> commands_;
+  size_t next_ = 0;
+  std::vector<int> pendingLifts_;  // fingers of taps to lift at the next ApplyDue
+};
+
+}  // namespace engine
