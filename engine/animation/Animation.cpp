@@ -1,0 +1,329 @@
+#include "engine/animation/Animation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+// Calls the event's method on every component of the object that declares it, with the
+// parameter that the method's type takes.
+void SendEvent(GameObject& go, const AnimationEvent& e) {
+  std::vector<Ref<Component>> receivers;
+  for (auto& c : go.components())
+    if (!c->IsDestroying() && c->MessageTable().Find(e.functionName)) receivers.emplace_back(c.get());
+  if (receivers.empty()) {
+    Debug::LogWarning("animation event " + e.functionName + " on " + go.name + " has no receiver");
+    return;
+  }
+  std::vector<std::any> candidates;
+  if (e.objectParameter.has_value()) {
+    candidates.push_back(e.objectParameter);
+  } else {
+    // Numbers convert to each other, so the one that was set goes first.
+    if (e.floatParameter != 0) {
+      candidates = {e.floatParameter, e.intParameter};
+    } else {
+      candidates = {e.intParameter, e.floatParameter};
+    }
+    candidates.push_back(e.stringParameter);
+  }
+  Ref<GameObject> alive(&go);
+  for (auto& ref : receivers) {
+    if (!alive) return;
+    Component* c = ref.get();
+    if (!c) continue;
+    const MethodEntry* m = c->MessageTable().Find(e.functionName);
+    // A call whose argument does not fit is not made, so the candidates can be tried in turn.
+    bool made = false;
+    auto handle = [&](MessageCall& call) {
+      made = call.made;
+      if (made && call.routine)
+        if (auto* b = dynamic_cast<Behaviour*>(c)) Runtime::Current().StartRoutine(*b, std::move(*call.routine), e.functionName);
+    };
+    if (!m->takesArg()) {
+      MessageCall call = m->Call(*c, nullptr);
+      handle(call);
+    } else {
+      for (const std::any& arg : candidates) {
+        MessageCall call = m->Call(*c, &arg);
+        handle(call);
+        if (made) break;
+      }
+    }
+    if (!made) Debug::LogError("animation event " + e.functionName + " on " + go.name + ": no parameter fits the method");
+  }
+}
+
+}  // namespace
+
+// ---- clips and states -----------------------------------------------------------------------
+
+void Animation::AddClip(std::shared_ptr<AnimationClip> c, std::string_view name) {
+  if (!c) {
+    Debug::LogWarning("Animation.AddClip on " + gameObject()->name + ": the clip is null");
+    return;
+  }
+  AnimationState fresh;
+  fresh.name = name.empty() ? c->name : std::string(name);
+  fresh.length = c->length;
+  fresh.wrapMode = c->wrapMode;
+  fresh.clip = std::move(c);
+  if (clip.empty()) clip = fresh.name;
+  if (AnimationState* old = State(fresh.name)) {
+    *old = std::move(fresh);
+    old->session_ = ++sessions_;
+  } else {
+    states_.push_back(std::move(fresh));
+  }
+}
+
+void Animation::RemoveClip(std::string_view name) {
+  if (advancing_) {
+    pendingRemoval_.emplace_back(name);
+    return;
+  }
+  states_.remove_if([&](const AnimationState& s) { return s.name == name; });
+}
+
+std::shared_ptr<AnimationClip> Animation::GetClip(std::string_view name) const {
+  const AnimationState* s = State(name);
+  return s ? s->clip : nullptr;
+}
+
+AnimationState* Animation::State(std::string_view name) {
+  for (auto& s : states_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+const AnimationState* Animation::State(std::string_view name) const {
+  for (auto& s : states_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+WrapMode Animation::EffectiveWrap(const AnimationState& s) const {
+  if (s.wrapMode != WrapMode::Default) return s.wrapMode;
+  if (s.clip && s.clip->wrapMode != WrapMode::Default) return s.clip->wrapMode;
+  return wrapMode != WrapMode::Default ? wrapMode : WrapMode::Once;
+}
+
+void Animation::StartState(AnimationState& s) {
+  s.enabled = true;
+  s.time = 0;
+  s.fresh_ = true;
+  s.fading_ = false;
+  s.session_ = ++sessions_;
+}
+
+void Animation::StopState(AnimationState& s) {
+  s.enabled = false;
+  s.time = 0;
+  s.weight = 0;
+  s.fading_ = false;
+  s.fresh_ = false;
+  s.session_ = ++sessions_;
+}
+
+void Animation::FadeTo(AnimationState& s, float target, float fadeLength, bool stopWhenFaded) {
+  float distance = std::fabs(target - s.weight);
+  if (distance <= 0) {
+    s.fading_ = false;
+    if (stopWhenFaded && target <= 0) StopState(s);
+    return;
+  }
+  s.fading_ = true;
+  s.fadeTarget_ = target;
+  s.fadeSpeed_ = distance / fadeLength;
+  s.stopWhenFaded_ = stopWhenFaded;
+}
+
+// ---- playing --------------------------------------------------------------------------------
+
+bool Animation::Play(PlayMode mode) {
+  if (clip.empty()) {
+    Debug::LogWarning("Animation.Play on " + gameObject()->name + ": there is no default clip");
+    return false;
+  }
+  return Play(clip, mode);
+}
+
+bool Animation::Play(std::string_view name, PlayMode mode) {
+  AnimationState* s = State(name);
+  if (!s) {
+    Debug::LogWarning("the animation state " + std::string(name) + " could not be played on " +
+                      gameObject()->name + ": there is no such clip");
+    return false;
+  }
+  for (auto& o : states_)
+    if (&o != s && o.enabled && (mode == PlayMode::StopAll || o.layer == s->layer)) StopState(o);
+  if (!s->enabled) StartState(*s);
+  s->weight = 1;
+  s->fading_ = false;
+  return true;
+}
+
+void Animation::CrossFade(std::string_view name, float fadeLength, PlayMode mode) {
+  if (fadeLength <= 0) {
+    Play(name, mode);
+    return;
+  }
+  AnimationState* s = State(name);
+  if (!s) {
+    Debug::LogWarning("the animation state " + std::string(name) + " could not be faded in on " +
+                      gameObject()->name + ": there is no such clip");
+    return;
+  }
+  for (auto& o : states_)
+    if (&o != s && o.enabled && (mode == PlayMode::StopAll || o.layer == s->layer)) FadeTo(o, 0, fadeLength, true);
+  if (!s->enabled) {
+    StartState(*s);
+    s->weight = 0;
+  }
+  FadeTo(*s, 1, fadeLength, false);
+}
+
+void Animation::Blend(std::string_view name, float targetWeight, float fadeLength) {
+  AnimationState* s = State(name);
+  if (!s) {
+    Debug::LogWarning("the animation state " + std::string(name) + " could not be blended on " +
+                      gameObject()->name + ": there is no such clip");
+    return;
+  }
+  if (!s->enabled) {
+    StartState(*s);
+    s->weight = 0;
+  }
+  if (fadeLength <= 0) {
+    s->weight = targetWeight;
+    s->fading_ = false;
+  } else {
+    FadeTo(*s, targetWeight, fadeLength, false);
+  }
+}
+
+void Animation::Stop() {
+  for (auto& s : states_) StopState(s);
+}
+
+void Animation::Stop(std::string_view name) {
+  if (AnimationState* s = State(name)) StopState(*s);
+}
+
+void Animation::Rewind() {
+  for (auto& s : states_) s.time = 0;
+}
+
+void Animation::Rewind(std::string_view name) {
+  if (AnimationState* s = State(name)) s->time = 0;
+}
+
+bool Animation::IsPlaying(std::string_view name) const {
+  const AnimationState* s = State(name);
+  return s && s->enabled;
+}
+
+bool Animation::isPlaying() const {
+  return std::any_of(states_.begin(), states_.end(), [](const AnimationState& s) { return s.enabled; });
+}
+
+// ---- stepping -------------------------------------------------------------------------------
+
+bool Animation::FireEvents(AnimationState& s, float from, float to, bool includeFrom, WrapMode wrap) {
+  if (!s.clip || s.clip->events.empty()) return true;
+  const bool forward = to >= from;
+  auto inRange = [&](float u) {
+    if (forward) return (includeFrom ? u >= from : u > from) && u <= to;
+    return (includeFrom ? u <= from : u < from) && u >= to;
+  };
+  struct Due {
+    float at;
+    size_t index;
+  };
+  std::vector<Due> due;
+  const float length = s.length;
+  const float lo = std::min(from, to), hi = std::max(from, to);
+  const auto& events = s.clip->events;
+  for (size_t i = 0; i < events.size(); ++i) {
+    float e = events[i].time;
+    bool periodic = (wrap == WrapMode::Loop || wrap == WrapMode::PingPong) && length > 0;
+    if (!periodic) {
+      if (inRange(e)) due.push_back({e, i});
+      continue;
+    }
+    float period = wrap == WrapMode::Loop ? length : 2 * length;
+    float bases[2] = {e, 2 * length - e};
+    int baseCount = (wrap == WrapMode::PingPong && e > 0 && e < length) ? 2 : 1;
+    for (int b = 0; b < baseCount; ++b) {
+      long first = static_cast<long>(std::floor((lo - bases[b]) / period)) - 1;
+      long last = static_cast<long>(std::ceil((hi - bases[b]) / period)) + 1;
+      // A step far longer than the clip raises each event a bounded number of times.
+      if (last - first > 1000) first = last - 1000;
+      for (long k = first; k <= last; ++k) {
+        float u = bases[b] + static_cast<float>(k) * period;
+        if (inRange(u)) due.push_back({u, i});
+      }
+    }
+  }
+  if (due.empty()) return true;
+  std::stable_sort(due.begin(), due.end(), [forward](const Due& a, const Due& b) {
+    return forward ? a.at < b.at : a.at > b.at;
+  });
+  Ref<Animation> self(this);
+  const uint64_t session = s.session_;
+  std::shared_ptr<AnimationClip> held = s.clip;  // the callback may replace the state's clip
+  for (const Due& d : due) {
+    SendEvent(*gameObject(), held->events[d.index]);
+    if (!self) return false;
+    if (s.session_ != session || !s.enabled) break;
+  }
+  return true;
+}
+
+void Animation::Advance(float dt) {
+  advancing_ = true;
+  for (auto& s : states_) {
+    if (!s.enabled) continue;
+    if (s.fading_) {
+      float step = s.fadeSpeed_ * dt;
+      s.weight = s.weight < s.fadeTarget_ ? std::min(s.fadeTarget_, s.weight + step)
+                                          : std::max(s.fadeTarget_, s.weight - step);
+      if (s.weight == s.fadeTarget_) {
+        s.fading_ = false;
+        if (s.stopWhenFaded_ && s.fadeTarget_ <= 0) {
+          StopState(s);
+          continue;
+        }
+      }
+    }
+    const WrapMode wrap = EffectiveWrap(s);
+    const float from = s.time;
+    float to = from + dt * s.speed;
+    const bool fresh = s.fresh_;
+    s.fresh_ = false;
+    const uint64_t session = s.session_;
+    const bool ends = wrap == WrapMode::Once && ((s.speed >= 0 && to >= s.length) || (s.speed < 0 && to <= 0));
+    if (ends) to = s.speed >= 0 ? s.length : 0;
+    s.time = to;
+    if (!FireEvents(s, from, to, fresh, wrap)) return;  // an event destroyed this component
+    if (ends && s.session_ == session) StopState(s);
+  }
+  advancing_ = false;
+  for (auto& name : pendingRemoval_) RemoveClip(name);
+  pendingRemoval_.clear();
+}
+
+void Animation::Start() {
+  if (playAutomatically && !clip.empty() && State(clip)) Play();
+}
+
+void Animation::OnEnable() { Runtime::Current().Get<AnimationSystem>().Add(this); }
+void Animation::OnDisable() { Runtime::Current().Get<AnimationSystem>().Remove(this); }
+
+}  // namespace engine

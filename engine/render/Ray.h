@@ -1,0 +1,3 @@
+#pragma once
+// Kept in engine/core so physics and rendering share one definition.
+#include "engine/core/Ray.h"

@@ -1,0 +1,32 @@
+#pragma once
+// Fog, ambient light and skybox of the running scene. Each scene starts from the defaults; its
+// builder sets what it needs.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+class RenderSettings {
+ public:
+  static bool fog();
+  static void SetFog(bool on);
+  static Color fogColor();
+  static void SetFogColor(const Color& c);
+  static float fogDensity();
+  static void SetFogDensity(float d);
+  static float fogStartDistance();
+  static void SetFogStartDistance(float d);
+  static float fogEndDistance();
+  static void SetFogEndDistance(float d);
+  static Color ambientLight();
+  static void SetAmbientLight(const Color& c);
+  static float ambientIntensity();
+  static void SetAmbientIntensity(float i);
+  // The skybox material's name; empty for none.
+  static const std::string& skybox();
+  static void SetSkybox(std::string_view materialName);
+};
+
+}  // namespace engine
