@@ -1,0 +1,56 @@
+#pragma once
+// The root of one sprite screen: owns the ordered list of top-level controls (not the controls
+// themselves), a child object "UIMesh" with the screen's mesh and a child object "SpriteCamera"
+// with its camera. In the late frame step it draws its controls in order of addition (the first
+// added lies at the bottom) and rebuilds the mesh; touches are offered top-most first; control
+// events go to one UIHandler, or nowhere when none is set.
+//
+// A screen adds the component, calls SetParameter (before the component starts), sets itself
+// as the handler and adds its controls; in its frame step it offers each record of
+// iPhoneInputMgr::MockTouches() to HandleInput.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "uikit/SpriteCamera.h"
+#include "uikit/UIContainer.h"
+#include "uikit/UIControl.h"
+#include "uikit/UIMesh.h"
+
+class UIManager : public engine::Behaviour, public UIContainer {
+ public:
+  int LAYER = 0;       // render layer of the mesh, and the only layer its camera draws
+  int DEPTH = 0;       // camera depth among the scene's cameras (higher draws later)
+  bool CLEAR = false;  // the camera clears to black before drawing
+
+  UIManager() = default;
+  UIManager(const UIManager&) = delete;
+
+  // Takes effect when the component starts; later calls only change the stored values.
+  void SetParameter(int layer, int depth, bool clear);
+  void SetUIHandler(UIHandler* handler) { m_UIHandler = handler; }
+
+  void Add(UIControl* control) override;
+  void Remove(UIControl* control);
+  void RemoveAll() { m_Controls.clear(); }
+  const std::vector<UIControl*>& Controls() const { return m_Controls; }
+
+  // Offers one touch to the enabled controls from the last added to the first; true at the
+  // first that takes it. Visibility plays no part.
+  bool HandleInput(const UITouchInner& touch);
+
+  void DrawSprite(UISprite* sprite) override;
+  void SendEvent(UIControl* control, int command, float wparam, float lparam) override;
+
+  // Null until the component has started.
+  UIMesh* GetUIMesh() const { return m_UIMesh.get(); }
+  SpriteCamera* GetSpriteCamera() const { return m_SpriteCamera.get(); }
+
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  engine::Ref<UIMesh> m_UIMesh;
+  engine::Ref<SpriteCamera> m_SpriteCamera;
+  UIHandler* m_UIHandler = nullptr;  // not owned
+  std::vector<UIControl*> m_Controls;
+};

@@ -1,0 +1,58 @@
+#include "uikit/iPhoneInputMgr.h"
+
+#include "engine/core/Clock.h"
+#include "engine/input/Input.h"
+
+std::vector<UITouchInner> iPhoneInputMgr::touches;
+bool iPhoneInputMgr::buttonDown = false;
+engine::Vector2 iPhoneInputMgr::lastPosition;
+float iPhoneInputMgr::lastTime = 0;
+int iPhoneInputMgr::lastFrameCounter = -1;
+
+const std::vector<UITouchInner>& iPhoneInputMgr::MockTouches() {
+  if (engine::Time::frameCount() != lastFrameCounter) DoMockTouches();
+  return touches;
+}
+
+void iPhoneInputMgr::DoMockTouches() {
+  lastFrameCounter = engine::Time::frameCount();
+  bool held = engine::Input::GetMouseButton(0);
+  engine::Vector3 mouse = engine::Input::mousePosition();
+  engine::Vector2 position(mouse.x, mouse.y);
+  float now = engine::Time::time();
+  std::vector<UITouchInner> result;
+  UITouchInner touch;
+  touch.fingerId = 0;
+  touch.position = position;
+  touch.tapCount = 0;
+  if (held && !buttonDown) {
+    touch.phase = engine::TouchPhase::Began;
+    result.push_back(touch);
+    buttonDown = true;
+    lastPosition = position;
+    lastTime = now;
+  } else if (held) {
+    // Exact comparison: any movement at all makes a Moved record.
+    if (position.x != lastPosition.x || position.y != lastPosition.y) {
+      touch.phase = engine::TouchPhase::Moved;
+      touch.deltaPosition = position - lastPosition;
+      touch.deltaTime = now - lastTime;
+      result.push_back(touch);
+      lastPosition = position;
+      lastTime = now;
+    }
+  } else if (buttonDown) {
+    touch.phase = engine::TouchPhase::Ended;
+    result.push_back(touch);
+    buttonDown = false;
+  }
+  touches = std::move(result);
+}
+
+void iPhoneInputMgr::ResetForTests() {
+  touches.clear();
+  buttonDown = false;
+  lastPosition = engine::Vector2();
+  lastTime = 0;
+  lastFrameCounter = -1;
+}
