@@ -1,0 +1,57 @@
+#include "engine/net/NetworkIdentity.h"
+
+#include "engine/net/NetworkBehaviour.h"
+#include "engine/net/NetworkSystem.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+NetworkIdentity::NetworkIdentity(const NetworkIdentity& other)
+    : Component(other),
+      serverOnly(other.serverOnly),
+      localPlayerAuthority(other.localPlayerAuthority),
+      assetId(other.EffectiveAssetId()) {}
+
+bool NetworkIdentity::isServer() const {
+  if (!isServer_) return false;
+  NetworkSystem* sys = NetworkSystem::Find();
+  return sys && sys->serverActive();
+}
+
+NetworkConnection* NetworkIdentity::connectionToClient() const {
+  if (!isServer_ || ownerConnection_ < 0) return nullptr;
+  NetworkSystem* sys = NetworkSystem::Find();
+  return sys ? sys->FindConnection(ownerConnection_) : nullptr;
+}
+
+NetworkConnection* NetworkIdentity::clientAuthorityOwner() const {
+  return clientAuthority_ ? connectionToClient() : nullptr;
+}
+
+NetworkConnection* NetworkIdentity::connectionToServer() const {
+  NetworkSystem* sys = NetworkSystem::Find();
+  NetworkClient* client = sys ? sys->FindClient(clientId_) : nullptr;
+  return client ? sys->ClientConnection(*client) : nullptr;
+}
+
+std::string NetworkIdentity::EffectiveAssetId() const {
+  if (!assetId.empty()) return assetId;
+  GameObject* go = gameObject();
+  return go && go->isTemplate() ? go->name : std::string();
+}
+
+std::vector<NetworkBehaviour*> NetworkIdentity::NetworkBehaviours() const {
+  GameObject* go = gameObject();
+  return go ? go->GetComponents<NetworkBehaviour>() : std::vector<NetworkBehaviour*>{};
+}
+
+void NetworkIdentity::OnDestroy() {
+  NetworkSystem* sys = NetworkSystem::Find();
+  if (!sys) return;
+  if (isServer_)
+    sys->Unspawn(*this, false);
+  else if (remoteCopy_)
+    sys->ForgetCopy(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The matchmaker of a network manager (added by NetworkManager::StartMatchMaker). No match
+// service is reachable from this build: every request is answered on the next frame, on the
+// main thread: a list has no matches, creating and joining fail, dropping succeeds.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/net/NetworkTypes.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class NetworkMatch final : public Behaviour {
+ public:
+  using MatchCallback = std::function<void(bool success, const std::string& extendedInfo, const MatchInfo* info)>;
+  using ListCallback =
+      std::function<void(bool success, const std::string& extendedInfo, const std::vector<MatchInfoSnapshot>* matches)>;
+  using BasicCallback = std::function<void(bool success, const std::string& extendedInfo)>;
+
+  void CreateMatch(const std::string& matchName, unsigned matchSize, bool matchAdvertise,
+                   const std::string& matchPassword, const std::string& publicClientAddress,
+                   const std::string& privateClientAddress, int eloScoreForMatch, int requestDomain,
+                   MatchCallback callback);
+  void ListMatches(int startPageNumber, int resultPageSize, const std::string& matchNameFilter,
+                   bool filterOutPrivateMatchesFromResults, int eloScoreTarget, int requestDomain,
+                   ListCallback callback);
+  void JoinMatch(NetworkID netId, const std::string& matchPassword, const std::string& publicClientAddress,
+                 const std::string& privateClientAddress, int eloScoreForClient, int requestDomain,
+                 MatchCallback callback);
+  void DropConnection(NetworkID netId, NodeID dropNodeId, int requestDomain, BasicCallback callback);
+
+  // Answers still to come.
+  size_t pending() const { return pending_.size(); }
+
+  void Update() override;
+
+ private:
+  struct Pending {
+    int frame;
+    std::function<void()> answer;
+  };
+  void Queue(std::function<void()> answer);
+  std::vector<Pending> pending_;
+};
+
+}  // namespace engine
