@@ -1,9 +1,46 @@
 #include "content/BuildList.h"
 
+#include <string>
+
+#include "content/arena/ArenaResources.h"
+#include "content/shell/ShellScenes.h"
+
 namespace content {
+namespace {
+
+// A scene whose content is still to be authored: loading it by name works, and it holds
+// nothing yet.
+void Placeholder() {}
+
+}  // namespace
 
 void RegisterScenes(engine::Runtime& runtime) {
-  runtime.RegisterScene("Splash", [] {});
+  DefineArenaResources(runtime);
+
+  runtime.RegisterScene("Splash", BuildSplash);
+
+  // The arena: start menus, map and hub, then the battle maps in this order, since a battle
+  // reads its map index as its build index minus 1.
+  for (const char* name : {"StartMenuUI", "StartMenuUI1", "MapUI", "ArenaMenuUI", "Dunmarsh_Tutorial",
+                           "Dunmarsh_Arena", "Dunmarsh_Hospital", "Dunmarsh_ParkingLot", "Dunmarsh_Village"})
+    runtime.RegisterScene(name, Placeholder);
+
+  // The party hub, its games and the tournament results.
+  runtime.RegisterScene("Intro", BuildIntro);
+  runtime.RegisterScene("menu", Placeholder);
+  for (const char* name : {"Soccer", "Sumo", "SeaBattle", "Ghost", "Bumpercar", "ColorDash", "BoxGame", "Ninja",
+                           "ChikkenGame", "BankGame", "BomberGame", "SampleScene"})
+    runtime.RegisterScene(name, Placeholder);
+  for (int i = 2; i <= 4; ++i) runtime.RegisterScene("RunMap" + std::to_string(i), Placeholder);
+  for (int i = 1; i <= 8; ++i) runtime.RegisterScene("TankMap" + std::to_string(i), Placeholder);
+  for (int i = 1; i <= 2; ++i) runtime.RegisterScene("TankDeathmatch" + std::to_string(i), Placeholder);
+  for (int i = 1; i <= 3; ++i) runtime.RegisterScene("TankFlag" + std::to_string(i), Placeholder);
+  for (int i = 1; i <= 6; ++i) runtime.RegisterScene("RaceMap" + std::to_string(i), Placeholder);
+  runtime.RegisterScene("TournamentScene", Placeholder);
+  runtime.RegisterScene("TournamentSceneVS", Placeholder);
+
+  // The survival mode.
+  for (const char* name : {"mainmenu", "zombieland", "sandbox"}) runtime.RegisterScene(name, Placeholder);
 }
 
 }  // namespace content

@@ -40,6 +40,11 @@ void UIPanel::Add(UIControl* control) {
   control->SetParent(this);
 }
 
+void UIPanel::RemoveAllControls() {
+  m_Controls.clear();
+  m_Owned.clear();
+}
+
 void UIPanel::Hide() {
   m_Visible = false;
   m_Enable = false;

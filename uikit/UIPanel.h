@@ -48,6 +48,9 @@ class UIPanel : public UIControl, public UIContainer {
   const std::vector<UIControl*>& Controls() const { return m_Controls; }
 
  protected:
+  // Empties the child list and frees the adopted children.
+  void RemoveAllControls();
+
   std::vector<UIControl*> m_Controls;
   UIHandler* m_UIHandler = nullptr;  // not owned
 

@@ -10,6 +10,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/Sim.h"
+#include "uikit/ButtonsTexturePosition.h"
+#include "uikit/DialogTexturePosition.h"
 #include "uikit/ResolutionConstant.h"
 #include "uikit/UIContainer.h"
 #include "uikit/UIControl.h"
@@ -26,6 +28,8 @@ inline void ResetToolkit() {
   UIResourceMgr::ResetForTests();
   mgrFont::ResetForTests();
   iPhoneInputMgr::ResetForTests();
+  ButtonsTexturePosition::ResetForTests();
+  DialogTexturePosition::ResetForTests();
 }
 
 inline UITouchInner MakeTouch(engine::TouchPhase phase, float x, float y, int finger = 0) {
@@ -88,12 +92,24 @@ inline std::shared_ptr<engine::Material> MakeMaterial(const std::string& name, i
   return material;
 }
 
+// Registers a cell font under `name` (cells 20 x 30, every advance 8) for mgrFont to load.
+inline void RegisterTestFont(const std::string& name) {
+  engine::Resources::Register(MakeMaterial(name + "_M", 200, 300));
+  auto cfg = std::make_shared<engine::TextAsset>();
+  cfg->name = std::string(mgrFont::kTextFolder) + name + "_cfg";
+  cfg->text = "200 300 20 30 1 0\n6";
+  for (int code = 33; code < 127; ++code) cfg->text += " 8";
+  cfg->text += "\n";
+  engine::Resources::Register(cfg);
+}
+
 // A fresh sim holding one started UIManager on the object "UI".
 class ScreenTest : public ::testing::Test {
  protected:
+  explicit ScreenTest(int fps = 60) : fps_(fps) {}
   void SetUp() override {
     ResetToolkit();
-    sim = std::make_unique<engine::testing::Sim>();
+    sim = std::make_unique<engine::testing::Sim>(fps_);
     engine::GameObject* go = engine::GameObject::Create("UI");
     manager = go->AddComponent<UIManager>();
     manager->SetParameter(8, 1, false);
@@ -110,6 +126,9 @@ class ScreenTest : public ::testing::Test {
   std::unique_ptr<engine::testing::Sim> sim;
   UIManager* manager = nullptr;
   RecordingHandler handler;
+
+ private:
+  int fps_;
 };
 
 }  // namespace uikit_test

@@ -1,0 +1,1 @@
+#include "arena/hud/GameUIScript.h"

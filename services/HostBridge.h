@@ -1,0 +1,96 @@
+#pragma once
+// What the two host bridges (Service for the arena and party scenes, Service_Zombie for the
+// survival scenes) share: the host calls by method name, the pending order slots, and the
+// host's answers with the grants they have in common.
+//
+// Each bridge class has its own slots (statics of HostBridge<Bridge>), so an order placed
+// through one bridge is granted only by a bridge of the same class. A slot is set just before
+// its host call; a "true" answer consumes it (back to kNone), a "false" one leaves it, a new
+// request of the same kind overwrites it.
+//
+// The host reaches the bridge only through the answers listed in HOST_BRIDGE_ANSWERS: they
+// are the only methods of the bridge callable by name. Everything else is called from code.
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+// The host's answers, each taking one text argument.
+#define HOST_BRIDGE_ANSWERS(X)  \
+  X(GetPayCallback)             \
+  X(GetVideoCallback)           \
+  X(GetCmCallback)              \
+  X(GetEx_ID)                   \
+  X(GetBudanCallback)           \
+  X(GetValueOfVideoCallback)    \
+  X(GetValueOfCommentCallback)  \
+  X(GetUIType)                  \
+  X(GetPercentCallback)         \
+  X(GetShowAdsLevel)
+
+#define HOST_BRIDGE_MESSAGE_ENTRY(name) {#name, &HostBridge::name},
+
+template <class Bridge>
+class HostBridge : public engine::Behaviour {
+  ENGINE_MESSAGES(HostBridge, engine::Behaviour, HOST_BRIDGE_ANSWERS(HOST_BRIDGE_MESSAGE_ENTRY))
+
+ public:
+  static constexpr int kNone = 99;
+  static inline int order_num = kNone;   // pending purchase order
+  static inline int order_num1 = kNone;  // pending rewarded-video code
+  static inline int order_num2 = kNone;  // pending comment order
+  // When set, start-up skips the two host queries.
+  static inline bool InEditor = false;
+
+  // Host calls. Each names the host method it calls.
+  void CallPay1(int index) { CallPay(index, 1); }  // "SDKPay"(index, 1)
+  void CallPay2(int index) { CallPay(index, 2); }
+  void CallPay3(int index) { CallPay(index, 3); }
+  void CallPay4(int index) { CallPay(index, 4); }
+  void CallPay5(int index) { CallPay(index, 5); }
+  void CallPay9(int index) { CallPay(index, 9); }
+  void CallPay(int index, int num);             // "SDKPay"(index, num)
+  void CallVideo(int code);                     // "show_Inter_Video_Ad"(code)
+  void CallComment(int order);                  // "show_Cm_Dialog"(order)
+  void CallCdkey();                             // "show_Ex_Dialog"
+  void CallBudan();                             // "check_Budan_Now"
+  void CallGetNoTest_BL();                      // "get_NoTest_BL"
+  void CallShowAdsLevel();                      // "get_Show_Ad_Level"
+  void CallShowAds();                           // "show_Inter_Ad"
+  void CallUIType();                            // "get_UI_Type"
+  void CallVideoAppeared();                     // "get_Show_Video_Button"
+  void CallCommentAppeared();                   // "get_Show_Cm_Button"
+  void CallInMenu();                            // "in_Maps_Screen"
+  void CallInGame();                            // "in_Game_Screen"
+  void CallCheckAgain();                        // "checkSendFlag_Again"
+  void CallShowToast(const std::string& text);  // "showToast"(text)
+  void OpenMoreGame();                          // "Vrel_MoreGame"
+  // Activates "Canvas/Information" when there is one.
+  void OpenInfo();
+
+  // Host answers. A text that does not parse ("true"/"false" in any case, or a decimal
+  // integer) changes nothing.
+  void GetPayCallback(std::string text);
+  void GetVideoCallback(std::string text);
+  void GetCmCallback(std::string text);
+  void GetEx_ID(std::string text);
+  void GetBudanCallback(std::string text);
+  void GetValueOfVideoCallback(std::string text);
+  void GetValueOfCommentCallback(std::string text);
+  void GetUIType(std::string text);
+  void GetPercentCallback(std::string text);
+  void GetShowAdsLevel(std::string text);
+
+  // Runs the answer of that name; any other name is ignored with a warning. False then.
+  bool HandleHostAnswer(std::string_view method, const std::string& text);
+  // Whether the host may call that name.
+  static bool IsHostAnswer(std::string_view method);
+
+ protected:
+  // The grant of a consumed order; order may be one without a grant.
+  void GrantPurchase(int order);
+  virtual void GrantVideo(int code) = 0;
+  virtual void GrantComment(int order) = 0;
+  virtual void OnPercent(int /*value*/) {}
+  virtual void OnShowAdsLevel(int /*value*/) {}
+};

@@ -1,0 +1,5 @@
+#pragma once
+// A networked survival character.
+#include "survival/world/DamageManager.h"
+
+class CharacterSystem : public DamageManager {};

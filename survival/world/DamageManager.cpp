@@ -1,0 +1,3 @@
+#include "survival/world/DamageManager.h"
+
+void DamageManager::ReSpawn(int /*spawner*/) {}
