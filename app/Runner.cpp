@@ -45,7 +45,7 @@ class TraceWriter {
   explicit TraceWriter(std::ostream* out) : out_(out) {}
   void Write(const engine::TraceEvent& e) {
     auto& clock = engine::Time::Current();
-    *out_ << "{\"t\":" << engine::FormatDouble(static_cast<double>(static_cast<float>(clock.time)))
+    *out_ << "{\"t\":" << engine::FormatFloat(static_cast<float>(clock.time))
           << ",\"frame\":" << clock.frameCount << "," << e.Members() << "}\n";
   }
 

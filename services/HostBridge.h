@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/host/HostActivity.h"
 #include "engine/scene/Component.h"
 
 // The host's answers, each taking one text argument.
@@ -31,7 +32,7 @@
 #define HOST_BRIDGE_MESSAGE_ENTRY(name) {#name, &HostBridge::name},
 
 template <class Bridge>
-class HostBridge : public engine::Behaviour {
+class HostBridge : public engine::Behaviour, public engine::HostAnswerReceiver {
   ENGINE_MESSAGES(HostBridge, engine::Behaviour, HOST_BRIDGE_ANSWERS(HOST_BRIDGE_MESSAGE_ENTRY))
 
  public:
@@ -82,7 +83,7 @@ class HostBridge : public engine::Behaviour {
   void GetShowAdsLevel(std::string text);
 
   // Runs the answer of that name; any other name is ignored with a warning. False then.
-  bool HandleHostAnswer(std::string_view method, const std::string& text);
+  bool HandleHostAnswer(std::string_view method, const std::string& text) override;
   // Whether the host may call that name.
   static bool IsHostAnswer(std::string_view method);
 

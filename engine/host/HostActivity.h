@@ -17,6 +17,15 @@ struct HostAnswer {
   std::string arg;
 };
 
+// A component that takes the host's answers. Answers reach game code only through this
+// interface, so the host can call nothing but what a receiver chooses to take.
+class HostAnswerReceiver {
+ public:
+  virtual ~HostAnswerReceiver() = default;
+  // Runs the answer; false when the receiver does not take that name.
+  virtual bool HandleHostAnswer(std::string_view method, const std::string& arg) = 0;
+};
+
 class HostActivity {
  public:
   virtual ~HostActivity();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/host/HostActivity.h"
 #include "engine/host/HostTarget.h"
 #include "engine/input/Input.h"
 
@@ -41,7 +42,14 @@ void HostDriver::DeliverDue() {
       Debug::LogWarning("host answer " + answer.method + " dropped: no object to receive it");
       continue;
     }
-    go->SendMessage(answer.method, std::string(answer.arg), SendMessageOptions::DontRequireReceiver);
+    // Only receivers of host answers are reached; the host calls nothing else by name.
+    std::vector<Ref<Component>> receivers;
+    for (auto& c : go->components())
+      if (!c->IsDestroying() && dynamic_cast<HostAnswerReceiver*>(c.get())) receivers.emplace_back(c.get());
+    bool taken = false;
+    for (auto& ref : receivers)
+      if (auto* r = dynamic_cast<HostAnswerReceiver*>(ref.get())) taken |= r->HandleHostAnswer(answer.method, answer.arg);
+    if (!taken) Debug::LogWarning("host answer " + answer.method + " reached no receiver on " + target);
   }
 }
 

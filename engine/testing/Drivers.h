@@ -21,9 +21,9 @@ class InputDriver : public Subsystem {
   InputScript script_;
 };
 
-// Owns the simulated host, makes it the current host and delivers its due answers as messages
-// with one text argument to the object named by the preference "Lname" when it names a live
-// object, else to the main camera's object.
+// Owns the simulated host, makes it the current host and delivers its due answers, each a
+// method name with one text argument, to the host answer receivers of the object named by the
+// preference "Lname" when it names a live object, else of the main camera's object.
 class HostDriver : public Subsystem {
  public:
   HostDriver();

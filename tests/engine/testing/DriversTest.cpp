@@ -14,10 +14,21 @@ using engine::testing::Sim;
 
 namespace {
 
-class Bridge : public Behaviour {
-  ENGINE_MESSAGES(Bridge, Behaviour, {"GetUIType", &Bridge::GetUIType})
+class Bridge : public Behaviour, public HostAnswerReceiver {
+ public:
   std::vector<std::string> got;
-  void GetUIType(std::string value) { got.push_back(value); }
+  bool HandleHostAnswer(std::string_view method, const std::string& arg) override {
+    if (method != "GetUIType") return false;
+    got.push_back(arg);
+    return true;
+  }
+};
+
+// Has a method of the answer's name, but is no receiver: the host must not reach it.
+class Bystander : public Behaviour {
+  ENGINE_MESSAGES(Bystander, Behaviour, {"GetUIType", &Bystander::GetUIType})
+  int calls = 0;
+  void GetUIType(std::string) { ++calls; }
 };
 
 }  // namespace
@@ -44,6 +55,18 @@ TEST(HostDriver, AnswersGoToTheLnameObjectElseTheMainCamera) {
   Host::Call("get_UI_Type");
   sim.Frames(1);
   EXPECT_EQ(onCamera->got.size(), 2u);
+}
+
+TEST(HostDriver, ReachesOnlyAnswerReceiversAndWarnsWhenNoneTakesIt) {
+  Sim sim;
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->tag = "MainCamera";
+  auto* bystander = camera->AddComponent<Bystander>();
+  sim.host().AddRule("get_UI_Type", "GetUIType", "1");
+  Host::Call("get_UI_Type");
+  sim.Frames(1);
+  EXPECT_EQ(bystander->calls, 0);
+  EXPECT_TRUE(sim.log().Contains("reached no receiver", LogLevel::Warning));
 }
 
 TEST(HostDriver, DelaysRunOnRealTimeSoAPausedGameStillGetsItsAnswer) {
