@@ -436,8 +436,10 @@ bool GameState::LoadData(SaveReader& reader) {
     w->SetFrequencyLevel(s.frequencyLevel);
     w->SetAccuracyLevel(s.accuracyLevel);
     w->SetSelectedForBattle(s.selected);
-    // Kept as stored: a locked weapon stays locked until its day unlocks it.
-    w->SetExist(static_cast<WeaponExistState>(s.exist));
+    // A loaded game offers every weapon for sale: what was locked comes back unlocked, so a
+    // later won day has nothing left to unlock.
+    auto exist = static_cast<WeaponExistState>(s.exist);
+    w->SetExist(exist == WeaponExistState::Locked ? WeaponExistState::Unlocked : exist);
     weaponList.push_back(std::move(w));
   }
   rectToWeaponMap = slots;

@@ -188,7 +188,7 @@ TEST_F(ArenaTest, RoundTripOfAPlayedGame) {
   EXPECT_EQ(mp5.GetDamageLevel(), 1);
   EXPECT_EQ(mp5.GetFrequencyLevel(), 1);
   EXPECT_EQ(mp5.GetAccuracyLevel(), 1);
-  EXPECT_EQ(t.GetWeapons()[1]->GetExist(), WeaponExistState::Locked);  // stays locked
+  EXPECT_EQ(t.GetWeapons()[1]->GetExist(), WeaponExistState::Unlocked);  // loads as buyable
   EXPECT_EQ(t.GetRectToWeaponMap(), (std::array<int, 3>{2, 0, 8}));
   EXPECT_EQ(t.GetAvatarData(AvatarType::Cowboy), AvatarState::Avaliable);
   EXPECT_EQ(t.GetAvatarData(AvatarType::Nerd), AvatarState::ToBuy);
@@ -204,9 +204,15 @@ TEST_F(ArenaTest, RoundTripOfAPlayedGame) {
   EXPECT_TRUE(t.GetAchievement().IsComplete(9));   // Avatar
   EXPECT_FALSE(t.GetAchievement().IsComplete(6));  // RichMan
   EXPECT_TRUE(t.GetAchievement().Get(0).submitting);
-  // Saving the loaded game gives the same file.
+  // Saving the loaded game keeps everything but the locked weapons, which came back
+  // unlocked; from then on a load and a save change nothing.
   ASSERT_TRUE(App()->Save());
-  EXPECT_EQ(ReadAll(SavePath()), saved);
+  Bytes resaved = ReadAll(SavePath());
+  EXPECT_NE(resaved, saved);
+  EXPECT_EQ(resaved.size(), saved.size());
+  ASSERT_TRUE(App()->Load());
+  ASSERT_TRUE(App()->Save());
+  EXPECT_EQ(ReadAll(SavePath()), resaved);
   // A later InitWeapons keeps the loaded weapons.
   t.InitWeapons();
   EXPECT_EQ(t.GetWeapons()[0]->GetExist(), WeaponExistState::Owned);
@@ -303,14 +309,17 @@ TEST_F(ArenaTest, CorruptFieldsAreRejected) {
   EXPECT_EQ(State().GetLevelNum(), 1);
 }
 
-TEST_F(ArenaTest, WeaponStatesLoadAsStored) {
+TEST_F(ArenaTest, LockedWeaponsLoadUnlockedOthersAsStored) {
   NewGame();
-  for (int state : {0, 1, 2}) {
+  struct Case {
+    int stored, loaded;
+  } cases[] = {{0, 1}, {1, 1}, {2, 2}};
+  for (auto [stored, loaded] : cases) {
     Bytes b = NewGameBytes();
-    Put32(b, kFirstRecordAt + RecordSize("M4") - 4, state);
+    Put32(b, kFirstRecordAt + RecordSize("M4") - 4, stored);
     ASSERT_TRUE(engine::Files::WriteBytes(SavePath().string(), b));
     ASSERT_TRUE(App()->Load());
-    EXPECT_EQ(static_cast<int>(State().GetWeapons()[0]->GetExist()), state);
+    EXPECT_EQ(static_cast<int>(State().GetWeapons()[0]->GetExist()), loaded);
   }
 }
 
