@@ -5,19 +5,9 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/RefList.h"
 
 namespace engine {
-namespace {
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-  std::erase_if(list, [](const Ref<T>& r) { return !r; });
-  if (std::find(list.begin(), list.end(), item) == list.end()) list.emplace_back(item);
-}
-template <class T>
-void RemoveFrom(std::vector<Ref<T>>& list, T* item) {
-  std::erase_if(list, [item](const Ref<T>& r) { return !r || r.get() == item; });
-}
-}  // namespace
 
 void AnimationSystem::Add(Animation* a) { AddOnce(animations_, a); }
 void AnimationSystem::Remove(Animation* a) { RemoveFrom(animations_, a); }

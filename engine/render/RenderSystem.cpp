@@ -3,22 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
+#include "engine/scene/RefList.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-namespace {
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-  std::erase_if(list, [](const Ref<T>& r) { return !r; });
-  if (std::find(list.begin(), list.end(), item) == list.end()) list.emplace_back(item);
-}
-template <class T>
-void RemoveFrom(std::vector<Ref<T>>& list, T* item) {
-  std::erase_if(list, [item](const Ref<T>& r) { return !r || r.get() == item; });
-}
-}  // namespace
 
 RenderSystem::RenderSystem() {
   Runtime::Current().SetCameraTest([](const GameObject& go) { return go.GetComponent<Camera>() != nullptr; });
