@@ -1,5 +1,7 @@
 #include "engine/testing/Sim.h"
 
+#include <cstdio>
+
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/Drivers.h"
@@ -12,6 +14,18 @@ Sim::Sim(int fps) : runtime_(std::make_unique<Runtime>()) {
   Input::Reset();
   runtime_->Get<InputDriver>();
   runtime_->Get<HostDriver>();
+}
+
+bool Sim::Script(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\n";
+  return Script(text);
+}
+
+std::string Sim::At(int frame) const {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "at %.6f ", (frame - 0.5) / runtime_->frameRate());
+  return buf;
 }
 
 SimulatedHost& Sim::host() { return runtime_->Get<HostDriver>().host(); }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/host/SimulatedHost.h"
@@ -35,6 +37,11 @@ class Sim {
   SimulatedHost& host();
   // Feeds the frame loop with an input script (the program's format); false on a bad script.
   bool Script(std::string_view text);
+  bool Script(const std::vector<std::string>& lines);
+  // "at T " for the middle of frame `frame` (the first frame is 1), to start script lines.
+  std::string At(int frame) const;
+  // Steps until frame `frame` has run.
+  void RunTo(int frame) { Frames(frame - this->frame()); }
 
  private:
   LogCapture log_;

@@ -38,21 +38,10 @@ class GuiTest : public ::testing::Test {
   }
   void TearDown() override { Input::Reset(); }
 
-  static std::string At(int frame) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "at %.6f ", (frame - 0.5) / 60.0);
-    return buf;
-  }
+  std::string At(int frame) const { return sim.At(frame); }
   // Input positions are from the lower-left corner: y = 600 - the GUI's y.
-  void Script(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& l : lines) text += l + "\n";
-    InputScript script;
-    std::string error;
-    ASSERT_TRUE(InputScript::Parse(text, "test", script, error)) << error;
-    sim.rt().Get<testing::InputDriver>().SetScript(std::move(script));
-  }
-  void RunTo(int frame) { sim.Frames(frame - sim.frame()); }
+  void Script(const std::vector<std::string>& lines) { ASSERT_TRUE(sim.Script(lines)); }
+  void RunTo(int frame) { sim.RunTo(frame); }
 
   testing::Sim sim;
   Hud* hud = nullptr;

@@ -27,25 +27,10 @@ class UiTest : public ::testing::Test {
   }
   void TearDown() override { Input::Reset(); }
 
-  // The time of the middle of frame `frame` (the first frame is 1), for script lines.
-  static std::string At(int frame) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "at %.6f ", (frame - 0.5) / 60.0);
-    return buf;
-  }
-
+  std::string At(int frame) const { return sim.At(frame); }
   // Runs the script lines as `trio --input` would.
-  void Script(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& l : lines) text += l + "\n";
-    InputScript script;
-    std::string error;
-    ASSERT_TRUE(InputScript::Parse(text, "test", script, error)) << error;
-    sim.rt().Get<testing::InputDriver>().SetScript(std::move(script));
-  }
-
-  // Runs until frame `frame` has been stepped.
-  void RunTo(int frame) { sim.Frames(frame - sim.frame()); }
+  void Script(const std::vector<std::string>& lines) { ASSERT_TRUE(sim.Script(lines)); }
+  void RunTo(int frame) { sim.RunTo(frame); }
 
   static GameObject* MakeCanvas(const std::string& name = "Canvas") {
     GameObject* go = GameObject::Create(name);
