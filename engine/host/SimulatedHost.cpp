@@ -16,6 +16,8 @@ void SimulatedHost::Call(std::string_view method, std::vector<HostArg> args) {
   for (const Rule& rule : rules_)
     if (rule.method == method) Schedule(now + rule.delay, {rule.answerMethod, rule.arg});
   calls_.push_back({now, std::string(method), std::move(args)});
+  // The activity closes the app when asked to; a run ends after this frame.
+  if (method == "gameExit") Application::Quit();
 }
 
 int SimulatedHost::Count(std::string_view method) const {

@@ -25,6 +25,8 @@ struct HostCall {
 
 class SimulatedHost : public HostActivity {
  public:
+  // Records and traces the call and schedules the answers of its rules. "gameExit" also asks
+  // the program to end after the current frame, as the activity would close the app.
   void Call(std::string_view method, std::vector<HostArg> args) override;
 
   const std::vector<HostCall>& Calls() const { return calls_; }

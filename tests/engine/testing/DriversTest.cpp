@@ -97,3 +97,11 @@ TEST(InputDriver, ScriptedTapIsDownOneFrameAndUpTheNext) {
   }
   EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
 }
+
+TEST(HostDriver, GameExitEndsTheRun) {
+  Sim sim;
+  Host::Call("gameExit");
+  sim.Seconds(10);
+  EXPECT_EQ(sim.frame(), 0);
+  EXPECT_TRUE(Application::quitRequested());
+}
