@@ -1,0 +1,298 @@
+// Physics through the engine against the same work done with Bullet and Box2D directly:
+// 3D ray queries among 1,000 static boxes, one 3D step of 200 bodies, one 2D step of 200
+// bodies. The Ratio benchmarks run both sides in turn and report engine time / library time.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/testing/Sim.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+// ---- the scenes, described once -----------------------------------------------------------
+
+struct Ray3 {
+  Vector3 origin, direction;
+};
+
+std::vector<Vector3> BoxField() {
+  std::vector<Vector3> out;
+  for (int x = 0; x < 10; ++x)
+    for (int y = 0; y < 10; ++y)
+      for (int z = 0; z < 10; ++z) out.emplace_back(x * 4.0f, y * 4.0f, z * 4.0f);
+  return out;
+}
+
+std::vector<Ray3> Rays() {
+  std::vector<Ray3> out;
+  uint32_t s = 12345;
+  auto next = [&] {
+    s = s * 1664525u + 1013904223u;
+    return static_cast<float>(s >> 8) / 16777216.0f;
+  };
+  for (int i = 0; i < 1024; ++i) {
+    Vector3 o(next() * 36, next() * 36, next() * 36);
+    Vector3 d = Vector3(next() - 0.5f, next() - 0.5f, next() - 0.5f).normalized();
+    out.push_back({o, d});
+  }
+  return out;
+}
+
+// 200 boxes resting in two layers on a ground slab.
+std::vector<Vector3> Pile() {
+  std::vector<Vector3> out;
+  for (int layer = 0; layer < 2; ++layer)
+    for (int x = 0; x < 10; ++x)
+      for (int z = 0; z < 10; ++z) out.emplace_back(x * 1.5f + layer * 0.3f, 0.5f + layer * 1.05f, z * 1.5f);
+  return out;
+}
+
+// ---- the engine side ----------------------------------------------------------------------
+
+struct EngineRays {
+  testing::Sim sim;
+  std::vector<Ray3> rays = Rays();
+  EngineRays() {
+    for (const Vector3& p : BoxField()) {
+      GameObject* go = GameObject::Create("Box");
+      go->transform()->SetPosition(p);
+      go->AddComponent<BoxCollider>();
+    }
+    sim.Frames(1);
+  }
+  int Cast(size_t i) {
+    const Ray3& r = rays[i & 1023];
+    RaycastHit hit;
+    return Physics::Raycast(r.origin, r.direction, &hit, 100) ? 1 : 0;
+  }
+};
+
+struct EngineStep3D {
+  testing::Sim sim;
+  PhysicsSystem* physics;
+  EngineStep3D() {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition(Vector3(7, -0.5f, 7));
+    ground->AddComponent<BoxCollider>()->size = Vector3(40, 1, 40);
+    for (const Vector3& p : Pile()) {
+      GameObject* go = GameObject::Create("Body");
+      go->transform()->SetPosition(p);
+      go->AddComponent<BoxCollider>();
+      go->AddComponent<Rigidbody>()->sleepThreshold = 0;
+    }
+    physics = &PhysicsSystem::Instance();
+    for (int i = 0; i < 50; ++i) physics->FixedStep(kStep);
+  }
+  void Step() { physics->FixedStep(kStep); }
+};
+
+struct EngineStep2D {
+  testing::Sim sim;
+  PhysicsSystem* physics;
+  EngineStep2D() {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition(Vector3(7, -0.5f, 0));
+    ground->AddComponent<BoxCollider2D>()->size = Vector2(60, 1);
+    for (const Vector3& p : Pile()) {
+      GameObject* go = GameObject::Create("Body");
+      go->transform()->SetPosition(Vector3(p.x + p.z * 0.01f, p.y + p.z * 1.05f, 0));
+      go->AddComponent<BoxCollider2D>();
+      go->AddComponent<Rigidbody2D>()->sleepMode = RigidbodySleepMode2D::NeverSleep;
+    }
+    physics = &PhysicsSystem::Instance();
+    for (int i = 0; i < 50; ++i) physics->FixedStep(kStep);
+  }
+  void Step() { physics->FixedStep(kStep); }
+};
+
+// ---- the library side ---------------------------------------------------------------------
+
+struct BulletWorld {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+  BulletWorld() { world.setGravity(btVector3(0, -9.81f, 0)); }
+  ~BulletWorld() {
+    for (auto& o : objects) world.removeCollisionObject(o.get());
+  }
+  void AddStatic(const btVector3& pos, const btVector3& half) {
+    shapes.push_back(std::make_unique<btBoxShape>(half));
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(shapes.back().get());
+    o->setWorldTransform(btTransform(btQuaternion::getIdentity(), pos));
+    world.addCollisionObject(o.get());
+    objects.push_back(std::move(o));
+  }
+  void AddBody(const btVector3& pos) {
+    shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)));
+    btVector3 inertia;
+    shapes.back()->calculateLocalInertia(1, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shapes.back().get(), inertia);
+    auto b = std::make_unique<btRigidBody>(info);
+    b->setWorldTransform(btTransform(btQuaternion::getIdentity(), pos));
+    b->setActivationState(DISABLE_DEACTIVATION);
+    world.addRigidBody(b.get());
+    objects.push_back(std::move(b));
+  }
+};
+
+struct BulletRays {
+  BulletWorld w;
+  std::vector<Ray3> rays = Rays();
+  BulletRays() {
+    for (const Vector3& p : BoxField()) w.AddStatic(btVector3(p.x, p.y, p.z), btVector3(0.5f, 0.5f, 0.5f));
+    w.world.updateAabbs();
+  }
+  int Cast(size_t i) {
+    const Ray3& r = rays[i & 1023];
+    btVector3 from(r.origin.x, r.origin.y, r.origin.z);
+    btVector3 to = from + btVector3(r.direction.x, r.direction.y, r.direction.z) * 100;
+    btCollisionWorld::ClosestRayResultCallback cb(from, to);
+    w.world.rayTest(from, to, cb);
+    return cb.hasHit() ? 1 : 0;
+  }
+};
+
+struct BulletStep {
+  BulletWorld w;
+  BulletStep() {
+    w.AddStatic(btVector3(7, -0.5f, 7), btVector3(20, 0.5f, 20));
+    for (const Vector3& p : Pile()) w.AddBody(btVector3(p.x, p.y, p.z));
+    for (int i = 0; i < 50; ++i) Step();
+  }
+  void Step() { w.world.stepSimulation(kStep, 0, kStep); }
+};
+
+struct Box2DStep {
+  b2World world{b2Vec2(0, -9.81f)};
+  Box2DStep() {
+    b2BodyDef gd;
+    gd.position.Set(7, -0.5f);
+    b2PolygonShape ground;
+    ground.SetAsBox(30, 0.5f);
+    world.CreateBody(&gd)->CreateFixture(&ground, 0);
+    b2PolygonShape box;
+    box.SetAsBox(0.5f, 0.5f);
+    for (const Vector3& p : Pile()) {
+      b2BodyDef bd;
+      bd.type = b2_dynamicBody;
+      bd.position.Set(p.x + p.z * 0.01f, p.y + p.z * 1.05f);
+      bd.allowSleep = false;
+      world.CreateBody(&bd)->CreateFixture(&box, 1);
+    }
+    for (int i = 0; i < 50; ++i) Step();
+  }
+  void Step() { world.Step(kStep, 8, 3); }
+};
+
+// ---- benchmarks ---------------------------------------------------------------------------
+
+void BM_Raycast3D_Engine(benchmark::State& state) {
+  EngineRays scene;
+  size_t i = 0;
+  int hits = 0;
+  for (auto _ : state) hits += scene.Cast(i++);
+  benchmark::DoNotOptimize(hits);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_Raycast3D_Engine);
+
+void BM_Raycast3D_Bullet(benchmark::State& state) {
+  BulletRays scene;
+  size_t i = 0;
+  int hits = 0;
+  for (auto _ : state) hits += scene.Cast(i++);
+  benchmark::DoNotOptimize(hits);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_Raycast3D_Bullet);
+
+void BM_Step3D_200Bodies_Engine(benchmark::State& state) {
+  EngineStep3D scene;
+  for (auto _ : state) scene.Step();
+}
+BENCHMARK(BM_Step3D_200Bodies_Engine)->Unit(benchmark::kMicrosecond);
+
+void BM_Step3D_200Bodies_Bullet(benchmark::State& state) {
+  BulletStep scene;
+  for (auto _ : state) scene.Step();
+}
+BENCHMARK(BM_Step3D_200Bodies_Bullet)->Unit(benchmark::kMicrosecond);
+
+void BM_Step2D_200Bodies_Engine(benchmark::State& state) {
+  EngineStep2D scene;
+  for (auto _ : state) scene.Step();
+}
+BENCHMARK(BM_Step2D_200Bodies_Engine)->Unit(benchmark::kMicrosecond);
+
+void BM_Step2D_200Bodies_Box2D(benchmark::State& state) {
+  Box2DStep scene;
+  for (auto _ : state) scene.Step();
+}
+BENCHMARK(BM_Step2D_200Bodies_Box2D)->Unit(benchmark::kMicrosecond);
+
+// Runs `rounds` of each side alternately and reports engine / library.
+template <class E, class L>
+void Ratio(benchmark::State& state, E& engineWork, L& libraryWork, int rounds) {
+  using Clock = std::chrono::steady_clock;
+  double engine = 0, library = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < rounds; ++i) engineWork(i);
+    auto t1 = Clock::now();
+    for (int i = 0; i < rounds; ++i) libraryWork(i);
+    auto t2 = Clock::now();
+    engine += std::chrono::duration<double>(t1 - t0).count();
+    library += std::chrono::duration<double>(t2 - t1).count();
+  }
+  state.counters["engine_over_library"] = library > 0 ? engine / library : 0;
+}
+
+void BM_Ratio_Raycast3D(benchmark::State& state) {
+  EngineRays engine;
+  BulletRays library;
+  int hits = 0;
+  auto e = [&](int i) { hits += engine.Cast(static_cast<size_t>(i)); };
+  auto l = [&](int i) { hits += library.Cast(static_cast<size_t>(i)); };
+  Ratio(state, e, l, 1024);
+  benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_Ratio_Raycast3D)->Unit(benchmark::kMillisecond);
+
+void BM_Ratio_Step3D(benchmark::State& state) {
+  EngineStep3D engine;
+  BulletStep library;
+  auto e = [&](int) { engine.Step(); };
+  auto l = [&](int) { library.Step(); };
+  Ratio(state, e, l, 10);
+}
+BENCHMARK(BM_Ratio_Step3D)->Unit(benchmark::kMillisecond);
+
+void BM_Ratio_Step2D(benchmark::State& state) {
+  EngineStep2D engine;
+  Box2DStep library;
+  auto e = [&](int) { engine.Step(); };
+  auto l = [&](int) { library.Step(); };
+  Ratio(state, e, l, 10);
+}
+BENCHMARK(BM_Ratio_Step2D)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
