@@ -49,6 +49,7 @@ Runtime::~Runtime() {
   ProcessDestroyQueue();
   objects_.clear();
   templates_.clear();
+  graveyard_.clear();
   for (auto it = subsystems_.rbegin(); it != subsystems_.rend(); ++it) it->reset();
   subsystems_.clear();
   if (gCurrent == this) {
@@ -434,7 +435,7 @@ void Runtime::OnAttached(Component& c, uint8_t steps) {
 
 void Runtime::Awaken(GameObject& go) {
   Ref<GameObject> alive(&go);
-  for (size_t i = 0; i < go.components_.size() && alive; ++i) {
+  for (size_t i = 0; alive && i < go.components_.size(); ++i) {
     Component* c = go.components_[i].get();
     if (c->destroying_) continue;
     if (!c->awoken_) {
@@ -630,7 +631,9 @@ void Runtime::FinishDestroy(GameObject& root) {
       // Children go first, so no freed transform is reached through a parent.
       go->transform_->children_.clear();
       go->transform_->parent_ = nullptr;
-      list[go->index_].reset();
+      // Freed at the end of the frame, so that no caller up the stack (an awake loop, an
+      // event dispatch) is left holding freed memory after an immediate destroy.
+      graveyard_.push_back(std::move(list[go->index_]));
       listsDirty_ = true;
     }
   }
@@ -655,6 +658,7 @@ void Runtime::FinishDestroy(Component& c, bool) {
   auto& comps = go->components_;
   for (auto it = comps.begin(); it != comps.end(); ++it)
     if (it->get() == &c) {
+      graveyard_.push_back(std::move(*it));
       comps.erase(it);
       break;
     }
@@ -859,6 +863,10 @@ void Runtime::Compact() {
     listsDirty_ = false;
   }
   std::erase_if(scheduled_, [](auto& e) { return e->dead && !e->running; });
+  // Objects freed here may free more (a component's destructor); take the list first.
+  auto dead = std::move(graveyard_);
+  graveyard_.clear();
+  dead.clear();
 }
 
 // ---- scene manager ------------------------------------------------------------------------

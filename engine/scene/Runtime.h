@@ -184,6 +184,7 @@ class Runtime {
   std::unordered_map<uint64_t, Scheduled*> routinesById_;
   uint64_t nextSeq_ = 1;
   std::vector<Ref<Object>> destroyQueue_;
+  std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed, freed at the end of the frame
 
   std::vector<SceneInfo> scenes_;
   std::string activeScene_;

@@ -174,3 +174,25 @@ TEST(Finding, ByTagInSceneOrderAndByPathThroughInactiveChildren) {
   EXPECT_EQ(GameObject::Find("Canvas/Panel/Button")->name, "Button");
   EXPECT_EQ(GameObject::Find("Canvas/Nothing"), nullptr);
 }
+
+namespace {
+// Removes its own object at once while the scene is being woken.
+class SelfRemover : public Behaviour {
+ public:
+  void Awake() override { DestroyImmediate(gameObject()); }
+};
+}  // namespace
+
+TEST_F(Journal, ImmediateDestroyOfItsOwnObjectDuringAwakeIsSafe) {
+  Sim sim;
+  sim.LoadScene("S", [] {
+    GameObject* go = GameObject::Create("Doomed");
+    go->AddComponent<SelfRemover>();
+    go->AddComponent<Recorder>()->label = "Doomed";
+    MakeRecorder("Kept");
+  });
+  EXPECT_EQ(GameObject::Find("Doomed"), nullptr);
+  EXPECT_NE(GameObject::Find("Kept"), nullptr);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Doomed.Awake"), 0);
+  sim.Frames(1);
+}
