@@ -2,6 +2,7 @@
 // messages and delayed calls, and building a scene.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,27 @@ void BM_PlainVirtualLoop10k(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_PlainVirtualLoop10k);
+
+// Both loops over the same 10,000 behaviours, timed in turn, reported as one ratio.
+void BM_Ratio_FrameLoopOverPlainLoop(benchmark::State& state) {
+  testing::Sim sim;
+  std::vector<Behaviour*> objects;
+  for (int i = 0; i < 10000; ++i) objects.push_back(GameObject::Create("B")->AddComponent<Empty>());
+  sim.Frames(1);
+  double frame = 0, plain = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (int k = 0; k < 20; ++k) sim.rt().Step();
+    auto t1 = std::chrono::steady_clock::now();
+    for (int k = 0; k < 20; ++k)
+      for (Behaviour* o : objects) o->Update();
+    auto t2 = std::chrono::steady_clock::now();
+    frame += std::chrono::duration<double>(t1 - t0).count();
+    plain += std::chrono::duration<double>(t2 - t1).count();
+  }
+  state.counters["frame_over_plain"] = plain > 0 ? frame / plain : 0;
+}
+BENCHMARK(BM_Ratio_FrameLoopOverPlainLoop);
 
 void BM_SendMessage(benchmark::State& state) {
   testing::Sim sim;
