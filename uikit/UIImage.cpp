@@ -30,8 +30,9 @@ bool UIImage::HandleInput(UITouchInner touch) {
   }
   if (touch.phase == TouchPhase::Ended && touch.fingerId == m_TouchFingerId &&
       PtInRect(touch.position)) {
-    if (m_Parent) m_Parent->SendEvent(this, Click, 0, 0);
+    // The finger is let go before the event: a handler may delete this image.
     m_TouchFingerId = -1;
+    if (m_Parent) m_Parent->SendEvent(this, Click, 0, 0);
     return true;
   }
   return false;

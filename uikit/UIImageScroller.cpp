@@ -205,7 +205,6 @@ void UIImageScroller::HandleEvent(UIControl* control, int command, float wparam,
 
 void UIImageScroller::Step() {
   const float dt = engine::Time::deltaTime();
-  const int n = ImageCount();
   const bool vertical = m_Dir == ScrollerDir::Vertical;
 
   if (m_EnableLongPress && m_LongPressSelectionIndex == -1 && m_lastBeginPressTime != -1 &&
@@ -214,6 +213,9 @@ void UIImageScroller::Step() {
     m_LongPressSelectionIndex = m_SelectionIndex;
     Report(PressSelect, static_cast<float>(m_SelectionIndex), 0);
   }
+  // Counted after the report: its handler may have refilled the strip.
+  const int n = ImageCount();
+  if (n <= 0) return;
 
   m_Velocity.x = Slow(m_Velocity.x, dt, m_fingerOn);
   m_Velocity.y = Slow(m_Velocity.y, dt, m_fingerOn);
@@ -244,6 +246,8 @@ void UIImageScroller::Step() {
         // Reported before the change: a handler still reads the old selection.
         Report(ScrollSelect, fi, 0);
         m_SelectionIndex = i;
+        // A handler that refilled the strip leaves nothing of this step to finish.
+        if (ImageCount() != n) return;
       }
     }
   }
@@ -280,7 +284,7 @@ void UIImageScroller::Step() {
       rect = engine::Rect(x, y, w, h);
     }
     if (image) image->SetRect(rect);
-    else if (m_Controls[static_cast<size_t>(i)]) m_Controls[static_cast<size_t>(i)]->SetRect(rect);
+    else m_Controls[static_cast<size_t>(i)]->SetRect(rect);
     if (overlay) overlay->SetRect(rect);
     if (mask) mask->SetRect(rect);
 
@@ -321,6 +325,7 @@ void UIImageScroller::Draw() {
   const int n = ImageCount();
   if (n <= 0) return;  // nothing to scroll before EnableScroll or after Clear
   Step();
+  if (ImageCount() != n) return;  // refilled by a handler during the step
   const int sel = m_SelectionIndex;
   if (m_fingerOn) m_CenterFrameImage->Draw();
   for (int i = 0; i < sel && i < n; ++i) DrawEntry(i, true);

@@ -19,8 +19,9 @@ void UITextButton::Draw() {
   const engine::Color* color = m_State == Normal    ? &m_NormalColor
                                : m_State == Pressed ? &m_PressedColor
                                                     : nullptr;
-  // Recolouring lays the caption out again, so only when the colour changes.
-  if (color && !(m_Text.Color() == *color)) m_Text.SetColor(*color);
+  // Recolouring lays the caption out again every frame, so it follows the sprite scale of the
+  // moment and caption settings changed since SetText.
+  if (color) m_Text.SetColor(*color);
   m_Text.Draw();
 }
 

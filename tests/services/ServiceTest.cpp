@@ -111,6 +111,32 @@ TEST_F(ServiceTest, SlotsAreConsumedByTrueKeptByFalseAndOverwrittenByANewRequest
   }
 }
 
+TEST_F(ServiceTest, VideoAnswersGrantOnlyAPendingCodeWithAGrant) {
+  struct Case {
+    const char* name;
+    int code;  // kNone: nothing requested
+    const char* answer;
+    int coinAfter;
+    int slotAfter;
+  } cases[] = {
+      {"coin video", 1, "true", 500, 99},
+      {"declined", 1, "False", 0, 1},
+      {"unreadable", 1, "1", 0, 1},
+      {"nothing pending", Service::kNone, "true", 0, 99},
+      {"a code without a grant", 12, "true", 0, 99},
+      {"a survival code", 9, "true", 0, 99},
+  };
+  for (const Case& c : cases) {
+    Prefs::DeleteAll();
+    ResetBridgeSlots<Service>();
+    if (c.code != Service::kNone) service->CallVideo(c.code);
+    service->GetVideoCallback(c.answer);
+    EXPECT_EQ(Coin(), c.coinAfter) << c.name;
+    EXPECT_EQ(Prefs::GetInt("Gold", 0), 0) << c.name;
+    EXPECT_EQ(Service::order_num1, c.slotAfter) << c.name;
+  }
+}
+
 TEST_F(ServiceTest, PurchaseVideoAndCommentSlotsDoNotDisturbEachOther) {
   service->CallPay2(0);
   service->CallVideo(1);

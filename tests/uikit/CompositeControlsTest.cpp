@@ -134,6 +134,31 @@ TEST_F(CompositeTest, TextButtonCaptionFollowsTheButtonState) {
   EXPECT_EQ(button.Text().Rect(), Rect(100, 100, 200, 60));
 }
 
+TEST_F(CompositeTest, TextButtonLaysItsCaptionOutAgainAtEveryDraw) {
+  UITextButton button;
+  button.SetRect(Rect(100, 100, 200, 60));
+  button.SetText("tf", "GO", engine::Color::white());
+  manager->Add(&button);
+  auto firstGlyph = [&] {
+    sim->Frames(1);
+    return Drawn().at(1);  // after the button's own (untextured) quad
+  };
+  const Vector2 size = firstGlyph()->Size();
+  ASSERT_EQ(size, Vector2(20, 30));
+  // A screen that sets the sprite scale directly sees its captions follow it at the next draw,
+  // in Normal as in Pressed.
+  ResolutionConstant::R = 0.5f;
+  EXPECT_EQ(firstGlyph()->Size(), size * 0.5f);
+  manager->HandleInput(Began(150, 120));
+  ResolutionConstant::R = 1;
+  EXPECT_EQ(firstGlyph()->Size(), size);
+  // So do caption settings changed through the caption itself.
+  manager->HandleInput(Ended(150, 120));
+  const float centred = firstGlyph()->Position().x;
+  button.Text().SetAlignStyle(UIText::left);
+  EXPECT_LT(firstGlyph()->Position().x, centred);
+}
+
 TEST_F(CompositeTest, CaptionedControlsPassQuadsUpAndEventsAsTheirKindSays) {
   RecordingContainer parent;
   UITextButton button;

@@ -3,6 +3,7 @@
 // drawing order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,47 @@ TEST_F(ImageScrollerTest, ClearEmptiesTheStripForARefill) {
   EXPECT_EQ(s.GetSelection(), 0);
   sim->Frames(1);
   EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"new1", "badge", "mask", "frame", "new0"}));
+}
+
+// Refills the strip with fresh images from inside the scroller's own report.
+class RefillOnSelect : public UIHandler {
+ public:
+  UIImageScroller* scroller = nullptr;
+  int refills = 0;
+  int images = 0;
+  void HandleEvent(UIControl*, int command, float, float) override {
+    if (command != UIImageScroller::ScrollSelect || refills++ > 0) return;
+    scroller->Clear();
+    for (int i = 0; i < images; ++i) {
+      auto image = std::make_unique<UIImage>();
+      image->SetTexture(MakeMaterial("re" + std::to_string(i)), Rect(0, 0, 100, 100));
+      scroller->Adopt(std::move(image));
+    }
+    if (images > 0) scroller->EnableScroll();
+  }
+};
+
+TEST_F(ImageScrollerTest, AHandlerMayClearOrRefillTheStripWhileItScrolls) {
+  for (int images : {0, 2, 5}) {
+    UIImageScroller& s = Build(5);
+    RefillOnSelect refill;
+    refill.scroller = &s;
+    refill.images = images;
+    manager->SetUIHandler(&refill);
+    Touch(Began(150, 250));
+    Touch(Moved(150, 260));
+    Touch(Moved(150, 310));  // image 1 reaches the centre in the next frame step
+    sim->Frames(1);
+    EXPECT_EQ(refill.refills, 1) << images;
+    EXPECT_EQ(s.Controls().size(), images > 0 ? static_cast<size_t>(images) + 1 : 0u) << images;
+    Touch(Ended(150, 310));
+    sim->Frames(2);
+    auto names = DrawnNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "re0"), images > 0 ? 1 : 0) << images;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "img1"), 0) << images;
+    manager->Remove(&s);
+    manager->SetUIHandler(&probe);
+  }
 }
 
 }  // namespace
