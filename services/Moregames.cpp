@@ -1,10 +1,10 @@
 #include "services/Moregames.h"
 
+#include "engine/core/Application.h"
 #include "services/ServiceSettings.h"
-#include "services/UrlOpener.h"
 
 void Moregames::Awake() {
   if (Link.empty()) Link = ServiceSettings::Get().storeLink;
 }
 
-void Moregames::GoMarket() { UrlOpener::Open(Link); }
+void Moregames::GoMarket() { engine::Application::OpenURL(Link); }

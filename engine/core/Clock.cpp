@@ -6,7 +6,6 @@ namespace engine {
 namespace {
 Clock gDefault;
 Clock* gCurrent = &gDefault;
-bool gQuit = false;
 }  // namespace
 
 Clock& Time::Current() { return *gCurrent; }
@@ -33,12 +32,6 @@ void Time::SetFixedDeltaTime(float step) {
   }
   gCurrent->fixedDeltaTime = step;
 }
-
-int Application::targetFrameRate() { return gCurrent->targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { gCurrent->targetFrameRate = fps; }
-void Application::Quit() { gQuit = true; }
-bool Application::quitRequested() { return gQuit; }
-void Application::ClearQuit() { gQuit = false; }
 
 }  // namespace engine
 

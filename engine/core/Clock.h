@@ -2,6 +2,8 @@
 // The game clock. The headless frame loop advances it by exactly 1/fps of real time per frame,
 // so runs repeat; scaled time moves by that step times the time scale.
 
+#include "engine/core/Application.h"
+
 namespace engine {
 
 struct Clock {
@@ -41,16 +43,6 @@ class Time {
   // The clock that the static view reads. There is always one.
   static Clock& Current();
   static void SetCurrent(Clock* clock);  // nullptr restores the process default
-};
-
-class Application {
- public:
-  static int targetFrameRate();
-  static void SetTargetFrameRate(int fps);
-  // Asks the program to end after the current frame.
-  static void Quit();
-  static bool quitRequested();
-  static void ClearQuit();
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 #include "services/Moregames.h"
 #include "services/NextScene.h"
 #include "services/ServiceSettings.h"
-#include "services/UrlOpener.h"
+#include "engine/core/Application.h"
 #include "tests/services/BridgeFixture.h"
 
 using engine::Prefs;
@@ -131,7 +131,7 @@ TEST_F(ShellTest, NextSceneForwards) {
 
 TEST_F(ShellTest, MoreGamesOpensTheConfiguredStorePage) {
   std::vector<std::string> opened;
-  UrlOpener::SetHandler([&](const std::string& url) { opened.push_back(url); });
+  engine::Application::SetUrlHandler([&](const std::string& url) { opened.push_back(url); });
   engine::Ref<Moregames> link, custom;
   sim.Author([&] {
     link = engine::GameObject::Create("More")->AddComponent<Moregames>();
@@ -142,7 +142,7 @@ TEST_F(ShellTest, MoreGamesOpensTheConfiguredStorePage) {
   link->GoMarket();
   custom->Link = "market://details?id=other";
   custom->SendMessage("GoMarket");
-  UrlOpener::SetHandler({});
+  engine::Application::SetUrlHandler({});
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0], ServiceSettings::Get().storeLink);
   EXPECT_EQ(opened[1], "market://details?id=other");
