@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,24 @@ namespace engine {
 class NetworkConnection;
 class NetworkIdentity;
 class SyncVarBase;
+template <class T>
+class SyncVar;
+
+namespace netdetail {
+template <class T>
+struct IsSyncVar : std::false_type {};
+template <class T>
+struct IsSyncVar<SyncVar<T>> : std::true_type {};
+
+// A synchronised variable passed as a call argument travels as its value.
+template <class A>
+std::any ToNetArg(A&& arg) {
+  if constexpr (IsSyncVar<std::remove_cvref_t<A>>::value)
+    return std::any(arg.get());
+  else
+    return std::any(std::forward<A>(arg));
+}
+}  // namespace netdetail
 
 class NetworkBehaviour : public Behaviour {
  public:
@@ -92,7 +111,7 @@ class NetworkBehaviour : public Behaviour {
 // "Trying to send command for object without authority." is logged and nothing is sent.
 template <class... A>
 void CmdSend(NetworkBehaviour* self, std::string_view name, A&&... args) {
-  std::array<std::any, sizeof...(A)> list{std::any(std::forward<A>(args))...};
+  std::array<std::any, sizeof...(A)> list{netdetail::ToNetArg(std::forward<A>(args))...};
   self->SendCall(NetCallKind::Command, nullptr, name, list.data(), list.size());
 }
 
@@ -101,14 +120,14 @@ void CmdSend(NetworkBehaviour* self, std::string_view name, A&&... args) {
 // and dropped.
 template <class... A>
 void RpcSend(NetworkBehaviour* self, std::string_view name, A&&... args) {
-  std::array<std::any, sizeof...(A)> list{std::any(std::forward<A>(args))...};
+  std::array<std::any, sizeof...(A)> list{netdetail::ToNetArg(std::forward<A>(args))...};
   self->SendCall(NetCallKind::ClientRpc, nullptr, name, list.data(), list.size());
 }
 
 // Sends a targeted call from the server to the client of one connection only.
 template <class... A>
 void TargetSend(NetworkBehaviour* self, NetworkConnection* conn, std::string_view name, A&&... args) {
-  std::array<std::any, sizeof...(A)> list{std::any(std::forward<A>(args))...};
+  std::array<std::any, sizeof...(A)> list{netdetail::ToNetArg(std::forward<A>(args))...};
   self->SendCall(NetCallKind::TargetRpc, conn, name, list.data(), list.size());
 }
 

@@ -36,8 +36,9 @@ NetworkConnection* NetworkIdentity::connectionToServer() const {
 
 std::string NetworkIdentity::EffectiveAssetId() const {
   if (!assetId.empty()) return assetId;
+  // Live scene objects serve as templates too: their copies keep the name they were copied from.
   GameObject* go = gameObject();
-  return go && go->isTemplate() ? go->name : std::string();
+  return go ? go->name : std::string();
 }
 
 std::vector<NetworkBehaviour*> NetworkIdentity::NetworkBehaviours() const {

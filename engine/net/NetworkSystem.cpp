@@ -136,11 +136,12 @@ bool NetworkSystem::Spawn(GameObject* go, NetworkConnection* authorityOwner) {
   for (auto& nb : Refs(identity->NetworkBehaviours()))
     if (nb) nb->OnStartServer();
   if (!keep || !keep->isServer_) return true;  // a start hook ended it again
+  // The initial state carries every variable. Clear before sending: an in-process client may
+  // answer at once with a command that changes the object again.
+  for (NetworkBehaviour* nb : identity->NetworkBehaviours()) nb->ClearAllDirtyBits();
   if (!identity->serverOnly)
     for (NetworkConnection* conn : connections())
-      if (conn->isReady && keep) SendSpawn(*conn, *identity);
-  if (keep)
-    for (NetworkBehaviour* nb : identity->NetworkBehaviours()) nb->ClearAllDirtyBits();
+      if (conn->isReady && keep && keep->isServer_) SendSpawn(*conn, *identity);
   return true;
 }
 
@@ -211,6 +212,11 @@ bool NetworkSystem::AddPlayerForConnection(NetworkConnection* conn, GameObject* 
   }
   if (id < 0) {
     Debug::LogError("Network: player slot " + std::to_string(id) + " is not valid");
+    return false;
+  }
+  // Refuse what Spawn would refuse before the connection's slots are touched.
+  if (!identity->isServer_ && (player->isTemplate() || identity->remoteCopy_)) {
+    Debug::LogError("Network: player object " + player->name + " is a template or a client's copy; it cannot be spawned");
     return false;
   }
   auto slot = std::find_if(conn->playerControllers.begin(), conn->playerControllers.end(),
@@ -647,19 +653,21 @@ void NetworkSystem::SendDirtyState() {
   for (auto& ref : dirty) {
     if (!ref || !ref->isServer_) continue;
     uint32_t netId = ref->netId_.Value;
+    NetworkWriter w;
     if (!ref->serverOnly) {
-      NetworkWriter w;
       w.Write(static_cast<uint8_t>(NetMsg::UpdateVars));
       w.WritePackedUInt32(netId);
       WriteState(*ref, false, w);
-      std::vector<int> to;
-      for (auto& conn : serverConnections_)
-        if (conn->isReady && conn->visible_.count(netId)) to.push_back(conn->connectionId);
-      for (int id : to)
-        if (NetworkConnection* conn = FindConnection(id)) conn->Send(0, w);
     }
-    if (ref)
-      for (NetworkBehaviour* nb : ref->NetworkBehaviours()) nb->ClearAllDirtyBits();
+    // Cleared before sending: a change made while a client handles the delta (a hook that
+    // sends a command, answered at once in process) is the next delta, not lost.
+    for (NetworkBehaviour* nb : ref->NetworkBehaviours()) nb->ClearAllDirtyBits();
+    if (ref->serverOnly) continue;
+    std::vector<int> to;
+    for (auto& conn : serverConnections_)
+      if (conn->isReady && conn->visible_.count(netId)) to.push_back(conn->connectionId);
+    for (int id : to)
+      if (NetworkConnection* conn = FindConnection(id)) conn->Send(0, w);
   }
 }
 
@@ -676,7 +684,7 @@ void NetworkSystem::OnServerMessage(NetworkConnection& conn, uint8_t type, Netwo
       return;
     case NetMsg::AddPlayer: {
       short id = NetCodec<int16_t>::Read(r);
-      if (r.failed() || !r.AtEnd()) return Dropped(conn, "add-player message");
+      if (r.failed() || !r.AtEnd() || id < 0) return Dropped(conn, "add-player message");
       if (NetworkManager* m = manager())
         m->OnServerAddPlayer(&conn, id);
       else

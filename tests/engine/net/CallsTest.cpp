@@ -122,6 +122,21 @@ TEST_F(Calls, CallsThatDoNotFitTheirDeclarationAreNotSent) {
   EXPECT_TRUE(Journal().empty());
 }
 
+TEST_F(Calls, SynchronisedVariablesPassedAsArgumentsTravelAsTheirValues) {
+  NetworkClient* host = Host();
+  Avatar* player = Player(host);
+  Avatar* door = Find("Door");
+  player->title = "scout";
+  door->health = 42;
+  const Avatar* constDoor = door;
+  Journal().clear();
+  CmdSend(player, "CmdSay", player->title);
+  RpcSend(door, "RpcHit", door->health, 1.0f, false);
+  CmdSend(player, "CmdWho", constDoor->health);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"H CmdSay scout", "H RpcHit 42 1.000000", "H CmdWho 0 42"}));
+  EXPECT_EQ(sim.log().Count(LogLevel::Error), 0);
+}
+
 TEST_F(Calls, CallsTravelOnTheirDeclaredChannel) {
   NetworkClient* host = Host();
   Avatar* player = Player(host);

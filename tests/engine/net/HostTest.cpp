@@ -3,6 +3,7 @@
 
 #include "engine/net/NetworkMatch.h"
 #include "engine/net/NetworkMigrationManager.h"
+#include "engine/net/NetworkSystem.h"
 
 namespace nettest {
 namespace {
@@ -92,6 +93,21 @@ TEST_F(HostTest, SpawnedTemplateIsFoundByInstanceIdOnEverySide) {
   GameObject* later = GameObject::Instantiate(sim.rt().GetTemplate("Avatar"));
   ASSERT_TRUE(NetworkServer::Spawn(later));
   EXPECT_NE(other->FindLocalObject(later->GetComponent<NetworkIdentity>()->netId()), nullptr);
+
+  // Live scene objects serve as templates too, each copied as itself.
+  for (const char* name : {"Apple", "Pear"}) {
+    GameObject* live = GameObject::Create(name);
+    live->AddComponent<NetworkIdentity>();
+    live->AddComponent<Avatar>();
+    manager->spawnPrefabs.push_back(live);
+  }
+  for (const char* name : {"Pear", "Apple"}) {
+    GameObject* made = GameObject::Instantiate(GameObject::Find(name));
+    ASSERT_TRUE(NetworkServer::Spawn(made));
+    GameObject* there = other->FindLocalObject(made->GetComponent<NetworkIdentity>()->netId());
+    ASSERT_NE(there, nullptr) << name;
+    EXPECT_EQ(there->name, std::string(name) + "(Clone)");
+  }
 }
 
 TEST_F(HostTest, SpawnRefusesWhatCannotBeSpawned) {
@@ -157,6 +173,48 @@ TEST_F(HostTest, ReplacingThePlayerMovesLocalPlayerToTheNewObject) {
   // Adding (not replacing) into a taken slot is refused.
   GameObject* third = GameObject::Instantiate(sim.rt().GetTemplate("Crate"));
   EXPECT_FALSE(NetworkServer::AddPlayerForConnection(conn, third, 0));
+}
+
+TEST_F(HostTest, RefusedPlayersLeaveTheConnectionAsItWas) {
+  NetworkClient* host = Host(2);
+  NetworkClient* other = NetworkServer::ConnectInProcessClient();
+  ASSERT_TRUE(other->Ready());
+  Avatar* player = Player(host);
+  NetworkConnection* conn = player->connectionToClient();
+  ASSERT_NE(conn, nullptr);
+  GameObject* copy = CopyOf(other, Find("Door"))->gameObject();
+  size_t objects = sim.rt().objectCount();
+
+  struct Case {
+    const char* what;
+    std::function<bool()> add;
+  } cases[] = {
+      {"template", [&] { return NetworkServer::ReplacePlayerForConnection(conn, sim.rt().GetTemplate("Crate"), 0); }},
+      {"client copy", [&] { return NetworkServer::ReplacePlayerForConnection(conn, copy, 0); }},
+      {"template in a new slot", [&] { return NetworkServer::AddPlayerForConnection(conn, sim.rt().GetTemplate("Crate"), 1); }},
+      {"slot -1 from the wire", [&] {
+         NetworkWriter m;
+         m.Write(static_cast<uint8_t>(NetMsg::AddPlayer));
+         m.Write(int16_t{-1});
+         NetworkWriter f;
+         f.Write(uint8_t{0});
+         f.WriteBytesAndSize(m.data(), m.Position());
+         NetworkServer::FindConnection(1)->HandleBytes(f.data(), f.Position());
+         return false;
+       }},
+  };
+  for (auto& c : cases) {
+    sim.log().Clear();
+    EXPECT_FALSE(c.add()) << c.what;
+    EXPECT_GT(sim.log().Count(LogLevel::Error) + sim.log().Count(LogLevel::Warning), 0) << c.what;
+    ASSERT_EQ(conn->playerControllers.size(), 1u) << c.what;
+    EXPECT_EQ(conn->playerControllers[0].gameObject.get(), player->gameObject()) << c.what;
+    EXPECT_TRUE(player->isLocalPlayer()) << c.what;
+    EXPECT_TRUE(NetworkServer::FindConnection(1)->playerControllers.empty()) << c.what;
+  }
+  sim.Frames(1);
+  EXPECT_EQ(sim.rt().objectCount(), objects);  // no player was made for the refused slot
+  EXPECT_EQ(Player(host), player);
 }
 
 class QuietManager : public NetworkManager {

@@ -27,6 +27,22 @@ class Walker : public Body {
   }
 };
 
+// Its client copy answers every ping with a command that the server stores in `ack`.
+class Echo : public NetworkBehaviour {
+  ENGINE_NETWORK_CALLS(Echo, NetworkBehaviour, NetCommand("CmdAck", &Echo::CmdAck))
+
+ public:
+  SyncVar<int> ping{this, 0, &Echo::OnPing};
+  SyncVar<int> ack{this, 0};
+  void OnPing(int value) {
+    if (!isServer()) CmdSend(this, "CmdAck", value);
+  }
+  void OnStartClient() override {
+    if (!isServer()) CmdSend(this, "CmdAck", -1);
+  }
+  void CmdAck(int value) { ack = value; }
+};
+
 TEST(SyncVars, RegisterInDeclarationOrderWithBaseClassFirst) {
   engine::testing::Sim sim;
   auto* w = GameObject::Create("W")->AddComponent<Walker>();
@@ -180,6 +196,31 @@ TEST_F(HostSyncVars, ObjectReferencesResolveToTheClientsOwnCopies) {
   wa->target = hidden;
   sim.Frames(1);
   EXPECT_FALSE(copyA->target.get());
+}
+
+TEST_F(HostSyncVars, ChangesMadeWhileAClientHandlesStateAreSentNext) {
+  Host(2);
+  NetworkClient* other = NetworkServer::ConnectInProcessClient();
+  ASSERT_TRUE(other->Ready());
+  sim.rt().DefineTemplate("Echo", [] {
+    GameObject* go = GameObject::Create("Echo");
+    go->AddComponent<NetworkIdentity>();
+    go->AddComponent<Echo>();
+  });
+  ClientScene::RegisterPrefab(sim.rt().GetTemplate("Echo"));
+  GameObject* go = GameObject::Instantiate(sim.rt().GetTemplate("Echo"));
+  ASSERT_TRUE(NetworkServer::SpawnWithClientAuthority(go, NetworkServer::FindConnection(1)));
+  auto* echo = go->GetComponent<Echo>();
+  auto* copy = other->FindLocalObject(echo->netId())->GetComponent<Echo>();
+  EXPECT_EQ(echo->ack.get(), -1);  // answered while its spawn was being handled
+  sim.Frames(1);
+  EXPECT_EQ(copy->ack.get(), -1);
+
+  echo->ping = 3;
+  sim.Frames(1);  // the delta reaches the copy, whose hook answers at once
+  EXPECT_EQ(echo->ack.get(), 3);
+  sim.Frames(1);
+  EXPECT_EQ(copy->ack.get(), 3);
 }
 
 }  // namespace

@@ -48,6 +48,43 @@ TEST(Reader, ReadsPastTheEndFailAndReturnZero) {
   EXPECT_TRUE(sub.failed());
 }
 
+TEST(Reader, RandomBytesNeverReadPastTheEnd) {
+  std::mt19937 rng(99);
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<uint8_t> bytes(rng() % 24);
+    for (auto& b : bytes) b = static_cast<uint8_t>(rng() % 4 ? rng() : 0x80 | rng());  // many continuation bytes
+    NetworkReader r(bytes.data(), bytes.size());
+    bool failed = false;
+    for (int step = 0; step < 12; ++step) {
+      size_t before = r.Position();
+      switch (rng() % 9) {
+        case 0: r.ReadByte(); break;
+        case 1: r.ReadBoolean(); break;
+        case 2: r.ReadUInt16(); break;
+        case 3: r.ReadSingle(); break;
+        case 4: r.ReadDouble(); break;
+        case 5: r.ReadPackedUInt32(); break;
+        case 6: r.ReadPackedUInt64(); break;
+        case 7: EXPECT_LE(r.ReadString().size(), bytes.size()); break;
+        case 8: {
+          NetworkReader sub = r.ReadSubReader(rng() % 8);
+          if (!sub.failed()) {
+            sub.ReadPackedUInt32();
+            EXPECT_LE(sub.Position(), sub.Length());
+          }
+          break;
+        }
+      }
+      ASSERT_LE(r.Position(), r.Length());
+      if (failed) {
+        EXPECT_TRUE(r.failed());  // once failed, always failed, and nothing more is read
+        EXPECT_EQ(r.Position(), before);
+      }
+      failed = r.failed();
+    }
+  }
+}
+
 struct Captured {
   int connectionId;
   bool fromServer;
@@ -245,6 +282,41 @@ TEST_F(Wire, HostileAndGarbageMessagesAreDroppedWithAWarning) {
   EXPECT_TRUE(Journal().empty());
   EXPECT_TRUE(door->isServer());
   EXPECT_NE(CopyOf(other, door), nullptr);
+}
+
+TEST_F(Wire, MutatedMessagesAreDroppedOrReadWithinTheirBounds) {
+  Start();
+  Avatar* door = Find("Door");
+  std::vector<Captured> packets = Record([&] {
+    CmdSend(Player(host), "CmdMove", Vector3(1, 2, 3), 4);
+    CmdSend(Player(other), "CmdSay", "hello");
+    CmdSend(Player(other), "CmdWho", 5);
+    RpcSend(door, "RpcHit", 3, 2.5f, true);
+    TargetSend(door, NetworkServer::FindConnection(1), "TargetGive", "apple", 2);
+    door->health = 12;
+    door->title = "open";
+    sim.Frames(1);
+    NetworkServer::Spawn(GameObject::Instantiate(sim.rt().GetTemplate("Crate")));
+  });
+  ASSERT_GT(packets.size(), 8u);
+  // Bit flips past the packet header reach every decoder with plausible but wrong values.
+  std::mt19937 rng(424242);
+  for (int round = 0; round < 5000; ++round) {
+    const Captured& c = packets[rng() % packets.size()];
+    std::vector<uint8_t> bytes = c.packet;
+    for (int flips = 1 + rng() % 3; flips > 0; --flips)
+      bytes[2 + rng() % (bytes.size() - 2)] ^= static_cast<uint8_t>(1u << (rng() % 8));
+    if (NetworkConnection* to = Receiver(c)) to->HandleBytes(bytes.data(), bytes.size());
+    if (round % 1000 == 999) sim.Frames(1);
+  }
+  sim.Frames(1);
+  // The session still works (a flipped message may have been a valid destroy of the copy).
+  ASSERT_TRUE(door->isServer());
+  Journal().clear();
+  RpcSend(door, "RpcHit", 1, 0.5f, false);
+  std::vector<std::string> expected = {"H RpcHit 1 0.500000"};
+  if (CopyOf(other, door)) expected.push_back("C RpcHit 1 0.500000");
+  EXPECT_EQ(Journal(), expected);
 }
 
 TEST_F(Wire, ByteCountersFollowTheTraffic) {
