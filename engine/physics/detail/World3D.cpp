@@ -116,6 +116,10 @@ void World3D::SettingsChanged() {
   if (!Same(appliedGravity_, settings_.gravity)) {
     appliedGravity_ = settings_.gravity;
     world_->setGravity(Bt(settings_.gravity));
+    // Bullet hands the new gravity to awake bodies only; sleepers would wake to the old one.
+    for (auto& b : bodies_)
+      if (b->kind == BodyKind::Dynamic && b->object && !(b->rigid()->getFlags() & BT_DISABLE_WORLD_GRAVITY))
+        b->rigid()->setGravity(Bt(settings_.gravity));
   }
   if (appliedBounce_ != settings_.bounceThreshold) {
     appliedBounce_ = settings_.bounceThreshold;

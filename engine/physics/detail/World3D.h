@@ -60,6 +60,10 @@ struct ColliderRec {
   ReceiverCache receivers;
 };
 
+// Whether the collider rides with `root`: it is on root's object or below it, and not on a
+// body of its own below root.
+bool CarriedBy(const Transform& root, const ColliderRec& c);
+
 enum class BodyKind { Static, Trigger, Controller, Dynamic };
 
 struct BodyRec {

@@ -15,14 +15,14 @@ namespace {
 
 BodyRec* RecOf(const btCollisionObject* o) { return o ? static_cast<BodyRec*>(o->getUserPointer()) : nullptr; }
 
-// What the controller may run into: solid colliders other than its own object's and its own
+// What the controller may run into: solid colliders other than those it carries and its own
 // body's, that the layer matrix lets it meet.
 struct Blockers {
   const World3D* world = nullptr;
   const BodyRec* self = nullptr;
   const ColliderRec* me = nullptr;
   const Rigidbody* ownBody = nullptr;
-  const GameObject* ownObject = nullptr;
+  const Transform* own = nullptr;
   bool WantsObject(const btCollisionObject* o) const {
     const BodyRec* b = RecOf(o);
     if (!b || b == self || b->kind == BodyKind::Trigger || b->colliders.empty()) return false;
@@ -31,7 +31,7 @@ struct Blockers {
   }
   ColliderRec* Blocker(const btCollisionObject* o, int child) const {
     ColliderRec* c = world->ColliderAt(o, child);
-    if (!c || !c->alive || c->collider->gameObject() == ownObject || !world->Collide(*me, *c)) return nullptr;
+    if (!c || !c->alive || CarriedBy(*own, *c) || !world->Collide(*me, *c)) return nullptr;
     return c;
   }
 };
@@ -117,7 +117,7 @@ CollisionFlags World3D::Move(CharacterController& cc, const Vector3& motion) {
   float skin = std::clamp(cc.skinWidth, 0.001f, 0.01f);
   float slopeCos = std::cos(std::clamp(cc.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad);
 
-  Blockers blockers{this, &body, me, cc.GetComponent<Rigidbody>(), cc.gameObject()};
+  Blockers blockers{this, &body, me, cc.GetComponent<Rigidbody>(), cc.transform()};
   auto place = [&](const Vector3& center) {
     body.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(center)));
   };

@@ -66,6 +66,12 @@ GameObject* BodyObject(Collider* c) {
 
 }  // namespace
 
+bool CarriedBy(const Transform& root, const ColliderRec& c) {
+  if (!c.collider->transform()->IsChildOf(&root)) return false;
+  const Transform* body = c.attached ? c.attached->transform() : nullptr;
+  return !body || body == &root || !body->IsChildOf(&root);
+}
+
 bool World3D::PairAllowed(const BodyRec& a, const BodyRec& b) const {
   if (a.kind == BodyKind::Trigger || b.kind == BodyKind::Trigger) return false;
   if (!a.dynamic() && !b.dynamic()) return false;
@@ -111,6 +117,8 @@ void World3D::CollectTouches(std::vector<Touch3D>& out) {
       if (t.attached && t.attached == o->attached) continue;
       bool moving = t.attached || o->attached || o->body->kind == BodyKind::Controller;
       if (!moving || !Collide(t, *o)) continue;
+      // A controller does not set off the triggers it carries.
+      if (o->body->kind == BodyKind::Controller && CarriedBy(*o->collider->transform(), t)) continue;
       Touch3D touch;
       bool first = t.id < o->id;
       touch.key = {first ? t.id : o->id, first ? o->id : t.id, true};

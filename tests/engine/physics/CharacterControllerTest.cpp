@@ -152,6 +152,49 @@ TEST(CharacterController, SetsOffTriggersOnItsWay) {
   for (const auto& h : w->hits) EXPECT_NE(h.gameObject->name, "Zone");
 }
 
+// Triggers on the controller's own object and children (a hand, a pick-up sensor) ride with
+// it: they never meet the controller itself, only what they reach.
+TEST(CharacterController, TriggersItCarriesMeetOthersButNotItself) {
+  Sim sim;
+  std::vector<std::string> log;
+  MakeBox("Ground", Vector3(0, -0.5f, 0), Vector3(40, 1, 40));
+  Walker* w = MakeWalker(Vector3(0, 0.05f, 0), Vector3(3, 0, 0));
+  auto* own = w->gameObject()->AddComponent<SphereCollider>();
+  own->isTrigger = true;
+  own->center = Vector3(0, 1, 0);
+  GameObject* hand = GameObject::Create("Hand", w->transform());
+  hand->transform()->SetLocalPosition(Vector3(0, 1.6f, 0));
+  auto* reach = hand->AddComponent<SphereCollider>();
+  reach->isTrigger = true;
+  reach->radius = 1.5f;
+  // With a body on the controller's object the triggers still ride with it.
+  w->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+  Listen(w->gameObject(), "player", &log);
+  Listen(hand, "hand", &log);
+  Walker* enemy = MakeWalker(Vector3(4, 0.05f, 1.8f), Vector3::zero());
+  enemy->gameObject()->name = "Enemy";
+  sim.Seconds(3);
+  // The hand's calls reach the body's object too.
+  std::vector<std::string> expected = {"hand:TriggerEnter:Enemy", "player:TriggerEnter:Enemy",
+                                       "hand:TriggerExit:Enemy", "player:TriggerExit:Enemy"};
+  EXPECT_EQ(Changes(log), expected);
+}
+
+// A solid collider on a bone that sticks out of the capsule moves with the controller and
+// never holds it back or pushes it away.
+TEST(CharacterController, SolidCollidersItCarriesDoNotBlockIt) {
+  Sim sim;
+  MakeBox("Ground", Vector3(0, -0.5f, 0), Vector3(40, 1, 40));
+  Walker* w = MakeWalker(Vector3(0, 0.05f, 0), Vector3(3, 0, 0));
+  GameObject* hand = GameObject::Create("Hand", w->transform());
+  hand->transform()->SetLocalPosition(Vector3(0.6f, 1, 0));
+  hand->AddComponent<SphereCollider>()->radius = 0.2f;
+  sim.Seconds(1);
+  EXPECT_NEAR(Feet(w).x, 3, 0.1f);
+  EXPECT_NEAR(Feet(w).y, 0, 0.02f);
+  for (const auto& h : w->hits) EXPECT_NE(h.gameObject, hand);
+}
+
 TEST(CharacterController, DynamicBodiesLandOnIt) {
   Sim sim;
   MakeBox("Ground", Vector3(0, -0.5f, 0), Vector3(40, 1, 40));

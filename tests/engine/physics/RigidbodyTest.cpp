@@ -301,3 +301,19 @@ TEST(PhysicsSettings, GravitySetInOneSceneHoldsInTheNext) {
   sim.Frames(50);
   EXPECT_NEAR(ball->velocity().y, -10, 0.01f);
 }
+
+TEST(PhysicsSettings, GravitySetWhileABodySleepsPullsItOnceAwake) {
+  Sim sim;
+  MakeBox("Ground", Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
+  Rigidbody* ball = MakeBall("Ball", Vector3(0, 0.5f, 0));
+  Rigidbody* floating = MakeBall("Floating", Vector3(5, 0.5f, 0));
+  floating->useGravity = false;
+  sim.Seconds(3);
+  ASSERT_TRUE(ball->IsSleeping());
+  Physics::SetGravity(Vector3(0, 5, 0));
+  ball->WakeUp();
+  floating->WakeUp();
+  sim.Seconds(1);
+  EXPECT_NEAR(ball->velocity().y, 5, 0.05f);
+  EXPECT_NEAR(floating->transform()->position().y, 0.5f, 1e-4f);
+}
