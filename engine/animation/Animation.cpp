@@ -75,6 +75,7 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> c, std::string_view name)
   fresh.wrapMode = c->wrapMode;
   fresh.clip = std::move(c);
   if (clip.empty()) clip = fresh.name;
+  std::erase(pendingRemoval_, fresh.name);  // a clip removed and added again by an event stays
   if (AnimationState* old = State(fresh.name)) {
     *old = std::move(fresh);
     old->session_ = ++sessions_;
@@ -84,7 +85,7 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> c, std::string_view name)
 }
 
 void Animation::RemoveClip(std::string_view name) {
-  if (advancing_) {
+  if (advancing_.on) {
     pendingRemoval_.emplace_back(name);
     return;
   }
@@ -287,7 +288,7 @@ bool Animation::FireEvents(AnimationState& s, float from, float to, bool include
 }
 
 void Animation::Advance(float dt) {
-  advancing_ = true;
+  advancing_.on = true;
   for (auto& s : states_) {
     if (!s.enabled) continue;
     if (s.fading_) {
@@ -314,13 +315,14 @@ void Animation::Advance(float dt) {
     if (!FireEvents(s, from, to, fresh, wrap)) return;  // an event destroyed this component
     if (ends && s.session_ == session) StopState(s);
   }
-  advancing_ = false;
+  advancing_.on = false;
   for (auto& name : pendingRemoval_) RemoveClip(name);
   pendingRemoval_.clear();
 }
 
 void Animation::Start() {
-  if (playAutomatically && !clip.empty() && State(clip)) Play();
+  // Code that set up the object before its start step may already have played a clip.
+  if (playAutomatically && !clip.empty() && State(clip) && !isPlaying()) Play();
 }
 
 void Animation::OnEnable() { Runtime::Current().Get<AnimationSystem>().Add(this); }

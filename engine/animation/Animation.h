@@ -46,7 +46,7 @@ class AnimationState {
 class Animation : public Behaviour {
  public:
   std::string clip;  // the default clip's name; the first clip added when left empty
-  bool playAutomatically = true;  // plays the default clip at the start step
+  bool playAutomatically = true;  // plays the default clip at the start step, unless one plays
   WrapMode wrapMode = WrapMode::Default;
 
   // Adds a state for the clip under the name (the clip's own name when empty), replacing a
@@ -96,7 +96,13 @@ class Animation : public Behaviour {
 
   std::list<AnimationState> states_;
   uint64_t sessions_ = 0;
-  bool advancing_ = false;
+  // Whether Advance is running on this component; a copy made by an event is not stepping.
+  struct Stepping {
+    bool on = false;
+    Stepping() = default;
+    Stepping(const Stepping&) {}
+    Stepping& operator=(const Stepping&) { return *this; }
+  } advancing_;
   std::list<std::string> pendingRemoval_;
 };
 

@@ -22,7 +22,8 @@ void AnimationSystem::AfterFrameStep() {
     if (Animation* a = ref.get(); a && a->isActiveAndEnabled()) a->Advance(dt);
   auto animators = animators_;
   for (auto& ref : animators)
-    if (Animator* a = ref.get(); a && a->isActiveAndEnabled()) a->Evaluate(dt);
+    if (Animator* a = ref.get(); a && a->isActiveAndEnabled())
+      a->Evaluate(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : dt);
 }
 
 }  // namespace engine

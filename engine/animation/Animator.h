@@ -51,10 +51,14 @@ struct AnimatorStateInfo {
   bool IsTag(std::string_view t) const { return !tag.empty() && tag == t; }
 };
 
+// UnscaledTime keeps an animator running while the game is paused (timeScale 0).
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
 class Animator : public Behaviour {
  public:
   std::shared_ptr<AnimatorController> controller;
   float speed = 1;
+  AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
   bool applyRootMotion = false;
   // Bone transform names by bone, over the defaults (see DefaultBoneName).
   std::map<HumanBodyBones, std::string> boneNames;

@@ -122,9 +122,8 @@ AudioSource* AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip
   return source;
 }
 
+// Every activation plays again, so a pooled object that is switched back on sounds again.
 void AudioSource::OnEnable() {
-  if (state_.enabledOnce) return;
-  state_.enabledOnce = true;
   if (playOnAwake && clip) Play();
 }
 

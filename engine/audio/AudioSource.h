@@ -16,7 +16,7 @@ class AudioSource : public Behaviour {
   float volume = 1;
   float pitch = 1;
   bool loop = false;
-  bool playOnAwake = true;  // plays when first enabled
+  bool playOnAwake = true;  // plays whenever it is enabled
   bool mute = false;
   float spatialBlend = 0;
   float minDistance = 1;
@@ -62,7 +62,6 @@ class AudioSource : public Behaviour {
     bool playing = false;
     bool paused = false;
     bool pendingStart = false;
-    bool enabledOnce = false;
     Playback() = default;
     Playback(const Playback&) {}
     Playback& operator=(const Playback&) { return *this; }

@@ -175,6 +175,21 @@ TEST(AnimationPlay, PlaysTheDefaultClipAutomaticallyAtTheStartStep) {
   EXPECT_FALSE(anim->IsPlaying("Run"));
 }
 
+TEST(AnimationPlay, AClipPlayedBeforeTheStartStepIsNotReplacedByTheDefault) {
+  Sim sim;
+  Animation* anim = nullptr;
+  sim.Author([&] {
+    // As a spawner sets up a fresh copy: it plays a clip before the copy's start step.
+    anim = GameObject::Create("Enemy")->AddComponent<Animation>();
+    anim->AddClip(MakeClip("Walk", 1, WrapMode::Loop));
+    anim->AddClip(MakeClip("Idle01", 1, WrapMode::Loop));
+    anim->Play("Idle01");
+  });
+  sim.Frames(1);
+  EXPECT_TRUE(anim->IsPlaying("Idle01"));
+  EXPECT_FALSE(anim->IsPlaying("Walk"));
+}
+
 // ---- events -----------------------------------------------------------------------------------
 
 class EventReceiver : public Behaviour {
@@ -292,6 +307,53 @@ TEST(AnimationEvents, AnEventThatDestroysItsObjectAtOnceEndsTheStep) {
   sim.Frames(2);
   EXPECT_EQ(GameObject::Find("Zombie"), nullptr);
   EXPECT_EQ(gAfterVanish, 0);
+}
+
+// Changes the clips of its own animation from inside one of its events.
+class ClipChanger : public Behaviour {
+  ENGINE_MESSAGES(ClipChanger, Behaviour, {"Swap", &ClipChanger::Swap}, {"Clone", &ClipChanger::Clone})
+ public:
+  std::shared_ptr<AnimationClip> replacement;
+  Animation* clone = nullptr;
+  bool cloneLostClip = false;  // right after its RemoveClip
+  void Swap() {
+    auto* anim = GetComponent<Animation>();
+    anim->RemoveClip("Clip");
+    anim->AddClip(replacement, "Clip");
+  }
+  void Clone() {
+    clone = GameObject::Instantiate(GetComponent<Animation>());
+    clone->RemoveClip("Clip");
+    cloneLostClip = clone->GetClip("Clip") == nullptr;
+  }
+};
+
+TEST(AnimationEvents, ClipChangesMadeByAnEventHoldAfterTheStep) {
+  struct Case {
+    const char* method;
+    bool originalKeepsReplacement;  // else the clone loses the clip at once
+  };
+  for (const Case& c : {Case{"Swap", true}, Case{"Clone", false}}) {
+    SCOPED_TRACE(c.method);
+    Sim sim;
+    auto clip = MakeClip("Clip", 1, WrapMode::Loop);
+    AnimationEvent e;
+    e.time = 0.1f;
+    e.functionName = c.method;
+    clip->events = {e};
+    Animation* anim = MakeAnimated(sim, {clip});
+    auto* changer = anim->gameObject()->AddComponent<ClipChanger>();
+    changer->replacement = MakeClip("Other", 2, WrapMode::Once);
+    anim->Play("Clip");
+    sim.Seconds(0.2);
+    if (c.originalKeepsReplacement) {
+      EXPECT_EQ(anim->GetClip("Clip"), changer->replacement);
+    } else {
+      ASSERT_NE(changer->clone, nullptr);
+      EXPECT_TRUE(changer->cloneLostClip);  // the copy is not being stepped
+      EXPECT_EQ(anim->GetClip("Clip"), clip);
+    }
+  }
 }
 
 TEST(AnimationCopy, AnInstantiatedCopyHasItsOwnStates) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Runtime.h"
 #include "engine/testing/Sim.h"
 
@@ -164,6 +165,20 @@ TEST_F(AnimatorFixture, PlaySwitchesAtTheNextEvaluationAndTimeFollowsSpeed) {
   EXPECT_GT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 2.5f);  // loops keep growing
   animator->Play("Nowhere");
   EXPECT_TRUE(sim.log().Contains("Nowhere", LogLevel::Warning));
+}
+
+TEST_F(AnimatorFixture, UnscaledTimeKeepsAnimatingWhileTheGameIsPaused) {
+  sim.Frames(1);
+  animator->Play("Run");
+  animator->SetFloat("Speed", 1);
+  sim.Frames(1);
+  Time::SetTimeScale(0);
+  float paused = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+  sim.Frames(6);
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, paused);  // scaled: frozen
+  animator->updateMode = AnimatorUpdateMode::UnscaledTime;
+  sim.Frames(6);
+  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, paused + (6.0f / 60) / 0.8f, 1e-4f);
 }
 
 TEST_F(AnimatorFixture, ATransitionWithDurationRunsBothStatesUntilItEnds) {

@@ -153,15 +153,15 @@ TEST(AudioSourceOneShot, ANullClipOrADisabledSourcePlaysNothing) {
   EXPECT_EQ(sim.log().Count(LogLevel::Warning), 3);
 }
 
-TEST(AudioSourceLifecycle, PlayOnAwakePlaysOnTheFirstEnableOnlyAndDisablingStops) {
+TEST(AudioSourceLifecycle, PlayOnAwakePlaysAtEveryEnableAndDisablingStops) {
   Sim sim;
   AudioSource* s = MakeSource(sim, "Music", Clip("Theme", 100), true);
   EXPECT_TRUE(s->isPlaying());
   s->gameObject()->SetActive(false);
   EXPECT_FALSE(s->isPlaying());
-  s->gameObject()->SetActive(true);
-  EXPECT_FALSE(s->isPlaying());
-  ASSERT_EQ(AudioJournal::Entries().size(), 1u);
+  s->gameObject()->SetActive(true);  // a pooled object switched back on sounds again
+  EXPECT_TRUE(s->isPlaying());
+  ASSERT_EQ(AudioJournal::Entries().size(), 2u);
   EXPECT_EQ(AudioJournal::Entries()[0].object, "Music");
   EXPECT_FALSE(AudioJournal::Entries()[0].oneShot);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,94 @@ TEST_F(ScriptedClick, AWrongPathIsAWarning) {
   EXPECT_TRUE(sim.log().Contains("\"Canvas/Menu/Play\" is inactive", LogLevel::Warning));
   EXPECT_TRUE(sim.log().Contains("\"Loose\" is not on an active canvas", LogLevel::Warning));
 }
+
+}  // namespace
+}  // namespace engine::uitest
+
+// ---- handlers that destroy objects or load scenes ----
+
+namespace engine::uitest {
+namespace {
+
+// Runs `onEvent` the first time it gets the named event.
+class Acts : public Behaviour,
+             public IPointerDownHandler,
+             public IPointerClickHandler,
+             public IBeginDragHandler,
+             public IDragHandler,
+             public IEndDragHandler {
+ public:
+  std::string when;
+  std::function<void()> onEvent;
+  Log* log = nullptr;
+  void OnPointerDown(PointerEventData&) override { Got("down"); }
+  void OnPointerClick(PointerEventData&) override { Got("click"); }
+  void OnBeginDrag(PointerEventData&) override { Got("begin"); }
+  void OnDrag(PointerEventData&) override { Got("drag"); }
+  void OnEndDrag(PointerEventData&) override { Got("end"); }
+
+ private:
+  void Got(const char* what) {
+    log->push_back(name() + ":" + what);
+    if (when == what && onEvent) {
+      auto fn = std::move(onEvent);
+      onEvent = nullptr;
+      fn();
+    }
+  }
+};
+
+struct HandlerAction {
+  const char* name;
+  const char* when;
+  bool loadScene;  // else destroys the element's canvas
+  Log expected;    // what the first element gets
+};
+
+class HandlerActions : public UiTest, public ::testing::WithParamInterface<HandlerAction> {};
+
+TEST_P(HandlerActions, LeaveTheEventSystemReadyForTheNextElement) {
+  const HandlerAction& c = GetParam();
+  Log log, next;
+  GameObject* canvas = MakeCanvas();
+  auto* first = MakeElement("First", canvas, 100, 100, 100, 100)->AddComponent<Acts>();
+  first->log = &log;
+  first->when = c.when;
+  auto build = [&next] {
+    GameObject* again = MakeCanvas("Again");
+    AddRecorder(MakeElement("Next", again, 100, 100, 100, 100), next);
+  };
+  first->onEvent = [&] {
+    if (c.loadScene)
+      SceneManager::LoadScene("Next");
+    else
+      Object::Destroy(canvas);
+  };
+  sim.rt().RegisterScene("Next", build);
+
+  // A press that drags a little, then a release; later a tap at the same place.
+  Script({At(2) + "down 0 150 150", At(3) + "move 0 170 150", At(4) + "move 0 180 150", At(5) + "up 0",
+          At(8) + "tap 150 150"});
+  RunTo(7);
+  EXPECT_EQ(log, c.expected);
+  // The press that began on the old element neither presses nor clicks the new one.
+  EXPECT_EQ(std::count(next.begin(), next.end(), "Next:down"), 0);
+  EXPECT_EQ(std::count(next.begin(), next.end(), "Next:click"), 0);
+  next.clear();
+  if (!c.loadScene) build();
+  RunTo(10);
+  EXPECT_EQ(next, (Log{"Next:enter", "Next:down", "Next:up", "Next:click", "Next:exit"}));
+  EXPECT_EQ(EventSystem::current()->PointerState().pointerDrag, nullptr);
+  EXPECT_FALSE(EventSystem::current()->PointerState().dragging);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandlerActions,
+    ::testing::Values(HandlerAction{"DestroyOnDown", "down", false, {"First:down"}},
+                      HandlerAction{"LoadOnDown", "down", true, {"First:down"}},
+                      HandlerAction{"DestroyOnBeginDrag", "begin", false, {"First:down", "First:begin", "First:drag"}},
+                      HandlerAction{"LoadOnDrag", "drag", true, {"First:down", "First:begin", "First:drag"}}),
+    [](const ::testing::TestParamInfo<HandlerAction>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace engine::uitest
