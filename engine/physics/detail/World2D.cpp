@@ -87,19 +87,12 @@ void World2D::FilterChanged() {
 
 void World2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
   if (!a || !b || a == b) return;
-  uint64_t ia = a->GetInstanceID(), ib = b->GetInstanceID();
-  std::pair<uint64_t, uint64_t> key(std::min(ia, ib), std::max(ia, ib));
-  if (ignore)
-    ignored_.insert(key);
-  else
-    ignored_.erase(key);
+  ignored_.Set(a->GetInstanceID(), b->GetInstanceID(), ignore);
   FilterChanged();
 }
 
 bool World2D::IsIgnored(const Collider2D* a, const Collider2D* b) const {
-  if (ignored_.empty() || !a || !b) return false;
-  uint64_t ia = a->GetInstanceID(), ib = b->GetInstanceID();
-  return ignored_.count({std::min(ia, ib), std::max(ia, ib)}) != 0;
+  return a && b && ignored_.Has(a->GetInstanceID(), b->GetInstanceID());
 }
 
 // ---- registration -------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/detail/Contacts.h"
+#include "engine/physics/detail/IgnoredPairs.h"
 
 namespace engine::detail {
 
@@ -160,7 +161,7 @@ class World2D {
   std::vector<Collider2DRec*> pending_;
   bool dirty_ = false;
   bool filterDirty_ = false;
-  std::set<std::pair<uint64_t, uint64_t>> ignored_;
+  IgnoredPairs ignored_;
   std::vector<Touch2D> touches_;
   float lastStep_ = 0.02f;
   b2AABB extent_;

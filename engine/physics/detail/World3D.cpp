@@ -134,19 +134,12 @@ void World3D::FilterChanged() {
 
 void World3D::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
   if (!a || !b || a == b) return;
-  uint64_t ia = a->GetInstanceID(), ib = b->GetInstanceID();
-  std::pair<uint64_t, uint64_t> key(std::min(ia, ib), std::max(ia, ib));
-  if (ignore)
-    ignored_.insert(key);
-  else
-    ignored_.erase(key);
+  ignored_.Set(a->GetInstanceID(), b->GetInstanceID(), ignore);
   FilterChanged();
 }
 
 bool World3D::IsIgnored(const Collider* a, const Collider* b) const {
-  if (ignored_.empty() || !a || !b) return false;
-  uint64_t ia = a->GetInstanceID(), ib = b->GetInstanceID();
-  return ignored_.count({std::min(ia, ib), std::max(ia, ib)}) != 0;
+  return a && b && ignored_.Has(a->GetInstanceID(), b->GetInstanceID());
 }
 
 // ---- registration -------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/detail/Contacts.h"
+#include "engine/physics/detail/IgnoredPairs.h"
 
 namespace engine::detail {
 
@@ -235,7 +236,7 @@ class World3D {
   std::vector<ColliderRec*> pending_;  // not placed yet
   bool dirty_ = false;
   bool filterDirty_ = false;
-  std::set<std::pair<uint64_t, uint64_t>> ignored_;
+  IgnoredPairs ignored_;
   std::vector<Touch3D> touches_;
   float lastStep_ = 0.02f;
 };
