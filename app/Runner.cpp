@@ -123,7 +123,7 @@ int Run(const Options& options, std::ostream& err) {
       return 2;
     }
     runtime.RunFor(options.seconds);
-    runtime.Quit();
+    runtime.SendApplicationQuit();
     engine::Prefs::Save();
     engine::Trace::Emit(engine::TraceEvent("quit"));
   }

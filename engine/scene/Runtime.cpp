@@ -117,7 +117,7 @@ void Runtime::RunFor(double seconds) {
   while (clock_.unscaledTime < end && !Application::quitRequested()) Step();
 }
 
-void Runtime::Quit() {
+void Runtime::SendApplicationQuit() {
   for (auto& go : objects_) {
     if (!go) continue;
     for (size_t i = 0; i < go->components_.size(); ++i)
@@ -561,7 +561,7 @@ void Runtime::DestroyImmediate(Object* object) {
       return;
     }
     c->destroying_ = true;
-    FinishDestroy(*c, false);
+    FinishDestroy(*c);
   }
 }
 
@@ -575,7 +575,7 @@ void Runtime::ProcessDestroyQueue() {
       if (auto* go = dynamic_cast<GameObject*>(o))
         FinishDestroy(*go);
       else if (auto* c = dynamic_cast<Component*>(o))
-        FinishDestroy(*c, false);
+        FinishDestroy(*c);
     }
   }
 }
@@ -639,7 +639,7 @@ void Runtime::FinishDestroy(GameObject& root) {
   }
 }
 
-void Runtime::FinishDestroy(Component& c, bool) {
+void Runtime::FinishDestroy(Component& c) {
   GameObject* go = c.gameObject_;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     if (b->activeAndEnabled_) DisableBehaviour(*b);

@@ -64,7 +64,7 @@ class Runtime {
   // Frames until `seconds` more of unscaled time have passed.
   void RunFor(double seconds);
   // Sends OnApplicationQuit to every behaviour.
-  void Quit();
+  void SendApplicationQuit();
   bool quitRequested() const { return Application::quitRequested(); }
 
   // Subsystems, made on first request and kept for the runtime's life.
@@ -145,7 +145,7 @@ class Runtime {
   void EndOfFrame();
   void ProcessDestroyQueue();
   void FinishDestroy(GameObject& go);
-  void FinishDestroy(Component& c, bool objectGoing);
+  void FinishDestroy(Component& c);
   void DoLoad(const SceneInfo& scene);
   void Awaken(GameObject& go);
   void SetActiveState(GameObject& go, bool parentActive);

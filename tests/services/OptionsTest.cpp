@@ -54,7 +54,7 @@ class OptionsTest : public ::testing::Test {
 
   // The process ends (preferences saved at quit) and starts again.
   void Restart() {
-    sim->rt().Quit();
+    sim->rt().SendApplicationQuit();
     Prefs::Save();
     sim.reset();
     engine::AudioListener::SetVolume(1);
