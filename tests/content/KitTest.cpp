@@ -110,7 +110,7 @@ TEST(KitWayPoints, NeighboursResolveByNameAndFaultsAreLogged) {
     GameObject* graph = GameObject::Create("Graph");
     points = kit::WayPoints({{"A", {0, 0, 0}, {"B", "C"}},
                              {"B", {1, 0, 0}, {"A", "Nowhere"}},
-                             {"C", {2, 0, 0}, {}},
+                             {"C", {2, 0, 0}},
                              {"A", {9, 9, 9}, {}}},
                             graph->transform());
   });

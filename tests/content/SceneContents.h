@@ -29,9 +29,9 @@ Holds Has(std::string object) {
 
 struct SceneContents {
   std::string scene;
-  std::vector<std::string> objects;  // names or paths ("Canvas/LogoText")
-  std::vector<std::string> tags;     // each held by at least one active object
-  std::vector<Holds> holds;
+  std::vector<std::string> objects = {};  // names or paths ("Canvas/LogoText")
+  std::vector<std::string> tags = {};     // each held by at least one active object
+  std::vector<Holds> holds = {};
 };
 
 // One table per game; each lives in its own file beside the suite.
