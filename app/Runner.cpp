@@ -114,6 +114,7 @@ int Run(const Options& options, std::ostream& err) {
     else
       hostDriver.host().UseStoreDefaults();
 
+    content::RegisterHostRewards();
     content::RegisterScenes(runtime);
     std::string first = options.scene.empty() ? content::kEntryScene : options.scene;
     if (!runtime.LoadNow(first)) {

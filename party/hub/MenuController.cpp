@@ -2,11 +2,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Runtime.h"
 #include "services/AdsControl.h"
 #include "services/OptionsIntro.h"
+#include "services/Service.h"
 
 namespace {
 
@@ -231,4 +233,13 @@ void MenuController::VideoRewarded() {
   }
   Play(LockSound);
   itemToUnlock.Reset();
+}
+
+void MenuController::RegisterHostRewards() {
+  Service::SetVideoGrant(3, [] {
+    if (instance)
+      instance->VideoRewarded();
+    else
+      engine::Debug::LogWarning("party unlock granted with no party menu open; nothing unlocked");
+  });
 }

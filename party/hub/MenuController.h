@@ -134,6 +134,9 @@ class MenuController : public engine::Behaviour {
 
   static bool IsUnlockKey(std::string_view name);
 
+  // Registers video 3 with the party's host bridge (Service): the open menu's VideoRewarded.
+  static void RegisterHostRewards();
+
   // Hides the banner and loads a scene, as every load from the menu and the set-ups does.
   static void LoadFromMenu(const std::string& scene);
 

@@ -26,6 +26,7 @@ class MenuTest : public ::testing::Test {
   engine::Ref<engine::GameObject> tanksButton;
 
   void SetUp() override {
+    MenuController::RegisterHostRewards();
     for (const char* scene : {"Soccer", "Sumo", "RaceMap3", "other"}) sim.rt().RegisterScene(scene, [] {});
   }
 
