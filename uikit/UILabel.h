@@ -18,7 +18,7 @@ class UILabel : public UIControlVisible {
   void SetText(const std::string& text);
   void SetCharacterSpacing(float spacing);
   void SetLineSpacing(float spacing);
-  void SetRect(const engine::Rect& rect);
+  void SetRect(const engine::Rect& rect) override;
   // Recolours the quads there are, without a new layout.
   void SetColor(const engine::Color& color);
 
