@@ -13,8 +13,8 @@ namespace content::kit {
 
 struct WayPointDef {
   std::string name;
-  engine::Vector3 position;
-  std::vector<std::string> neighbours;  // names of other way points, in order
+  engine::Vector3 position = engine::Vector3();
+  std::vector<std::string> neighbours = {};  // names of other way points, in order
 };
 
 // One authored way point: its object and its neighbours' objects, in the order listed.

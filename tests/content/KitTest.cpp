@@ -13,6 +13,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/NavMesh.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Sim.h"
@@ -109,7 +110,7 @@ TEST(KitWayPoints, NeighboursResolveByNameAndFaultsAreLogged) {
     GameObject* graph = GameObject::Create("Graph");
     points = kit::WayPoints({{"A", {0, 0, 0}, {"B", "C"}},
                              {"B", {1, 0, 0}, {"A", "Nowhere"}},
-                             {"C", {2, 0, 0}, {}},
+                             {"C", {2, 0, 0}},
                              {"A", {9, 9, 9}, {}}},
                             graph->transform());
   });
@@ -177,7 +178,7 @@ TEST(KitMapTable, StandardAttributesAreRead) {
   kit::MapTable table = kit::MapTable::Parse(ReadFixture("maps/example.xml"), "test/maps/example");
   ASSERT_TRUE(table.ok());
   EXPECT_EQ(table.root().Text("music"), "Battle");
-  ASSERT_EQ(table.All("Object").size(), 4u);
+  ASSERT_EQ(table.All("Object").size(), 5u);
 
   const kit::MapEntry* ground = table.Find("Object", "Ground");
   ASSERT_NE(ground, nullptr);
@@ -270,6 +271,12 @@ TEST(KitMapBuilder, AMapTableBuildsTheScene) {
   std::vector<GameObject*> spawns = GameObject::FindGameObjectsWithTag("Spawn");
   ASSERT_EQ(spawns.size(), 2u);
   EXPECT_EQ(spawns[1]->GetComponent<content::example::SpawnPoint>()->team, "blue");
+
+  // The walkable ground is the navigation mesh, with the obstacle cut out of it.
+  engine::NavMeshHit hit;
+  ASSERT_TRUE(engine::NavMesh::SamplePosition({3, 0.5f, 3}, hit, 1));
+  EXPECT_NEAR(hit.position.y, 0, 0.2f);
+  EXPECT_FALSE(engine::NavMesh::SamplePosition({-5, 0, 5}, hit, 0.3f));
 
   // The crate is a body: it falls onto the ground and rests on its top.
   sim.Seconds(2);
