@@ -6,6 +6,7 @@
 #include "arena/menus/MenuRewards.h"
 #include "content/arena/ArenaResources.h"
 #include "content/arena/BattleScenes.h"
+#include "content/party/PartyScenes.h"
 #include "content/shell/ShellScenes.h"
 #include "party/hub/MenuController.h"
 #include "survival/world/SurvivalRewards.h"
@@ -39,7 +40,7 @@ void RegisterScenes(engine::Runtime& runtime) {
 
   // The party hub, its games and the tournament results.
   runtime.RegisterScene("Intro", BuildIntro);
-  runtime.RegisterScene("menu", Placeholder);
+  runtime.RegisterScene("menu", BuildPartyMenu);
   for (const char* name : {"Soccer", "Sumo", "SeaBattle", "Ghost", "Bumpercar", "ColorDash", "BoxGame", "Ninja",
                            "ChikkenGame", "BankGame", "BomberGame", "SampleScene"})
     runtime.RegisterScene(name, Placeholder);
@@ -48,11 +49,14 @@ void RegisterScenes(engine::Runtime& runtime) {
   for (int i = 1; i <= 2; ++i) runtime.RegisterScene("TankDeathmatch" + std::to_string(i), Placeholder);
   for (int i = 1; i <= 3; ++i) runtime.RegisterScene("TankFlag" + std::to_string(i), Placeholder);
   for (int i = 1; i <= 6; ++i) runtime.RegisterScene("RaceMap" + std::to_string(i), Placeholder);
-  runtime.RegisterScene("TournamentScene", Placeholder);
-  runtime.RegisterScene("TournamentSceneVS", Placeholder);
+  runtime.RegisterScene("TournamentScene", BuildTournamentScene);
+  runtime.RegisterScene("TournamentSceneVS", BuildTournamentSceneVS);
 
   // The survival mode.
   for (const char* name : {"mainmenu", "zombieland", "sandbox"}) runtime.RegisterScene(name, Placeholder);
+
+  // The party match pattern's exercise board, last so that it moves no other build index.
+  runtime.RegisterScene("PartyBoard", BuildPartyBoard);
 }
 
 }  // namespace content
