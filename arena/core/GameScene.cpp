@@ -6,6 +6,7 @@
 #include "arena/core/BombSpot.h"
 #include "arena/core/GameApp.h"
 #include "arena/core/GameState.h"
+#include "arena/core/PlayerNetworkViewScript.h"
 #include "arena/core/Quest.h"
 #include "arena/core/ResourceConfigScript.h"
 #include "arena/core/TPSSimpleCameraScript.h"
@@ -164,7 +165,8 @@ void GameScene::RefreshWoodBoxes() {
 void GameScene::AddNetworkComponents() {
   engine::GameObject* avatar = player ? player->PlayerObject() : nullptr;
   if (!avatar) return;
-  (void)avatar;
+  auto* script = avatar->AddComponent<PlayerNetworkViewScript>();
+  avatar->AddComponent<LegacyNetworkView>()->observed = script;
 }
 
 }  // namespace Dunmarsh
