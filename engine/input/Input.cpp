@@ -40,6 +40,7 @@ struct InputState {
   std::set<std::string, std::less<>> buttonDown, buttonUp;
   std::map<std::string, float, std::less<>> axes;
   bool cursorLocked = false;
+  bool cursorVisible = true;
 
   Input::ClickHandler clickHandler;
 };
@@ -251,6 +252,8 @@ bool Input::anyKeyDown() {
 
 bool Input::cursorLocked() { return State().cursorLocked; }
 void Input::SetCursorLocked(bool locked) { State().cursorLocked = locked; }
+bool Input::cursorVisible() { return State().cursorVisible; }
+void Input::SetCursorVisible(bool visible) { State().cursorVisible = visible; }
 
 // --- Feeding ---
 
