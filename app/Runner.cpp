@@ -17,7 +17,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Runtime.h"
-#include "engine/testing/Drivers.h"
+#include "engine/host/HostDriver.h"
+#include "engine/input/InputDriver.h"
 
 namespace app {
 namespace {
@@ -106,9 +107,9 @@ int Run(const Options& options, std::ostream& err) {
   {
     engine::Runtime runtime;
     runtime.SetFrameRate(options.fps);
-    auto& inputDriver = runtime.Get<engine::testing::InputDriver>();
+    auto& inputDriver = runtime.Get<engine::InputDriver>();
     inputDriver.SetScript(std::move(input));
-    auto& hostDriver = runtime.Get<engine::testing::HostDriver>();
+    auto& hostDriver = runtime.Get<engine::HostDriver>();
     if (hostScripted)
       hostDriver.host() = std::move(scriptedHost);
     else
