@@ -56,7 +56,7 @@ class TraceWriter {
 
 }  // namespace
 
-int Run(const Options& options, std::ostream& err) {
+int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) {
   // Scripts are read before anything is written, so a bad one leaves the data folder alone.
   engine::InputScript input;
   std::string error;
@@ -117,6 +117,7 @@ int Run(const Options& options, std::ostream& err) {
 
     content::RegisterHostRewards();
     content::RegisterScenes(runtime);
+    if (moreScenes) moreScenes(runtime);
     std::string first = options.scene.empty() ? content::kEntryScene : options.scene;
     if (!runtime.LoadNow(first)) {
       err << "trio: no scene named " << first << "\n";
