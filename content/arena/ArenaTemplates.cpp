@@ -148,7 +148,7 @@ void EnemyBody(const std::string& name, bool controller, bool jumper, bool rushe
 void DeadBody(const std::string& name) {
   engine::GameObject* root = engine::GameObject::Create(name);
   root->layer = PhysicsLayer::DEADBODY;
-  for (int i = 1; i <= 6; ++i) Look(engine::GameObject::Create("Part" + std::to_string(i), root->transform()), name);
+  for (int i = 1; i <= 6; ++i) Look(engine::GameObject::Create("Limb" + std::to_string(i), root->transform()), name);
   root->AddComponent<BodyExplodeScript>();
 }
 
