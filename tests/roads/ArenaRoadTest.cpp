@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 
@@ -24,7 +26,8 @@ class ArenaRoadTest : public ::testing::Test {
 
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("trio-road-arena-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("trio-road-arena-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
