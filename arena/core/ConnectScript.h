@@ -6,6 +6,9 @@
 #include "engine/scene/Component.h"
 
 class ConnectScript : public engine::Behaviour {
+  ENGINE_MESSAGES(ConnectScript, engine::Behaviour, {"OnConnectedToServer", &ConnectScript::OnConnectedToServer},
+                  {"OnDisconnectedFromServer", &ConnectScript::OnDisconnectedFromServer})
+
  public:
   static constexpr int kPort = 25000;
   std::string host = "127.0.0.1";

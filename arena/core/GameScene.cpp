@@ -14,6 +14,7 @@
 #include "arena/core/TriggerScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/net/NetworkView.h"
 #include "engine/render/RenderSettings.h"
 
 namespace Dunmarsh {
@@ -166,7 +167,7 @@ void GameScene::AddNetworkComponents() {
   engine::GameObject* avatar = player ? player->PlayerObject() : nullptr;
   if (!avatar) return;
   auto* script = avatar->AddComponent<PlayerNetworkViewScript>();
-  avatar->AddComponent<LegacyNetworkView>()->observed = script;
+  avatar->AddComponent<engine::NetworkView>()->observed = script;
 }
 
 }  // namespace Dunmarsh

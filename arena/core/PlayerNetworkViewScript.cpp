@@ -14,10 +14,11 @@ std::string Text(const engine::Quaternion& q) {
 }
 }  // namespace
 
-void PlayerNetworkViewScript::OnSerializeNetworkView(Dunmarsh::LegacyBitStream& stream) {
+void PlayerNetworkViewScript::OnSerializeNetworkView(engine::BitStream* stream) {
+  if (!stream) return;
   engine::Vector3 position = transform()->localPosition();
   engine::Quaternion rotation = transform()->localRotation();
-  stream.Serialize(position);
-  stream.Serialize(rotation);
-  if (stream.isWriting) engine::Debug::Log("send packets:" + Text(position) + "," + Text(rotation));
+  stream->Serialize(position);
+  stream->Serialize(rotation);
+  if (stream->isWriting()) engine::Debug::Log("send packets:" + Text(position) + "," + Text(rotation));
 }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
@@ -25,9 +25,9 @@ class ArenaRoadTest : public ::testing::Test {
   const fs::path road = fs::path(TRIO_ROADS_DIR) / "arena";
 
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("trio-road-arena-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(::getpid()));
+    // The process id keeps runs of the same road in other checkouts out of this folder.
+    dir = fs::temp_directory_path() / ("trio-road-arena-" + std::to_string(getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
