@@ -39,13 +39,14 @@ class Reader {
   }
   // Whole numbers separated by commas, exactly `count` of them.
   std::optional<std::vector<int>> Wholes(std::string_view name, size_t count, const char* what) {
+    const std::vector<std::string> items = engine::Split(Text(name), ',');
     std::vector<int> out;
-    for (const std::string& item : engine::Split(Text(name), ',')) {
+    for (const std::string& item : items) {
       auto v = engine::ParseInt(item);
       if (!v) break;
       out.push_back(*v);
     }
-    if (out.size() != count || engine::Split(Text(name), ',').size() != count) {
+    if (items.size() != count || out.size() != count) {
       Fail(name, what);
       return std::nullopt;
     }
