@@ -49,12 +49,12 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-void GlobalInit() {
+}  // namespace
+
+void WebRequest::InitOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
-
-}  // namespace
 
 bool WebRequest::IsLoopbackHost(std::string_view hostIn) {
   std::string host = Lower(hostIn);
@@ -102,7 +102,7 @@ WebResult WebRequest::Get(const std::string& url, float timeoutSeconds) {
     return result;
   }
 
-  GlobalInit();
+  InitOnce();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) {
     result.error = "the web client could not be started";

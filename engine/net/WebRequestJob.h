@@ -2,7 +2,8 @@
 // A text GET made on a worker thread, so that the frame goes on while it waits; a routine
 // polls done() once a frame. The rules and the result are those of WebRequest::Get. Dropping
 // the job does not wait for it: the request ends on its own within its timeout and its result
-// is thrown away.
+// is thrown away. At process exit the requests still running are waited for (each ends within
+// its timeout), so none runs on while the transfer library is torn down.
 #include <memory>
 #include <string>
 
