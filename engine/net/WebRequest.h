@@ -20,9 +20,6 @@ class WebRequest {
   static constexpr size_t kMaxBodyBytes = 16u << 20;
 
   static WebResult Get(const std::string& url, float timeoutSeconds);
-  // Sets the transfer library up once for the process (Get does it too). Worker threads need it
-  // done on the main thread first, so that its clean-up at exit comes after theirs.
-  static void InitOnce();
   static bool IsLoopbackHost(std::string_view host);
 };
 
