@@ -5,6 +5,7 @@
 
 #include "arena/core/GameApp.h"
 #include "arena/core/GameScene.h"
+#include "arena/core/GameState.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Trace.h"
 
@@ -29,6 +30,8 @@ void BattleProbe::Update() {
   e.Num("x", std::round(static_cast<double>(p.x) * 100) / 100).Num("z", std::round(static_cast<double>(p.z) * 100) / 100).Num("hp", player->GetHp()).Int("enemies", alive);
   if (alive > 0) e.Num("nearest", std::round(static_cast<double>(nearest) * 100) / 100);
   e.Int("killed", scene->GetKilled());
+  e.Int("cash", Dunmarsh::GameApp::GetInstance()->GetGameState().GetCash());
+  e.Int("state", static_cast<int>(scene->PlayingState()));
   engine::Trace::Emit(e);
 }
 

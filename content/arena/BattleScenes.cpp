@@ -5,6 +5,7 @@
 #include <vector>
 #include <memory>
 
+#include "arena/core/ArenaTriggerFromConfigScript.h"
 #include "arena/core/EnemySpawnScript.h"
 #include "arena/core/FadeAnimationScript.h"
 #include "arena/core/GameScript.h"
@@ -26,6 +27,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UI.h"
+#include "services/Service.h"
 
 namespace content {
 namespace {
@@ -74,6 +76,7 @@ void SharedObjects() {
   engine::GameObject* camera = kit::MainCamera(engine::Vector3(0, 10003, -5));
   camera->AddComponent<engine::AudioSource>()->playOnAwake = false;
   camera->AddComponent<TPSSimpleCameraScript>();
+  camera->AddComponent<Service>();
   engine::GameObject* blood = engine::GameObject::Create("Screen_Blood", camera->transform());
   blood->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Tinted("ScreenBlood", engine::Color(1, 0, 0, 0)));
   blood->transform()->SetLocalPosition(engine::Vector3(0, 0, 0.5f));
@@ -107,6 +110,8 @@ void SharedObjects() {
 void BuildBattle(const std::string& scene) {
   // A body rising from its grave passes through the floor.
   engine::Physics::IgnoreLayerCollision(PhysicsLayer::SCENE_OBJECT, PhysicsLayer::FLOOR);
+  // The player's rockets and beams start inside the avatar.
+  engine::Physics::IgnoreLayerCollision(PhysicsLayer::PLAYER_WEAPON, PhysicsLayer::PLAYER);
   EnsureResourceConfig();
 
   kit::MapTable table = kit::MapTable::Load("arena/maps/" + scene);
@@ -159,6 +164,12 @@ void BuildBattle(const std::string& scene) {
             point->onlySpawnEvery = e.IntOr("every", 1);
             point->onlySpawnFromRound = e.IntOr("fromRound", 1);
             spawnPoints[e.name] = point;
+            return go;
+          })
+      .On("daytrigger",
+          [](const MapEntry& e, engine::Transform* p) {
+            engine::GameObject* go = Tagged(e, p, "Untagged");
+            go->AddComponent<ArenaTriggerFromConfigScript>();
             return go;
           })
       .On("trigger", [&triggers](const MapEntry& e, engine::Transform* p) {
