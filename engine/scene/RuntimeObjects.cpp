@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/detail/Scheduled.h"
+#include "engine/scene/detail/Schedule.h"
 
 namespace engine {
 
@@ -175,10 +175,9 @@ void Runtime::Destroy(Object* object, float delay) {
   if (delay > 0) {
     auto e = std::make_unique<Scheduled>();
     e->kind = Scheduled::Kind::DestroyLater;
-    e->seq = nextSeq_++;
     e->target = Ref<Object>(object);
     e->due = clock_.time + delay;
-    scheduled_.push_back(std::move(e));
+    schedule_->File(schedule_->Add(std::move(e)), Scheduled::Queue::Scaled);
     return;
   }
   if (auto* go = dynamic_cast<GameObject*>(object)) {
