@@ -17,7 +17,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Runtime.h"
-#include "engine/testing/Drivers.h"
+#include "engine/host/HostDriver.h"
+#include "engine/input/InputDriver.h"
 
 namespace app {
 namespace {
@@ -55,7 +56,7 @@ class TraceWriter {
 
 }  // namespace
 
-int Run(const Options& options, std::ostream& err) {
+int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) {
   // Scripts are read before anything is written, so a bad one leaves the data folder alone.
   engine::InputScript input;
   std::string error;
@@ -106,9 +107,9 @@ int Run(const Options& options, std::ostream& err) {
   {
     engine::Runtime runtime;
     runtime.SetFrameRate(options.fps);
-    auto& inputDriver = runtime.Get<engine::testing::InputDriver>();
+    auto& inputDriver = runtime.Get<engine::InputDriver>();
     inputDriver.SetScript(std::move(input));
-    auto& hostDriver = runtime.Get<engine::testing::HostDriver>();
+    auto& hostDriver = runtime.Get<engine::HostDriver>();
     if (hostScripted)
       hostDriver.host() = std::move(scriptedHost);
     else
@@ -116,6 +117,7 @@ int Run(const Options& options, std::ostream& err) {
 
     content::RegisterHostRewards();
     content::RegisterScenes(runtime);
+    if (moreScenes) moreScenes(runtime);
     std::string first = options.scene.empty() ? content::kEntryScene : options.scene;
     if (!runtime.LoadNow(first)) {
       err << "trio: no scene named " << first << "\n";

@@ -2,8 +2,11 @@
 // Base of every sprite control: a plain object (not a scene component) that a screen creates
 // in code and adds to exactly one container, which is its only way to draw and to report.
 //
-// The rectangle setter is deliberately not virtual: kinds that place sprites declare their own
-// SetRect that also moves them, and callers set the rectangle through the concrete type.
+// The rectangle and clip setters are virtual: kinds that place sprites replace them to move or
+// cut their sprites too, so a control set through this base moves as its kind does.
+#include <string>
+#include <utility>
+
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "uikit/UIContainer.h"
@@ -30,10 +33,15 @@ class UIControl {
   void SetParent(UIContainer* parent) { m_Parent = parent; }
   UIContainer* Parent() const { return m_Parent; }
 
+  // The name a scripted click finds the control by among its container's controls (see
+  // UIManager::ScriptedClick); empty for none.
+  const std::string& Name() const { return m_Name; }
+  void SetName(std::string name) { m_Name = std::move(name); }
+
   int Id() const { return m_Id; }
   void SetId(int id) { m_Id = id; }
   const engine::Rect& Rect() const { return m_Rect; }
-  void SetRect(const engine::Rect& rect) { m_Rect = rect; }
+  virtual void SetRect(const engine::Rect& rect) { m_Rect = rect; }
   bool Visible() const { return m_Visible; }
   void SetVisible(bool visible) { m_Visible = visible; }
   bool Enable() const { return m_Enable; }
@@ -41,11 +49,11 @@ class UIControl {
 
   // Limits hit testing to the clip rectangle. UIControlVisible replaces both to cut its
   // sprites as well.
-  void SetClip(const engine::Rect& clipRect) {
+  virtual void SetClip(const engine::Rect& clipRect) {
     m_ClipRect = clipRect;
     m_Clip = true;
   }
-  void ClearClip() { m_Clip = false; }
+  virtual void ClearClip() { m_Clip = false; }
   bool Clip() const { return m_Clip; }
   const engine::Rect& ClipRect() const { return m_ClipRect; }
 
@@ -57,6 +65,7 @@ class UIControl {
 
   UIContainer* m_Parent = nullptr;  // not owned
   int m_Id = 0;                     // free for the owner; the toolkit never reads it
+  std::string m_Name;
   engine::Rect m_Rect;
   bool m_Visible = true;
   bool m_Enable = true;

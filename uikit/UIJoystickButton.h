@@ -13,7 +13,7 @@ class UIJoystickButton : public UIButtonBase {
   UIJoystickButton() = default;
 
   // Stores the rectangle, takes its centre as the stick's centre and places the picture.
-  void SetRect(const engine::Rect& rect);
+  void SetRect(const engine::Rect& rect) override;
 
   float Direction() const { return m_Direction; }
   void SetDirection(float direction);

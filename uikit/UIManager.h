@@ -8,6 +8,13 @@
 // A screen adds the component, calls SetParameter (before the component starts), sets itself
 // as the handler and adds its controls; in its frame step it offers each record of
 // iPhoneInputMgr::MockTouches() to HandleInput.
+//
+// The input script's "click PATH" reaches named controls (UIControl::SetName) after the canvas
+// (rank 1 of Input's click handlers): the path is the path of the object that carries the
+// UIManager, then the names of the controls from a top-level one down through panels
+// ("MapScreen/MapPanel/Play"). The click is a press and release at the control's centre
+// through iPhoneInputMgr, so the screen's own touch handling takes it, over two frames.
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -27,7 +34,9 @@ class UIManager : public engine::Behaviour, public UIContainer {
 
   // Takes effect when the component starts; later calls only change the stored values.
   void SetParameter(int layer, int depth, bool clear);
-  void SetUIHandler(UIHandler* handler) { m_UIHandler = handler; }
+  // A handler that is a component (the screen, as a rule) is dropped when that component is
+  // destroyed, so a manager that outlives its screen sends its events nowhere.
+  void SetUIHandler(UIHandler* handler);
 
   void Add(UIControl* control) override;
   void Remove(UIControl* control);
@@ -45,6 +54,12 @@ class UIManager : public engine::Behaviour, public UIContainer {
   UIMesh* GetUIMesh() const { return m_UIMesh.get(); }
   SpriteCamera* GetSpriteCamera() const { return m_SpriteCamera.get(); }
 
+  // The control at the path, or null when the path names none (see above).
+  static UIControl* FindControl(const std::string& path);
+  // A scripted click on the control at the path; false when the path names no control.
+  static bool ScriptedClick(const std::string& path);
+
+  void Awake() override;
   void Start() override;
   void LateUpdate() override;
 
@@ -52,5 +67,7 @@ class UIManager : public engine::Behaviour, public UIContainer {
   engine::Ref<UIMesh> m_UIMesh;
   engine::Ref<SpriteCamera> m_SpriteCamera;
   UIHandler* m_UIHandler = nullptr;  // not owned
+  engine::Ref<engine::Component> m_HandlerComponent;
+  bool m_HandlerIsComponent = false;
   std::vector<UIControl*> m_Controls;
 };

@@ -14,7 +14,7 @@ class UIRotate : public UIControl {
   UIRotate() = default;
 
   // Stores the rectangle and takes its centre as the centre of turning.
-  void SetRect(const engine::Rect& rect);
+  void SetRect(const engine::Rect& rect) override;
 
   // Radians; 0 starts a gesture at any change.
   float MinRotate() const { return m_MinRotate; }

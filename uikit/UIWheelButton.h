@@ -12,7 +12,7 @@ class UIWheelButton : public UIButtonBase {
   UIWheelButton() = default;
 
   // Stores the rectangle and puts the three state quads and the dial's centre at its centre.
-  void SetRect(const engine::Rect& rect);
+  void SetRect(const engine::Rect& rect) override;
 
   float Direction() const { return m_Direction; }
   // Stores the angle and turns the three state quads to it.

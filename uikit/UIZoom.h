@@ -23,7 +23,7 @@ class UIZoom : public UIControl {
 
   UIZoom() = default;
 
-  void SetRect(const engine::Rect& rect) { m_Rect = rect; }
+  void SetRect(const engine::Rect& rect) override { m_Rect = rect; }
   bool Zooming() const { return m_Zoom; }
 
   bool HandleInput(UITouchInner touch) override;

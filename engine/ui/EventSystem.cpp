@@ -89,12 +89,12 @@ struct EventSystem::Pointer {
 EventSystem::EventSystem() : mouse_(std::make_unique<Pointer>()), scripted_(std::make_unique<Pointer>()) {
   scripted_->id = 0;
   // Clicks go to whichever runtime is current when they come.
-  Input::SetClickHandler([](const std::string& path) {
-    if (!Runtime::HasCurrent()) {
-      Debug::LogWarning("click on \"" + path + "\": no game is running");
-      return;
-    }
-    EventSystem::current()->Click(path);
+  Input::SetClickHandler(0, [](const std::string& path) {
+    if (!Runtime::HasCurrent()) return false;
+    GameObject* go = GameObject::Find(path);
+    if (!go || !go->GetComponent<RectTransform>()) return false;
+    EventSystem::current()->Click(go);
+    return true;
   });
 }
 
