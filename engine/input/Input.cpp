@@ -40,6 +40,7 @@ struct InputState {
   std::set<std::string, std::less<>> buttonDown, buttonUp;
   std::map<std::string, float, std::less<>> axes;
   bool cursorLocked = false;
+  bool cursorVisible = true;
 
   std::string inputString;
   std::map<int, Input::ClickHandler> clickHandlers;
@@ -252,6 +253,8 @@ bool Input::anyKeyDown() {
 
 bool Input::cursorLocked() { return State().cursorLocked; }
 void Input::SetCursorLocked(bool locked) { State().cursorLocked = locked; }
+bool Input::cursorVisible() { return State().cursorVisible; }
+void Input::SetCursorVisible(bool visible) { State().cursorVisible = visible; }
 
 // --- Feeding ---
 

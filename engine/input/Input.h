@@ -64,6 +64,10 @@ class Input {
 
   static bool cursorLocked();
   static void SetCursorLocked(bool locked);
+  // Whether the pointer's cursor is shown (true at start); apart from the lock. Headless it is
+  // only kept for game code to read.
+  static bool cursorVisible();
+  static void SetCursorVisible(bool visible);
 
   // --- Feeding, for the frame loop, the input script and tests ---
 
