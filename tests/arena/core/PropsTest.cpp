@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "arena/core/AlphaAnimationScript.h"
+#include "arena/core/BodyExplodeScript.h"
 #include "arena/core/BombSpot.h"
 #include "arena/core/CopBombScript.h"
+#include "arena/core/DelayCameraDisplayScript.h"
 #include "arena/core/GameScriptMultiplayer.h"
 #include "engine/net/LegacyNetwork.h"
 #include "engine/net/NetworkView.h"
+#include "arena/core/LaserTrembleScript.h"
 #include "arena/core/MoveAroundScript.h"
+#include "arena/core/OneShotParticleScript.h"
 #include "arena/core/PlayerNetworkViewScript.h"
 #include "arena/core/Quest.h"
+#include "arena/core/UVAnimationScript.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/assets/Material.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
@@ -179,4 +186,79 @@ TEST(SceneEffectsTest, APatrolGoesBackAndForth) {
   EXPECT_GT(furthest, 9);
   EXPECT_LT(furthest, 10.2f);
   EXPECT_LT(mover->transform()->position().x, furthest - 3) << "turned at B";
+}
+
+TEST(SceneEffectsTest, BodyPartsFlyApartAlongSevenDirections) {
+  engine::testing::Sim sim(50);
+  BodyExplodeScript* burst = nullptr;
+  std::vector<engine::Transform*> parts;
+  sim.Author([&] {
+    engine::GameObject* root = engine::GameObject::Create("DeadBody");
+    for (int i = 0; i < 3; ++i) parts.push_back(engine::GameObject::Create("Limb", root->transform())->transform());
+    burst = root->AddComponent<BodyExplodeScript>();
+  });
+  sim.Seconds(1);
+  ASSERT_EQ(burst->Directions().size(), 7u);
+  EXPECT_NEAR(engine::Vector3::Angle(burst->Directions()[0], burst->Directions()[1]), 51.43f, 0.05f);
+  // A hierarchy of four moves its four transforms; each child also rides on the root.
+  EXPECT_GT(burst->transform()->position().magnitude(), 0.9f);
+  EXPECT_GT(parts[2]->position().magnitude(), 0.2f);
+}
+
+TEST(SceneEffectsTest, ScrollingTexturesAndTheLaserShimmer) {
+  engine::testing::Sim sim(50);
+  engine::MeshRenderer* renderer = nullptr;
+  LaserTrembleScript* laser = nullptr;
+  sim.Author([&] {
+    engine::GameObject* go = engine::GameObject::Create("River");
+    renderer = go->AddComponent<engine::MeshRenderer>();
+    auto* uv = go->AddComponent<UVAnimationScript>();
+    uv->v = false;
+    uv->scrollSpeed = 0.5f;
+    engine::GameObject* beam = engine::GameObject::Create("Laser");
+    beam->transform()->SetLocalScale(engine::Vector3(0.015f, 1, 7));
+    laser = beam->AddComponent<LaserTrembleScript>();
+  });
+  sim.Seconds(1.5);
+  engine::Vector2 o = renderer->material()->GetTextureOffset("_MainTex");
+  EXPECT_NEAR(o.x, 0.75f, 0.02f);
+  EXPECT_EQ(o.y, 0);
+  float lo = 1, hi = 0;
+  for (int i = 0; i < 100; ++i) {
+    sim.Frames(1);
+    lo = std::min(lo, laser->transform()->localScale().x);
+    hi = std::max(hi, laser->transform()->localScale().x);
+  }
+  EXPECT_NEAR(lo, 0.01f, 0.003f);
+  EXPECT_NEAR(hi, 0.02f, 0.003f);
+  EXPECT_EQ(laser->transform()->localScale().z, 7);
+}
+
+TEST(SceneEffectsTest, AOneShotEmitterStopsAfterHalfItsShortestLife) {
+  engine::testing::Sim sim(50);
+  engine::ParticleSystem* emitter = nullptr;
+  sim.Author([&] {
+    engine::GameObject* go = engine::GameObject::Create("Sparks");
+    emitter = go->AddComponent<engine::ParticleSystem>();
+    emitter->startLifetime = engine::MinMaxValue(1, 2);
+    go->AddComponent<OneShotParticleScript>();
+  });
+  sim.Seconds(0.4);
+  EXPECT_TRUE(emitter->enableEmission);
+  sim.Seconds(0.2);
+  EXPECT_FALSE(emitter->enableEmission);
+}
+
+TEST(SceneEffectsTest, ADelayedCameraComesOnAfterItsDelay) {
+  engine::testing::Sim sim(50);
+  engine::Camera* cam = nullptr;
+  sim.Author([&] {
+    engine::GameObject* go = engine::GameObject::Create("Cam");
+    cam = go->AddComponent<engine::Camera>();
+    go->AddComponent<DelayCameraDisplayScript>();
+  });
+  sim.Frames(1);
+  EXPECT_FALSE(cam->enabled());
+  sim.Seconds(0.6);
+  EXPECT_TRUE(cam->enabled());
 }
