@@ -57,15 +57,21 @@ class Sleeper : public Behaviour {
   Routine Wait() { co_await WaitForSeconds(1e6f); }
 };
 
-// Eight different components, the one looked up last.
+// An object of eight components (its Transform among them); the one looked up comes last.
 template <int I>
 class Filler : public Behaviour {};
 class Wanted : public Behaviour {};
 
-// What the look-ups and messages are measured against.
+// What the look-ups and messages are measured against: a virtual call the compiler cannot see
+// through.
+class Called : public Behaviour {
+ public:
+  void Update() override { benchmark::ClobberMemory(); }
+};
+
+// A heap part of the hand-built tree below.
 struct Plain {
   virtual ~Plain() = default;
-  virtual void Hit(float) { benchmark::ClobberMemory(); }
 };
 
 constexpr int kSizes[] = {1000, 10000, 100000};
@@ -191,8 +197,9 @@ BENCHMARK(BM_Ratio_WaitingDelayedCallsOver1000)->Arg(10000)->Arg(100000)->Iterat
 struct Lookup {
   testing::Sim sim;
   GameObject* go;
-  std::unique_ptr<Plain> plain = std::make_unique<Plain>();
+  Behaviour* called = nullptr;
   Lookup() {
+    called = GameObject::Create("C")->AddComponent<Called>();
     go = GameObject::Create("T");
     go->AddComponent<Filler<0>>();
     go->AddComponent<Filler<1>>();
@@ -206,9 +213,9 @@ struct Lookup {
   void Get() { benchmark::DoNotOptimize(go->GetComponent<Wanted>()); }
   void Send() { go->SendMessage("Hit", 1.0f); }
   void Call() {
-    Plain* p = plain.get();
+    Behaviour* p = called;
     benchmark::DoNotOptimize(p);
-    p->Hit(1.0f);
+    p->Update();
   }
 };
 

@@ -186,6 +186,7 @@ void Runtime::Destroy(Object* object, float delay) {
   } else if (auto* c = dynamic_cast<Component*>(object)) {
     if (c->destroying_) return;
     c->destroying_ = true;
+    if (c->gameObject_) c->gameObject_->ComponentsChanged();
   }
   destroyQueue_.emplace_back(object);
 }
@@ -201,6 +202,7 @@ void Runtime::DestroyImmediate(Object* object) {
       return;
     }
     c->destroying_ = true;
+    if (c->gameObject_) c->gameObject_->ComponentsChanged();
     FinishDestroy(*c);
   }
 }
@@ -300,6 +302,7 @@ void Runtime::FinishDestroy(Component& c) {
     if (it->get() == &c) {
       graveyard_.push_back(std::move(*it));
       comps.erase(it);
+      go->ComponentsChanged();
       break;
     }
 }

@@ -188,23 +188,45 @@ void Runtime::StopRoutines(Behaviour& owner, std::string_view name, bool all) {
 void Runtime::KillRoutinesOf(Behaviour& owner) { StopRoutines(owner, {}, true); }
 
 bool Runtime::Deliver(GameObject& target, std::string_view method, const std::any& arg) {
-  std::vector<Ref<Component>> receivers;
-  for (auto& c : target.components_)
-    if (!c->destroying_ && c->MessageTable().Find(method)) receivers.emplace_back(c.get());
-  for (auto& ref : receivers) {
-    Component* c = ref.get();
-    if (!c) continue;
-    const MethodEntry* m = c->MessageTable().Find(method);
-    MessageCall call = m->Call(*c, arg.has_value() ? &arg : nullptr);
+  // The receivers are fixed before the first call. Components stay in memory until the end of
+  // the frame, so one that an earlier call destroyed is recognised by its handle and skipped.
+  struct Receiver {
+    Component* component;
+    const MethodEntry* entry;
+  };
+  constexpr size_t kInline = 8;
+  Receiver first[kInline];
+  std::vector<Receiver> all;
+  size_t count = 0;
+  uint32_t id = MessageNameId(method);
+  for (auto& c : target.components_) {
+    if (c->destroying_) continue;
+    const MethodEntry* m = c->MessageTable().Find(id);
+    if (!m) continue;
+    if (count < kInline) {
+      first[count] = {c.get(), m};
+    } else {
+      if (all.empty()) all.assign(first, first + kInline);
+      all.push_back({c.get(), m});
+    }
+    ++count;
+  }
+  if (count == 0) return false;
+  const Receiver* receivers = count <= kInline ? first : all.data();
+  ++passDepth_;
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = receivers[i].component;
+    if (!c->Token()->object) continue;
+    MessageCall call = receivers[i].entry->Call(*c, arg.has_value() ? &arg : nullptr);
     if (!call.made) {
       Debug::LogError("message " + std::string(method) + " to " + target.name +
                       (arg.has_value() ? ": the argument does not fit the method" : ": the method needs an argument"));
     } else if (call.routine) {
-      if (auto* b = dynamic_cast<Behaviour*>(c))
-        StartRoutine(*b, std::move(*call.routine), method);
+      if (auto* b = dynamic_cast<Behaviour*>(c)) StartRoutine(*b, std::move(*call.routine), method);
     }
   }
-  return !receivers.empty();
+  --passDepth_;
+  return true;
 }
 
 }  // namespace engine
