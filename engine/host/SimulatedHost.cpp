@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Clock.h"
+#include "engine/core/FileIo.h"
 #include "engine/core/Files.h"
 #include "engine/core/TextForm.h"
 #include "engine/core/Trace.h"
@@ -137,9 +138,9 @@ bool SimulatedHost::ParseScript(std::string_view text, std::string_view fileName
 }
 
 bool SimulatedHost::LoadScript(const std::string& path, SimulatedHost& into, std::string& error) {
-  std::string text;
-  if (!Files::ReadOutsideText(path, text)) {
-    error = path + ": cannot read";
+  std::string text, why;
+  if (!Files::ReadOutsideText(path, text, why, detail::kTextStoreLimit)) {
+    error = path + ": cannot read" + (why.empty() ? "" : ": " + why);
     return false;
   }
   return ParseScript(text, path, into, error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FileIo.h"
 #include "engine/core/Files.h"
 #include "engine/core/TextForm.h"
 #include "engine/input/Input.h"
@@ -171,9 +172,9 @@ bool InputScript::Parse(std::string_view text, std::string_view fileName, InputS
 }
 
 bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
-  std::string text;
-  if (!Files::ReadOutsideText(path, text)) {
-    error = path + ": cannot read";
+  std::string text, why;
+  if (!Files::ReadOutsideText(path, text, why, detail::kTextStoreLimit)) {
+    error = path + ": cannot read" + (why.empty() ? "" : ": " + why);
     return false;
   }
   return Parse(text, path, out, error);
