@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "arena/core/ArenaRewards.h"
+#include "arena/menus/MenuRewards.h"
 #include "content/arena/ArenaResources.h"
 #include "content/shell/ShellScenes.h"
+#include "party/hub/MenuController.h"
+#include "survival/world/SurvivalRewards.h"
 
 namespace content {
 namespace {
@@ -13,6 +17,13 @@ namespace {
 void Placeholder() {}
 
 }  // namespace
+
+void RegisterHostRewards() {
+  Dunmarsh::RegisterArenaRewards();
+  RegisterMenuRewards();
+  MenuController::RegisterHostRewards();
+  RegisterSurvivalRewards();
+}
 
 void RegisterScenes(engine::Runtime& runtime) {
   DefineArenaResources(runtime);

@@ -7,6 +7,9 @@ namespace content {
 // Registers every scene of the game on the runtime; "Splash" is build index 0.
 void RegisterScenes(engine::Runtime& runtime);
 
+// Registers with the host bridges the rewards that each game grants inside itself.
+void RegisterHostRewards();
+
 // The scene a run starts in.
 inline constexpr const char* kEntryScene = "Splash";
 

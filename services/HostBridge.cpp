@@ -174,5 +174,29 @@ void HostBridge<Bridge>::GrantPurchase(int order) {
   }
 }
 
+template <class Bridge>
+std::map<int, typename HostBridge<Bridge>::Grant>& HostBridge<Bridge>::VideoGrants() {
+  static std::map<int, Grant> grants;
+  return grants;
+}
+
+template <class Bridge>
+void HostBridge<Bridge>::SetVideoGrant(int code, Grant grant) {
+  if (grant)
+    VideoGrants()[code] = std::move(grant);
+  else
+    VideoGrants().erase(code);
+}
+
+template <class Bridge>
+bool HostBridge<Bridge>::RunVideoGrant(int code) {
+  auto found = VideoGrants().find(code);
+  if (found == VideoGrants().end()) return false;
+  // A copy, so that a grant may replace itself.
+  Grant grant = found->second;
+  grant();
+  return true;
+}
+
 template class HostBridge<Service>;
 template class HostBridge<Service_Zombie>;

@@ -10,6 +10,12 @@
 //
 // The host reaches the bridge only through the answers listed in HOST_BRIDGE_ANSWERS: they
 // are the only methods of the bridge callable by name. Everything else is called from code.
+//
+// The games call the bridges, so the bridges sit below them: a video reward that reaches into
+// a game (arena cash, a party unlock, a survival respawn) is a grant that game registers with
+// SetVideoGrant at start-up. The bridge's own rewards (coin, gold, purchases, comments) stay here.
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -87,11 +93,21 @@ class HostBridge : public engine::Behaviour, public engine::HostAnswerReceiver {
   // Whether the host may call that name.
   static bool IsHostAnswer(std::string_view method);
 
+  // What a "true" video answer for `code` grants, when the bridge itself grants nothing for
+  // it; an empty grant removes it. Registering again replaces the grant.
+  using Grant = std::function<void()>;
+  static void SetVideoGrant(int code, Grant grant);
+
  protected:
   // The grant of a consumed order; order may be one without a grant.
   void GrantPurchase(int order);
   virtual void GrantVideo(int code) = 0;
+  // Runs the grant a game registered for `code`; false when there is none.
+  static bool RunVideoGrant(int code);
   virtual void GrantComment(int order) = 0;
   virtual void OnPercent(int /*value*/) {}
   virtual void OnShowAdsLevel(int /*value*/) {}
+
+ private:
+  static std::map<int, Grant>& VideoGrants();
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "survival/world/HumanCharacter.h"
 
 void RewardedVideo::SetReviverActive(bool active) {
   if (BotaoReviver) BotaoReviver->SetActive(active);
@@ -32,12 +31,7 @@ void RewardedVideo::HandleRewardBasedVideoRewarded(engine::Object* /*sender*/) {
   engine::Prefs::SetInt("REVIVE", 1);
   SetReviverActive(false);
   engine::GameObject* player = Player.empty() ? nullptr : Player.front().get();
-  HumanCharacter* character = player ? player->GetComponent<HumanCharacter>() : nullptr;
-  if (!character) return;
-  character->NetworkHP = character->HPmax;
-  character->IsAlive = true;
-  for (engine::Transform* child : player->transform()->children()) child->gameObject()->SetActive(true);
-  character->StartCoroutine("Invulneravel");
+  if (player && reviver_) reviver_(*player);
 }
 
 void RewardedVideo::HandleRewardBasedVideoClosed(engine::Object* /*sender*/) {

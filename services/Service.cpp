@@ -1,17 +1,11 @@
 #include "services/Service.h"
 
-#include "arena/core/GameApp.h"
-#include "arena/core/GameScene.h"
-#include "arena/core/GameState.h"
-#include "arena/core/Player.h"
-#include "arena/menus/CashPanel.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/host/HostActivity.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "party/hub/MenuController.h"
 #include "services/GlobalValue.h"
 #include "services/PrefsAdd.h"
 
@@ -42,71 +36,23 @@ void Service::GameExit() {
 void Service::LL() { Revive(false); }
 
 void Service::Revive(bool count) {
-  Dunmarsh::GameScene* battle = Dunmarsh::GameApp::GetInstance()->GetGameScene();
-  Dunmarsh::Player* player = battle ? battle->GetPlayer() : nullptr;
-  if (!player) {
-    engine::Debug::LogWarning("arena revive granted with no battle player; nothing to revive");
-    return;
-  }
-  player->GetHealed(static_cast<int>(player->GetMaxHp()));
-  if (count) ++player->reviveIndex;
-  for (const char* name : {"GameRevive_BG", "GameReviveBtn", "GameRevive_txt", "NoReviveBtn"})
-    if (engine::GameObject* go = engine::GameObject::Find(std::string("Canvas/") + name)) go->SetActive(false);
-  engine::Time::SetTimeScale(1);
+  if (reviveGrant_)
+    reviveGrant_(count);
+  else
+    engine::Debug::LogWarning("arena revive granted with no arena; nothing to revive");
 }
-
-namespace {
-
-// Cash granted in the menus is saved at once, as cash packs are: the arena's progress lives
-// only in the save file, which the start menu's CONTINUE and the pause QUIT read back. In a
-// battle the save waits for the battle's own end, so a quit battle still leaves no trace.
-void SaveGrantedCash() {
-  Dunmarsh::GameApp* app = Dunmarsh::GameApp::GetInstance();
-  if (!app->GetGameScene()) app->Save();
-}
-
-}  // namespace
 
 void Service::GrantVideo(int code) {
   switch (code) {
     case 1:
       AddToIntPref(GlobalValue::coin, 500);
       break;
-    case 2: {
-      Dunmarsh::GameState& state = Dunmarsh::GameApp::GetInstance()->GetGameState();
-      state.AddCash(5000);
-      // A cash panel of no screen, given the new total; screens refresh their own panels.
-      CashPanel panel;
-      panel.SetCash(state.GetCash());
-      SaveGrantedCash();
-      break;
-    }
-    case 3:
-      if (MenuController::instance)
-        MenuController::instance->VideoRewarded();
-      else
-        engine::Debug::LogWarning("party unlock granted with no party menu open; nothing unlocked");
-      break;
     case 4:
       Revive(true);
       break;
-    case 5:
-      Dunmarsh::GameApp::GetInstance()->GetGameState().VideoBuy();
-      SaveGrantedCash();
+    default:
+      if (!RunVideoGrant(code)) engine::Debug::LogWarning("video reward " + std::to_string(code) + " has no grant");
       break;
-    case 6:
-      Dunmarsh::GameApp::GetInstance()->GetGameState().VideoBuy1();
-      SaveGrantedCash();
-      break;
-    case 7:
-      Dunmarsh::GameApp::GetInstance()->GetGameState().VideoUpgradeWeaponOK();
-      SaveGrantedCash();
-      break;
-    case 8:
-      Dunmarsh::GameApp::GetInstance()->GetGameState().VideoUpgradeArmorOK();
-      SaveGrantedCash();
-      break;
-    default: break;
   }
 }
 

@@ -3,6 +3,9 @@
 // Callers take the Service component of the main camera; a scene without one cannot ask the
 // host for anything. The pending orders are statics, so an answer that arrives after a scene
 // change is granted by the bridge of the new scene.
+#include <functional>
+#include <utility>
+
 #include "engine/scene/Object.h"
 #include "services/HostBridge.h"
 
@@ -25,10 +28,16 @@ class Service : public HostBridge<Service> {
   // The arena revive without counting it: heal, hide the revive panel, time scale 1.
   void LL();
 
+  // The arena revive, which the arena registers: video 4 runs it counted, LL uncounted.
+  using ReviveGrant = std::function<void(bool counted)>;
+  static void SetReviveGrant(ReviveGrant grant) { reviveGrant_ = std::move(grant); }
+
  protected:
   void GrantVideo(int code) override;
   void GrantComment(int order) override;
 
  private:
   void Revive(bool count);
+
+  static inline ReviveGrant reviveGrant_;
 };

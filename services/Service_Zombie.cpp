@@ -1,23 +1,15 @@
 #include "services/Service_Zombie.h"
 
+#include <string>
+
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/host/HostActivity.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "services/GlobalValue.h"
 #include "services/PrefsAdd.h"
 #include "services/ShowGold.h"
-#include "survival/manage/Bastio.h"
-#include "survival/world/CharacterSystem.h"
-
-namespace {
-
-CharacterSystem* PlayingCharacter() {
-  PlayerManager* manager = Bastio::playerManager.get();
-  return manager ? manager->PlayingCharacter.get() : nullptr;
-}
-
-}  // namespace
 
 Service_Zombie* Service_Zombie::OfMainCamera() {
   engine::GameObject* camera = engine::Runtime::Current().MainCameraObject();
@@ -43,13 +35,9 @@ void Service_Zombie::GrantVideo(int code) {
       AddToIntPref("Gold", 100);
       if (Gold) Gold->Updategold();
       break;
-    case 10:
-      if (CharacterSystem* character = PlayingCharacter()) character->ReSpawn(-1);
+    default:
+      if (!RunVideoGrant(code)) engine::Debug::LogWarning("video reward " + std::to_string(code) + " has no grant");
       break;
-    case 11:
-      if (CharacterSystem* character = PlayingCharacter()) character->NetworkHP = 100;
-      break;
-    default: break;
   }
 }
 

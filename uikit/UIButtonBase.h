@@ -33,7 +33,7 @@ class UIButtonBase : public UIControlVisible {
   UISprite* HoverSprite() const { return m_HoverSprite.get(); }
 
   // Clips the control, its three quads and the extra quad.
-  void SetClip(const engine::Rect& clipRect);
+  void SetClip(const engine::Rect& clipRect) override;
 
   void Draw() override;
 

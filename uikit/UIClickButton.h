@@ -10,7 +10,7 @@ class UIClickButton : public UIButtonBase {
   UIClickButton() = default;
 
   // Stores the rectangle and centres the three state quads on it.
-  void SetRect(const engine::Rect& rect) { PlaceRect(rect); }
+  void SetRect(const engine::Rect& rect) override { PlaceRect(rect); }
   // Normal, no finger.
   void Reset();
 

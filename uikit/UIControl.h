@@ -2,8 +2,8 @@
 // Base of every sprite control: a plain object (not a scene component) that a screen creates
 // in code and adds to exactly one container, which is its only way to draw and to report.
 //
-// The rectangle setter is deliberately not virtual: kinds that place sprites declare their own
-// SetRect that also moves them, and callers set the rectangle through the concrete type.
+// The rectangle and clip setters are virtual: kinds that place sprites replace them to move or
+// cut their sprites too, so a control set through this base moves as its kind does.
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "uikit/UIContainer.h"
@@ -33,7 +33,7 @@ class UIControl {
   int Id() const { return m_Id; }
   void SetId(int id) { m_Id = id; }
   const engine::Rect& Rect() const { return m_Rect; }
-  void SetRect(const engine::Rect& rect) { m_Rect = rect; }
+  virtual void SetRect(const engine::Rect& rect) { m_Rect = rect; }
   bool Visible() const { return m_Visible; }
   void SetVisible(bool visible) { m_Visible = visible; }
   bool Enable() const { return m_Enable; }
@@ -41,11 +41,11 @@ class UIControl {
 
   // Limits hit testing to the clip rectangle. UIControlVisible replaces both to cut its
   // sprites as well.
-  void SetClip(const engine::Rect& clipRect) {
+  virtual void SetClip(const engine::Rect& clipRect) {
     m_ClipRect = clipRect;
     m_Clip = true;
   }
-  void ClearClip() { m_Clip = false; }
+  virtual void ClearClip() { m_Clip = false; }
   bool Clip() const { return m_Clip; }
   const engine::Rect& ClipRect() const { return m_ClipRect; }
 

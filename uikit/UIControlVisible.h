@@ -32,8 +32,8 @@ class UIControlVisible : public UIControl {
   float GetSpriteRotation(int index) const;
 
   // Clip the control's hit test and every quad it owns now.
-  void SetClip(const engine::Rect& clipRect);
-  void ClearClip();
+  void SetClip(const engine::Rect& clipRect) override;
+  void ClearClip() override;
 
  protected:
   std::vector<std::unique_ptr<UISprite>> m_Sprite;

@@ -13,7 +13,7 @@ class UIImage : public UIControlVisible {
   UIImage();
 
   // Stores the rectangle and centres the quad on it; the quad's size does not change.
-  void SetRect(const engine::Rect& rect);
+  void SetRect(const engine::Rect& rect) override;
   // Display size = the texture rectangle's size unless one is given.
   void SetTexture(std::shared_ptr<engine::Material> material, const engine::Rect& textureRect);
   void SetTexture(std::shared_ptr<engine::Material> material, const engine::Rect& textureRect,

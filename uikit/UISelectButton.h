@@ -10,7 +10,7 @@ class UISelectButton : public UIButtonBase {
 
   UISelectButton() = default;
 
-  void SetRect(const engine::Rect& rect) { PlaceRect(rect); }
+  void SetRect(const engine::Rect& rect) override { PlaceRect(rect); }
   // Forgets the finger only.
   void Reset() { m_FingerId = -1; }
   // Pressed when true, Normal when false; forgets the finger and sends nothing.

@@ -43,7 +43,7 @@ class UIText : public UIControlVisible {
   const engine::Color& Color() const { return m_Color; }
 
   // Stores the rectangle, lays out, then clips the control and every quad to the rectangle.
-  void SetRect(const engine::Rect& rect);
+  void SetRect(const engine::Rect& rect) override;
 
   void Draw() override;
 

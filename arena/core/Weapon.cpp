@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "arena/core/BaseCameraScript.h"
 #include "arena/core/GameApp.h"
 #include "arena/core/GameConfig.h"
 #include "arena/core/GameScene.h"
@@ -14,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "uikit/Math.h"
@@ -76,6 +78,9 @@ void Weapon::Init() {
   gameScene = app->GetGameScene();
   rConf = app->GetResourceConfig();
   player = gameScene ? gameScene->GetPlayer() : nullptr;
+  gameCamera = gameScene ? gameScene->GetCamera() : nullptr;
+  cameraComponent = gameCamera ? gameCamera->GetComponent<engine::Camera>() : nullptr;
+  cameraTransform = gameCamera ? gameCamera->CameraTransform() : nullptr;
   aimTarget = engine::Vector3();
   projectile = rConf ? rConf->projectile.get() : nullptr;
   hitForce = 0;

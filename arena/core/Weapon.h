@@ -14,8 +14,10 @@
 struct WeaponConfig;
 class GameConfig;
 class ResourceConfigScript;
+class BaseCameraScript;
 namespace engine {
 class AudioSource;
+class Camera;
 }
 
 namespace Dunmarsh {
@@ -137,6 +139,10 @@ class Weapon {
   void FindGunfire();
 
   engine::Ref<engine::GameObject> projectile;
+  // The battle camera, its camera component and transform (bound by Init).
+  engine::Ref<BaseCameraScript> gameCamera;
+  engine::Ref<engine::Camera> cameraComponent;
+  engine::Ref<engine::Transform> cameraTransform;
   engine::Ref<engine::Transform> rightGun;
   engine::Ref<engine::GameObject> gunfire;
   engine::Ref<engine::GameObject> gun;

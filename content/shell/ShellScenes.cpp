@@ -1,10 +1,8 @@
 #include "content/shell/ShellScenes.h"
 
-#include "engine/audio/AudioListener.h"
-#include "engine/render/Camera.h"
+#include "content/kit/Cameras.h"
+#include "content/kit/CanvasBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AdsControl.h"
 #include "services/Intro.h"
@@ -14,44 +12,18 @@
 #include "services/Service.h"
 
 namespace content {
-namespace {
-
-engine::GameObject* MainCamera() {
-  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-  camera->tag = "MainCamera";
-  camera->AddComponent<engine::Camera>();
-  camera->AddComponent<engine::AudioListener>();
-  camera->AddComponent<Service>();
-  return camera;
-}
-
-engine::Text* CanvasText(engine::GameObject* canvas, const char* name, int fontSize, float y) {
-  engine::GameObject* go = engine::GameObject::Create(name, canvas->transform());
-  auto* rect = go->AddComponent<engine::RectTransform>();
-  rect->anchorMin = engine::Vector2(0.5f, 0.5f);
-  rect->anchorMax = engine::Vector2(0.5f, 0.5f);
-  rect->sizeDelta = engine::Vector2(600, 80);
-  rect->anchoredPosition = engine::Vector2(0, y);
-  auto* text = go->AddComponent<engine::Text>();
-  text->fontSize = fontSize;
-  text->alignment = engine::TextAnchor::MiddleCenter;
-  return text;
-}
-
-}  // namespace
 
 void BuildSplash() {
-  MainCamera();
+  kit::MainCamera()->AddComponent<Service>();
   engine::GameObject::Create("LoadMain")->AddComponent<LoadMain>();
 }
 
 void BuildIntro() {
-  MainCamera();
-  engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-  canvas->AddComponent<engine::RectTransform>();
-  canvas->AddComponent<engine::Canvas>();
-  engine::Text* logo = CanvasText(canvas, "LogoText", 48, 60);
-  engine::Text* loading = CanvasText(canvas, "LoadingText", 28, -200);
+  kit::MainCamera()->AddComponent<Service>();
+  kit::CanvasBuilder canvas;
+  engine::Text* logo = canvas.AddText("Canvas/LogoText", "", 48, kit::RectDef::Centered({0, 60}, {600, 80}));
+  engine::Text* loading =
+      canvas.AddText("Canvas/LoadingText", "", 28, kit::RectDef::Centered({0, -200}, {600, 80}));
 
   engine::GameObject* intro = engine::GameObject::Create("Intro");
   intro->AddComponent<Intro>();

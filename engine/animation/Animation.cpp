@@ -5,63 +5,11 @@
 #include <vector>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/detail/SendEvent.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-namespace {
-
-// Calls the event's method on every component of the object that declares it, with the
-// parameter that the method's type takes.
-void SendEvent(GameObject& go, const AnimationEvent& e) {
-  std::vector<Ref<Component>> receivers;
-  for (auto& c : go.components())
-    if (!c->IsDestroying() && c->MessageTable().Find(e.functionName)) receivers.emplace_back(c.get());
-  if (receivers.empty()) {
-    Debug::LogWarning("animation event " + e.functionName + " on " + go.name + " has no receiver");
-    return;
-  }
-  std::vector<std::any> candidates;
-  if (e.objectParameter.has_value()) {
-    candidates.push_back(e.objectParameter);
-  } else {
-    // Numbers convert to each other, so the one that was set goes first.
-    if (e.floatParameter != 0) {
-      candidates = {e.floatParameter, e.intParameter};
-    } else {
-      candidates = {e.intParameter, e.floatParameter};
-    }
-    candidates.push_back(e.stringParameter);
-  }
-  Ref<GameObject> alive(&go);
-  for (auto& ref : receivers) {
-    if (!alive) return;
-    Component* c = ref.get();
-    if (!c) continue;
-    const MethodEntry* m = c->MessageTable().Find(e.functionName);
-    // A call whose argument does not fit is not made, so the candidates can be tried in turn.
-    bool made = false;
-    auto handle = [&](MessageCall& call) {
-      made = call.made;
-      if (made && call.routine)
-        if (auto* b = dynamic_cast<Behaviour*>(c)) Runtime::Current().StartRoutine(*b, std::move(*call.routine), e.functionName);
-    };
-    if (!m->takesArg()) {
-      MessageCall call = m->Call(*c, nullptr);
-      handle(call);
-    } else {
-      for (const std::any& arg : candidates) {
-        MessageCall call = m->Call(*c, &arg);
-        handle(call);
-        if (made) break;
-      }
-    }
-    if (!made) Debug::LogError("animation event " + e.functionName + " on " + go.name + ": no parameter fits the method");
-  }
-}
-
-}  // namespace
-
 // ---- clips and states -----------------------------------------------------------------------
 
 void Animation::AddClip(std::shared_ptr<AnimationClip> c, std::string_view name) {
@@ -162,6 +110,7 @@ bool Animation::Play(std::string_view name, PlayMode mode) {
                       gameObject()->name + ": there is no such clip");
     return false;
   }
+  DropQueued(*s, mode);
   for (auto& o : states_)
     if (&o != s && o.enabled && (mode == PlayMode::StopAll || o.layer == s->layer)) StopState(o);
   if (!s->enabled) StartState(*s);
@@ -181,6 +130,7 @@ void Animation::CrossFade(std::string_view name, float fadeLength, PlayMode mode
                       gameObject()->name + ": there is no such clip");
     return;
   }
+  DropQueued(*s, mode);
   for (auto& o : states_)
     if (&o != s && o.enabled && (mode == PlayMode::StopAll || o.layer == s->layer)) FadeTo(o, 0, fadeLength, true);
   if (!s->enabled) {
@@ -210,11 +160,81 @@ void Animation::Blend(std::string_view name, float targetWeight, float fadeLengt
 }
 
 void Animation::Stop() {
+  queue_.clear();
   for (auto& s : states_) StopState(s);
 }
 
 void Animation::Stop(std::string_view name) {
+  std::erase_if(queue_, [&](const Queued& q) { return q.name == name; });
   if (AnimationState* s = State(name)) StopState(*s);
+}
+
+// ---- queued play ----------------------------------------------------------------------------
+
+AnimationState* Animation::PlayQueued(std::string_view name, QueueMode queue, PlayMode mode) {
+  return CrossFadeQueued(name, 0, queue, mode);
+}
+
+AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode queue,
+                                           PlayMode mode) {
+  AnimationState* s = State(name);
+  if (!s) {
+    Debug::LogWarning("the animation state " + std::string(name) + " could not be queued on " +
+                      gameObject()->name + ": there is no such clip");
+    return nullptr;
+  }
+  queue_.push_back({std::string(name), std::max(fadeLength, 0.0f), mode});
+  if (queue == QueueMode::PlayNow) {
+    Queued q = queue_.back();
+    queue_.pop_back();
+    startingQueued_ = true;
+    if (q.fadeLength > 0)
+      CrossFade(q.name, q.fadeLength, q.mode);
+    else
+      Play(q.name, q.mode);
+    startingQueued_ = false;
+  }
+  return s;
+}
+
+bool Animation::IsQueued(std::string_view name) const {
+  return std::any_of(queue_.begin(), queue_.end(), [&](const Queued& q) { return q.name == name; });
+}
+
+void Animation::DropQueued(const AnimationState& s, PlayMode mode) {
+  if (startingQueued_) return;
+  std::erase_if(queue_, [&](const Queued& q) {
+    const AnimationState* other = State(q.name);
+    return !other || mode == PlayMode::StopAll || other->layer == s.layer;
+  });
+}
+
+void Animation::StartQueued() {
+  for (size_t i = 0; i < queue_.size();) {
+    const Queued q = queue_[i];
+    const AnimationState* s = State(q.name);
+    if (!s) {
+      queue_.erase(queue_.begin() + static_cast<long>(i));
+      continue;
+    }
+    auto inScope = [&](const AnimationState& o) { return q.mode == PlayMode::StopAll || o.layer == s->layer; };
+    bool waiting = false;
+    for (size_t j = 0; j < i && !waiting; ++j)
+      if (const AnimationState* before = State(queue_[j].name); before && inScope(*before)) waiting = true;
+    for (const auto& o : states_)
+      if (!waiting && o.enabled && inScope(o)) waiting = true;
+    if (waiting) {
+      ++i;
+      continue;
+    }
+    queue_.erase(queue_.begin() + static_cast<long>(i));
+    startingQueued_ = true;
+    if (q.fadeLength > 0)
+      CrossFade(q.name, q.fadeLength, q.mode);
+    else
+      Play(q.name, q.mode);
+    startingQueued_ = false;
+  }
 }
 
 void Animation::Rewind() {
@@ -280,7 +300,7 @@ bool Animation::FireEvents(AnimationState& s, float from, float to, bool include
   const uint64_t session = s.session_;
   std::shared_ptr<AnimationClip> held = s.clip;  // the callback may replace the state's clip
   for (const Due& d : due) {
-    SendEvent(*gameObject(), held->events[d.index]);
+    detail::SendAnimationEvent(*gameObject(), held->events[d.index]);
     if (!self) return false;
     if (s.session_ != session || !s.enabled) break;
   }
@@ -318,6 +338,7 @@ void Animation::Advance(float dt) {
   advancing_.on = false;
   for (auto& name : pendingRemoval_) RemoveClip(name);
   pendingRemoval_.clear();
+  StartQueued();
 }
 
 void Animation::Start() {

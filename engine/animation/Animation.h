@@ -6,10 +6,17 @@
 // playing); a Once state stops and rewinds when it reaches the end. Play, CrossFade and Blend
 // of a state that is not playing start it from time 0; one already playing keeps its time.
 // Events of the clip call methods by name on this object as playback passes their times.
+//
+// Queued play: PlayQueued and CrossFadeQueued start a state in the frame in which the states
+// playing before it (on its layer, or on every layer with StopAll) have all stopped; a queued
+// cross-fade then fades the state in over fadeLength. A state that loops or clamps never ends
+// by itself, so a state queued behind it waits until it is stopped. Queued states start in the
+// order they were queued; Play, CrossFade and Stop drop the queued ones they would stop.
 #include <list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/scene/Component.h"
@@ -17,6 +24,8 @@
 namespace engine {
 
 enum class PlayMode { StopSameLayer, StopAll };
+// CompleteOthers waits for the states playing before; PlayNow starts at once.
+enum class QueueMode { CompleteOthers, PlayNow };
 
 class AnimationState {
  public:
@@ -62,6 +71,14 @@ class Animation : public Behaviour {
   // Fades the state in over fadeLength seconds and the others of its layer (or all) out,
   // stopping them once faded.
   void CrossFade(std::string_view name, float fadeLength = 0.3f, PlayMode mode = PlayMode::StopSameLayer);
+  // Queues the state (see above). Returns it, or null (with a warning) when there is none.
+  AnimationState* PlayQueued(std::string_view name, QueueMode queue = QueueMode::CompleteOthers,
+                             PlayMode mode = PlayMode::StopSameLayer);
+  AnimationState* CrossFadeQueued(std::string_view name, float fadeLength = 0.3f,
+                                  QueueMode queue = QueueMode::CompleteOthers,
+                                  PlayMode mode = PlayMode::StopSameLayer);
+  // Whether a queued state waits to start.
+  bool IsQueued(std::string_view name) const;
   // Fades the state towards targetWeight, leaving the others alone.
   void Blend(std::string_view name, float targetWeight = 1, float fadeLength = 0.3f);
   void Stop();
@@ -94,7 +111,18 @@ class Animation : public Behaviour {
   // Raises the events of s whose times lie between from and to (unwrapped state times).
   bool FireEvents(AnimationState& s, float from, float to, bool includeFrom, WrapMode wrap);
 
+  struct Queued {
+    std::string name;
+    float fadeLength;  // 0: played, not faded
+    PlayMode mode;
+  };
+  // Drops the queued states that stopping s's layer (or all) would stop.
+  void DropQueued(const AnimationState& s, PlayMode mode);
+  void StartQueued();
+
   std::list<AnimationState> states_;
+  std::vector<Queued> queue_;
+  bool startingQueued_ = false;
   uint64_t sessions_ = 0;
   // Whether Advance is running on this component; a copy made by an event is not stepping.
   struct Stepping {

@@ -1,8 +1,10 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/detail/SendEvent.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -298,6 +300,7 @@ void Animator::Switch(int layer, int state, float time, float duration) {
     float oldTime = run.time, oldNextTime = run.nextTime;
     run.current = state;
     run.time = time;
+    run.currentFresh = true;
     run.next = -1;
     if (oldNext >= 0) Exit(layer, oldNext, oldNextTime);
     if (old >= 0 && run_.bound == controller.get()) Exit(layer, old, oldTime);
@@ -308,6 +311,7 @@ void Animator::Switch(int layer, int state, float time, float duration) {
   float interruptedTime = run.nextTime;
   run.next = state;
   run.nextTime = time;
+  run.nextFresh = true;
   run.fadeElapsed = 0;
   run.fadeDuration = duration;
   if (interrupted >= 0) Exit(layer, interrupted, interruptedTime);
@@ -348,10 +352,16 @@ void Animator::Evaluate(float dt) {
     LayerRun& run = run_.layers[static_cast<size_t>(l)];
     const AnimatorState& state = layer.states[static_cast<size_t>(run.current)];
     float prevNorm = state.length > 0 ? run.time / state.length : 0;
-    run.time += step * state.speed;
+    Passed passed[2];
+    passed[0] = {run.current, run.time, run.time + step * state.speed, run.currentFresh};
+    run.currentFresh = false;
+    run.time = passed[0].to;
     float norm = state.length > 0 ? run.time / state.length : 0;
     if (run.next >= 0) {
+      float nextFrom = run.nextTime;
       run.nextTime += step * layer.states[static_cast<size_t>(run.next)].speed;
+      passed[1] = {run.next, nextFrom, run.nextTime, run.nextFresh};
+      run.nextFresh = false;
       run.fadeElapsed += step;
       if (run.fadeElapsed >= run.fadeDuration) {
         int old = run.current;
@@ -385,6 +395,9 @@ void Animator::Evaluate(float dt) {
       }
     }
 
+    for (const Passed& p : passed)
+      if (!FireStateEvents(l, p)) return;
+
     LayerRun& now = run_.layers[static_cast<size_t>(l)];
     for (int s : {now.current, now.next}) {
       if (s < 0 || s >= static_cast<int>(run_.behaviours[static_cast<size_t>(l)].size())) continue;
@@ -412,6 +425,41 @@ void Animator::Evaluate(float dt) {
     if (!Alive(self)) return;
     ik_.inPass = false;
   }
+}
+
+bool Animator::FireStateEvents(int layer, const Passed& passed) {
+  if (passed.state < 0 || passed.to < passed.from) return true;
+  const AnimatorController* c = controller.get();
+  const AnimatorState& state = c->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(passed.state)];
+  if (state.events.empty()) return true;
+  auto inSpan = [&](float u) { return (passed.includeFrom ? u >= passed.from : u > passed.from) && u <= passed.to; };
+  struct Due {
+    float at;
+    size_t index;
+  };
+  std::vector<Due> due;
+  for (size_t i = 0; i < state.events.size(); ++i) {
+    float e = state.events[i].time;
+    if (!state.loop || state.length <= 0) {
+      if (inSpan(e)) due.push_back({e, i});
+      continue;
+    }
+    long first = static_cast<long>(std::floor((passed.from - e) / state.length));
+    long last = static_cast<long>(std::ceil((passed.to - e) / state.length));
+    // A step far longer than the clip raises each event a bounded number of times.
+    if (last - first > 1000) first = last - 1000;
+    for (long k = first; k <= last; ++k)
+      if (float u = e + static_cast<float>(k) * state.length; inSpan(u)) due.push_back({u, i});
+  }
+  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+  // The handler may change the controller: keep the events being sent.
+  std::vector<AnimationEvent> events = state.events;
+  Ref<Animator> self(this);
+  for (const Due& d : due) {
+    detail::SendAnimationEvent(*gameObject(), events[d.index]);
+    if (!Alive(self) || controller.get() != c || run_.bound != c) return false;
+  }
+  return true;
 }
 
 // ---- inverse kinematics ---------------------------------------------------------------------

@@ -7,7 +7,9 @@
 // deltaTime x speed x the state's speed, and the first transition whose conditions hold (any-
 // state ones first) is taken, consuming the triggers it tests. Then OnAnimatorIK(int layer) is
 // sent to this object's components that declare it by name (for each layer with ikPass, or
-// layer 0 without a controller); bone rotations may only be set during that call.
+// layer 0 without a controller); bone rotations may only be set during that call. The events
+// of the states whose time passed theirs are sent after the transitions, in time order (an
+// event at time 0 of a state entered in this evaluation included).
 //
 // Parameters: with a controller, only its parameters exist (others are warned about and
 // ignored); without one, a parameter is made by the first Set of it, so code that drives an
@@ -136,6 +138,13 @@ class Animator : public Behaviour {
     float fadeElapsed = 0;
     float fadeDuration = 0;
     float weight = 1;
+    bool currentFresh = false;  // entered since the last advance: an event at its start time is due
+    bool nextFresh = false;
+  };
+  struct Passed {
+    int state = -1;
+    float from = 0, to = 0;
+    bool includeFrom = false;
   };
   struct Pending {
     int layer;
@@ -178,6 +187,9 @@ class Animator : public Behaviour {
   void Exit(int layer, int state, float time);
   void Switch(int layer, int state, float time, float duration);
   int FindStateIndex(int layer, std::string_view name) const;
+  // Sends the events of the state whose times lie in the passed span; false when that ended
+  // this animator or changed its controller.
+  bool FireStateEvents(int layer, const Passed& passed);
   bool Alive(const Ref<Animator>& self) const { return static_cast<bool>(self); }
 
   std::map<std::string, Param, std::less<>> params_;

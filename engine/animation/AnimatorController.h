@@ -8,6 +8,10 @@
 //   c->AddState("Jump", 0.5f);
 //   idle.AddTransition("Jump").If("Jump");
 //   c->FindState("Jump")->AddTransition("Idle").ExitTime(1);
+//   AnimationEvent landed;
+//   landed.time = 0.5f;
+//   landed.functionName = "Landed";
+//   c->FindState("Jump")->AddEvent(landed);
 //
 // States, layers and transitions live in deques, so references returned while authoring stay
 // valid as more are added.
@@ -18,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/StateMachineBehaviour.h"
 
 namespace engine {
@@ -76,6 +81,12 @@ struct AnimatorState {
   float speed = 1;
   bool loop = false;
   std::deque<AnimatorStateTransition> transitions;  // checked in order
+  // Sent to the animator's object like a clip's events, as the state's time (seconds into its
+  // clip) passes theirs: once for a state that does not loop, every cycle for one that does,
+  // also while the state is faded from or to.
+  std::vector<AnimationEvent> events;
+
+  void AddEvent(AnimationEvent e) { events.push_back(std::move(e)); }
 
   AnimatorStateTransition& AddTransition(std::string destination) {
     transitions.push_back({});

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Material.h"
 #include "engine/core/Color.h"
 
 namespace engine {
@@ -17,14 +18,6 @@ struct Texture {
   std::string name;
   int width = 0;
   int height = 0;
-};
-
-// Copyable: renderers make instance copies before changing one.
-struct Material {
-  std::string name;
-  std::string shader = "Unlit/Transparent";
-  std::shared_ptr<Texture> mainTexture;
-  Color color = Color::white();
 };
 
 struct AudioClip {

@@ -24,10 +24,10 @@ constexpr std::string_view kManifestSuffix = ".assets.json";
 // Extensions of text assets, the first preferred when two files share a name.
 constexpr std::string_view kTextExtensions[] = {".txt", ".xml", ".json", ".cfg"};
 
+// The material as declared, its textures named but not loaded until the material is.
 struct MaterialDef {
-  std::string shader = "Unlit/Transparent";
-  std::string texture;
-  Color color = Color::white();
+  Material proto;
+  std::vector<std::pair<std::string, std::string>> textures;  // property -> texture name
 };
 
 // What the content folder offers, read once per scan.
@@ -109,6 +109,48 @@ std::optional<Color> ReadColor(const json& j) {
   return Color(c[0], c[1], c[2], c[3]);
 }
 
+std::optional<Vector2> ReadVector2(const json& j) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return std::nullopt;
+  return Vector2(j[0].get<float>(), j[1].get<float>());
+}
+
+// A property's kind follows its JSON form: a colour is [r, g, b(, a)], a float a number, a
+// texture its name or {"texture": name, "offset": [x, y], "scale": [x, y]}.
+bool ReadProperties(const json& props, MaterialDef& def) {
+  if (!props.is_object()) return false;
+  for (const auto& [prop, value] : props.items()) {
+    if (value.is_number()) {
+      def.proto.SetFloat(prop, value.get<float>());
+    } else if (value.is_array()) {
+      auto color = ReadColor(value);
+      if (!color) return false;
+      def.proto.SetColor(prop, *color);
+    } else if (value.is_string()) {
+      def.proto.SetTexture(prop, nullptr);
+      def.textures.emplace_back(prop, value.get<std::string>());
+    } else if (value.is_object()) {
+      def.proto.SetTexture(prop, nullptr);
+      if (value.contains("texture")) {
+        if (!value["texture"].is_string()) return false;
+        def.textures.emplace_back(prop, value["texture"].get<std::string>());
+      }
+      if (value.contains("offset")) {
+        auto offset = ReadVector2(value["offset"]);
+        if (!offset) return false;
+        def.proto.SetTextureOffset(prop, *offset);
+      }
+      if (value.contains("scale")) {
+        auto scale = ReadVector2(value["scale"]);
+        if (!scale) return false;
+        def.proto.SetTextureScale(prop, *scale);
+      }
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 void ReadManifest(const std::string& file, Catalog& catalog) {
   std::string text;
   if (!Files::ReadOutsideText(file, text)) {
@@ -157,19 +199,22 @@ void ReadManifest(const std::string& file, Catalog& catalog) {
         bool ok = true;
         if (v.contains("shader")) {
           ok = ok && v["shader"].is_string();
-          if (ok) def.shader = v["shader"].get<std::string>();
+          if (ok) def.proto.shader = v["shader"].get<std::string>();
         }
         if (ok && v.contains("texture")) {
           ok = v["texture"].is_string();
-          if (ok) def.texture = v["texture"].get<std::string>();
+          if (ok) def.textures.emplace_back("_MainTex", v["texture"].get<std::string>());
         }
         if (ok && v.contains("color")) {
           auto color = ReadColor(v["color"]);
           ok = color.has_value();
-          if (ok) def.color = *color;
+          if (ok) def.proto.color = *color;
         }
+        if (ok && v.contains("properties")) ok = ReadProperties(v["properties"], def);
         if (!ok) {
-          bad("{\"shader\": text, \"texture\": text, \"color\": [r, g, b, a]}");
+          bad("{\"shader\": text, \"texture\": text, \"color\": [r, g, b, a], "
+              "\"properties\": {name: [r, g, b, a] | number | text | "
+              "{\"texture\": text, \"offset\": [x, y], \"scale\": [x, y]}}}");
           continue;
         }
         Put(catalog.materials, "material", name, def, file);
@@ -321,11 +366,9 @@ std::shared_ptr<Material> Resources::LoadMaterial(std::string_view name) {
       return nullptr;
     }
     const MaterialDef& def = it->second;
-    auto asset = std::make_shared<Material>();
+    auto asset = std::make_shared<Material>(def.proto);
     asset->name = std::string(name);
-    asset->shader = def.shader;
-    asset->color = def.color;
-    if (!def.texture.empty()) asset->mainTexture = LoadTexture(def.texture);
+    for (const auto& [prop, texture] : def.textures) asset->SetTexture(prop, LoadTexture(texture));
     return asset;
   });
 }

@@ -8,9 +8,13 @@
 // order:
 //   {"textures": {"StartMenu": [1024, 1024]},
 //    "materials": {"StartMenu": {"shader": "Unlit/Transparent", "texture": "StartMenu",
-//                                "color": [1, 1, 1, 1]}},
+//                                "color": [1, 1, 1, 1]},
+//                  "CameraFade": {"properties": {"_TintColor": [0, 0, 0, 1], "_Alpha": 1,
+//                                 "_texBase": "Wall", "_Detail": {"texture": "Noise",
+//                                 "offset": [0, 0], "scale": [2, 2]}}}},
 //    "clips": {"Click": 0.25}, "fonts": {"font1": 16}}
-// Names are exact and case-sensitive. A load returns the same pointer for the same name until
+// A material property's kind follows its form: a colour, a float, a texture by name (with an
+// optional offset and scale). Names are exact and case-sensitive. A load returns the same pointer for the same name until
 // the asset is unloaded; a miss logs a warning naming the asset and returns nullptr.
 // The folder is scanned on the first load that is not already cached.
 #include <memory>

@@ -70,15 +70,7 @@ Quaternion Rigidbody::rotation() const {
   return q;
 }
 
-void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-  if (rec_) {
-    World().AddForce(*this, force, mode);
-  } else if (mode == ForceMode::VelocityChange) {
-    velocity_ += force;
-  } else if (mode == ForceMode::Impulse && mass > 0) {
-    velocity_ += force / mass;
-  }
-}
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) { World().AddForce(*this, force, mode); }
 
 void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
 

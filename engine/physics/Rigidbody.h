@@ -83,6 +83,9 @@ class Rigidbody : public Component {
   Vector3 velocity_;
   Vector3 angularVelocity_;
   Vector3 centerOfMass_;
+  // Forces and accelerations given before the body exists; they act on its first step.
+  Vector3 pendingForce_;
+  Vector3 pendingAcceleration_;
   bool customCenterOfMass_ = false;
   bool hasMovePosition_ = false;
   bool hasMoveRotation_ = false;

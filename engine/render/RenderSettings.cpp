@@ -21,7 +21,7 @@ Color RenderSettings::ambientLight() { return Data().ambientLight; }
 void RenderSettings::SetAmbientLight(const Color& c) { Data().ambientLight = c; }
 float RenderSettings::ambientIntensity() { return Data().ambientIntensity; }
 void RenderSettings::SetAmbientIntensity(float i) { Data().ambientIntensity = i; }
-const std::string& RenderSettings::skybox() { return Data().skybox; }
-void RenderSettings::SetSkybox(std::string_view materialName) { Data().skybox = std::string(materialName); }
+std::shared_ptr<Material> RenderSettings::skybox() { return Data().skybox; }
+void RenderSettings::SetSkybox(std::shared_ptr<Material> material) { Data().skybox = std::move(material); }
 
 }  // namespace engine

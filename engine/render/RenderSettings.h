@@ -1,9 +1,9 @@
 #pragma once
 // Fog, ambient light and skybox of the running scene. Each scene starts from the defaults; its
 // builder sets what it needs.
-#include <string>
-#include <string_view>
+#include <memory>
 
+#include "engine/assets/Material.h"
 #include "engine/core/Color.h"
 
 namespace engine {
@@ -24,9 +24,10 @@ class RenderSettings {
   static void SetAmbientLight(const Color& c);
   static float ambientIntensity();
   static void SetAmbientIntensity(float i);
-  // The skybox material's name; empty for none.
-  static const std::string& skybox();
-  static void SetSkybox(std::string_view materialName);
+  // The sky's material, shared with whoever else holds it (a change to it is seen by every
+  // holder); nullptr for none.
+  static std::shared_ptr<Material> skybox();
+  static void SetSkybox(std::shared_ptr<Material> material);
 };
 
 }  // namespace engine

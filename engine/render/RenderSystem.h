@@ -2,9 +2,11 @@
 // The rendering side of a runtime, headless: which cameras are live, the particle systems it
 // steps every frame, and the scene's render settings. Made on first use through
 // Runtime::Current().Get<RenderSystem>().
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Material.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
@@ -22,7 +24,7 @@ struct RenderSettingsData {
   float fogEndDistance = 300;
   Color ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
   float ambientIntensity = 1;
-  std::string skybox;  // material name; empty for none
+  std::shared_ptr<Material> skybox;
 };
 
 class RenderSystem : public Subsystem {

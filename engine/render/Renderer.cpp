@@ -21,31 +21,47 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
     materials.push_back(std::move(m));
   else
     materials[0] = std::move(m);
-  ownsFirst_.value = false;
+}
+
+bool Renderer::Owns(const std::shared_ptr<Material>& m) const {
+  for (const auto& w : owned_.list)
+    if (w.lock() == m) return true;
+  return false;
+}
+
+void Renderer::MakeOwn(size_t slot) {
+  std::shared_ptr<Material>& m = materials[slot];
+  if (!m) {
+    m = std::make_shared<Material>();
+    m->name = "Default-Material (Instance)";
+  } else if (!Owns(m)) {
+    m = std::make_shared<Material>(*m);
+    m->name += " (Instance)";
+  } else {
+    return;
+  }
+  std::erase_if(owned_.list, [](const std::weak_ptr<Material>& w) { return w.expired(); });
+  owned_.list.push_back(m);
 }
 
 std::shared_ptr<Material> Renderer::material() {
-  if (materials.empty() || !materials[0]) {
-    auto made = std::make_shared<Material>();
-    made->name = "Default-Material (Instance)";
-    SetMaterial(made);
-  } else if (!ownsFirst_.value) {
-    auto copy = std::make_shared<Material>(*materials[0]);
-    copy->name += " (Instance)";
-    materials[0] = std::move(copy);
-    ownsFirst_.value = true;
-  }
+  if (materials.empty()) materials.emplace_back();
+  MakeOwn(0);
   return materials[0];
 }
 
+const std::vector<std::shared_ptr<Material>>& Renderer::ownMaterials() {
+  for (size_t i = 0; i < materials.size(); ++i) MakeOwn(i);
+  return materials;
+}
+
 void Renderer::SetMaterial(std::shared_ptr<Material> m) {
-  SetSharedMaterial(std::move(m));
-  ownsFirst_.value = true;
+  SetSharedMaterial(m);
+  if (m && !Owns(m)) owned_.list.push_back(m);
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> m) {
   materials = std::move(m);
-  ownsFirst_.value = false;
 }
 
 Bounds Renderer::bounds() const { return Bounds(transform()->position(), Vector3::zero()); }

@@ -5,7 +5,8 @@
 // renderer's own copy of the first one, made on first access (named "<name> (Instance)"), so
 // changing it leaves every other user of the shared material alone; sharedMaterial() is the
 // shared one, unchanged. SetMaterial installs a material as this renderer's own without a copy.
-// A copied renderer (a template instance) makes its own copy again on first access.
+// A copied renderer (a template instance) makes its own copy again on first access. A slot
+// that is given another shared material later is shared again until the next access.
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ class Renderer : public Behaviour {
   // default one.
   std::shared_ptr<Material> material();
   void SetMaterial(std::shared_ptr<Material> m);
+  // Every slot as this renderer's own copy, made as material() makes the first.
+  const std::vector<std::shared_ptr<Material>>& ownMaterials();
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials; }
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> m);
 
@@ -50,13 +53,16 @@ class Renderer : public Behaviour {
   Bounds LocalToWorld(const Bounds& local) const;
 
  private:
-  // materials[0] is this renderer's own copy; a copied renderer owns nothing yet.
+  bool Owns(const std::shared_ptr<Material>& m) const;
+  void MakeOwn(size_t slot);
+
+  // The copies this renderer made or was given; a copied renderer owns none of them.
   struct Owned {
-    bool value = false;
+    std::vector<std::weak_ptr<Material>> list;
     Owned() = default;
     Owned(const Owned&) {}
     Owned& operator=(const Owned&) { return *this; }
-  } ownsFirst_;
+  } owned_;
 };
 
 class MeshRenderer : public Renderer {

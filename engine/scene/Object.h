@@ -46,8 +46,9 @@ class Object {
 
 class RefBase;
 
-// While a template copy is being made, every handle that is copied is recorded so that the
-// ones pointing inside the copied tree can be turned to the copies afterwards.
+// While a template copy is being made, every handle that is copied, moved or assigned is
+// recorded, however a component's copy takes it over, so that the ones pointing inside the
+// copied tree can be turned to the copies afterwards.
 class RefRemap {
  public:
   static RefRemap* Active();
@@ -90,6 +91,7 @@ class RefBase {
   }
   RefBase& operator=(RefBase&& other) noexcept {
     token_ = std::move(other.token_);
+    if (auto* r = RefRemap::Active()) r->Record(this);
     return *this;
   }
   ~RefBase() {
@@ -109,7 +111,9 @@ class Ref : public RefBase {
   Ref(std::nullptr_t) {}
   Ref(T* target) : RefBase(target) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) : RefBase(other.get()) {}
+  Ref(const Ref<U>& other) : RefBase(other.get()) {
+    if (auto* r = RefRemap::Active()) r->Record(this);
+  }
 
   T* get() const { return static_cast<T*>(object()); }
   T* operator->() const { return get(); }

@@ -1,6 +1,8 @@
 #include "party/hub/MenuController.h"
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "services/Service.h"
 
 void MenuController::Awake() { instance = this; }
 
@@ -19,4 +21,13 @@ void MenuController::VideoRewarded() {
     if (IsUnlockKey(name) && !engine::Prefs::HasKey(name)) engine::Prefs::SetString(name, name);
   }
   itemToUnlock.Reset();
+}
+
+void MenuController::RegisterHostRewards() {
+  Service::SetVideoGrant(3, [] {
+    if (instance)
+      instance->VideoRewarded();
+    else
+      engine::Debug::LogWarning("party unlock granted with no party menu open; nothing unlocked");
+  });
 }

@@ -19,4 +19,7 @@ class MenuController : public engine::Behaviour {
   void VideoRewarded();
 
   static bool IsUnlockKey(std::string_view name);
+
+  // Registers video 3 with the party's host bridge (Service): the open menu's VideoRewarded.
+  static void RegisterHostRewards();
 };

@@ -4,11 +4,23 @@
 
 #include <string>
 
+#include "arena/core/ArenaRewards.h"
+#include "arena/menus/MenuRewards.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Sim.h"
 #include "services/Service.h"
 #include "services/Service_Zombie.h"
+#include "party/hub/MenuController.h"
+#include "survival/world/SurvivalRewards.h"
+
+// The rewards the games register with the bridges, as the program does at start-up.
+inline void RegisterGameRewards() {
+  Dunmarsh::RegisterArenaRewards();
+  RegisterMenuRewards();
+  MenuController::RegisterHostRewards();
+  RegisterSurvivalRewards();
+}
 
 template <class Bridge>
 void ResetBridgeSlots() {

@@ -14,6 +14,7 @@
 #include "services/ShowGold.h"
 #include "services/ThreadScript.h"
 #include "survival/world/HumanCharacter.h"
+#include "survival/world/SurvivalRewards.h"
 
 using engine::Prefs;
 
@@ -93,6 +94,7 @@ TEST_F(FacadesTest, RestoringPurchasesIsNotSupportedHere) {
 }
 
 TEST_F(FacadesTest, TheReviveButtonFollowsTheReviveKey) {
+  RegisterSurvivalRewards();
   engine::Ref<RewardedVideo> video;
   engine::Ref<engine::GameObject> button;
   engine::Ref<HumanCharacter> human;

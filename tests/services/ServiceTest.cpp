@@ -33,6 +33,7 @@ class ServiceTest : public ::testing::Test {
     std::filesystem::remove_all(data);
     engine::Paths::SetDataFolder((data / "data").string());
     ResetBridgeSlots<Service>();
+    RegisterGameRewards();
     Dunmarsh::GameApp::ResetForTests();
     LoadBridgeScene("Scene");
     sim.host().ClearCalls();
@@ -135,6 +136,37 @@ TEST_F(ServiceTest, VideoAnswersGrantOnlyAPendingCodeWithAGrant) {
     EXPECT_EQ(Prefs::GetInt("Gold", 0), 0) << c.name;
     EXPECT_EQ(Service::order_num1, c.slotAfter) << c.name;
   }
+}
+
+TEST_F(ServiceTest, AGameGrantRunsOnceForItsBridgeAndCodeOnly) {
+  int granted = 0;
+  Service::SetVideoGrant(40, [&] { ++granted; });
+  service->CallVideo(40);
+  service->GetVideoCallback("false");
+  EXPECT_EQ(granted, 0);
+  service->GetVideoCallback("true");
+  service->GetVideoCallback("true");  // the order is consumed
+  EXPECT_EQ(granted, 1);
+
+  // The survival bridge has grants of its own.
+  sim.Author([] { AuthorCamera<Service_Zombie>(); });
+  Service_Zombie* zombie = engine::GameObject::FindObjectOfType<Service_Zombie>();
+  ASSERT_NE(zombie, nullptr);
+  zombie->CallVideo(40);
+  zombie->GetVideoCallback("true");
+  EXPECT_EQ(granted, 1);
+  EXPECT_TRUE(sim.log().Contains("video reward 40 has no grant", engine::LogLevel::Warning));
+
+  // Registering replaces; an empty grant removes.
+  Service::SetVideoGrant(40, [&] { granted += 10; });
+  service->CallVideo(40);
+  service->GetVideoCallback("true");
+  EXPECT_EQ(granted, 11);
+  Service::SetVideoGrant(40, {});
+  service->CallVideo(40);
+  service->GetVideoCallback("true");
+  EXPECT_EQ(granted, 11);
+  ResetBridgeSlots<Service_Zombie>();
 }
 
 TEST_F(ServiceTest, PurchaseVideoAndCommentSlotsDoNotDisturbEachOther) {

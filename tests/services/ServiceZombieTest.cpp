@@ -26,6 +26,7 @@ class ServiceZombieTest : public ::testing::Test {
   void SetUp() override {
     ResetBridgeSlots<Service_Zombie>();
     ResetBridgeSlots<Service>();
+    RegisterGameRewards();
     Bastio::playerManager.Reset();
     sim.LoadScene("zombieland", [this] { bridge = AuthorCamera<Service_Zombie>(); });
   }

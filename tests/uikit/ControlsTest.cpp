@@ -2,6 +2,8 @@
 // the touch-swallowing block.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "UikitTestSupport.h"
@@ -318,6 +320,68 @@ TEST_F(StackTest, ButtonLooksAndTheHoverQuad) {
   EXPECT_EQ(button.HoverSprite()->Rotation(), 0);
   button.SetClip(Rect(0, 0, 1, 1));
   EXPECT_TRUE(button.HoverSprite()->Clip());
+}
+
+// A control set through its base moves and cuts its sprites as one set through its own kind.
+TEST(ControlSetters, ThroughTheBaseActAsThroughTheKind) {
+  auto m = MakeMaterial("A");
+  struct Case {
+    const char* kind;
+    std::function<std::unique_ptr<UIControl>()> make;
+  };
+  const Case cases[] = {
+      {"image",
+       [&] {
+         auto c = std::make_unique<UIImage>();
+         c->SetTexture(m, Rect(0, 0, 10, 10));
+         return c;
+       }},
+      {"click button",
+       [&] {
+         auto c = std::make_unique<UIClickButton>();
+         c->SetTexture(UIButtonBase::Normal, m, Rect(0, 0, 10, 10));
+         c->SetHoverSprite(m, Rect(0, 10, 4, 4), {5, 0});
+         return c;
+       }},
+      {"push button",
+       [&] {
+         auto c = std::make_unique<UIPushButton>();
+         c->SetTexture(UIButtonBase::Normal, m, Rect(0, 0, 10, 10));
+         return c;
+       }},
+  };
+  const Rect rect(100, 40, 60, 20), clip(0, 0, 120, 50);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    RecordingContainer root;
+    auto direct = c.make();
+    auto viaBase = c.make();
+    root.Add(direct.get());
+    root.Add(viaBase.get());
+    // The concrete setter, named on the concrete type.
+    if (auto* image = dynamic_cast<UIImage*>(direct.get())) image->SetRect(rect);
+    if (auto* click = dynamic_cast<UIClickButton*>(direct.get())) click->SetRect(rect);
+    if (auto* push = dynamic_cast<UIPushButton*>(direct.get())) push->SetRect(rect);
+    UIControl& base = *viaBase;
+    base.SetRect(rect);
+    base.SetClip(clip);
+    static_cast<UIControlVisible*>(direct.get())->SetClip(clip);
+
+    direct->Draw();
+    size_t half = root.sprites.size();
+    viaBase->Draw();
+    ASSERT_EQ(root.sprites.size(), 2 * half);
+    ASSERT_GT(half, 0u);
+    for (size_t i = 0; i < half; ++i) {
+      EXPECT_EQ(root.sprites[half + i]->Position(), root.sprites[i]->Position());
+      EXPECT_TRUE(root.sprites[half + i]->Clip());
+      EXPECT_EQ(root.sprites[half + i]->ClipRect(), clip);
+    }
+    base.ClearClip();
+    root.sprites.clear();
+    viaBase->Draw();
+    for (UISprite* sprite : root.sprites) EXPECT_FALSE(sprite->Clip());
+  }
 }
 
 }  // namespace

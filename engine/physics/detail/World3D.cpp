@@ -575,6 +575,9 @@ void World3D::Rebuild(BodyRec& body) {
   ApplyBodySettings(body, true);
   body.rigid()->setLinearVelocity(lv);
   body.rigid()->setAngularVelocity(av);
+  if (!body.kinematic && (rb.pendingForce_ != Vector3::zero() || rb.pendingAcceleration_ != Vector3::zero()))
+    body.rigid()->applyCentralForce(Bt(rb.pendingForce_ + rb.pendingAcceleration_ * body.mass));
+  rb.pendingForce_ = rb.pendingAcceleration_ = Vector3::zero();
   if (!body.active) RemoveFromWorld(body);
 }
 

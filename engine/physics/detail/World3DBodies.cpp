@@ -74,8 +74,14 @@ void World3D::Pose(const Rigidbody& rb, Vector3* position, Quaternion* rotation)
 void World3D::AddForce(Rigidbody& rb, const Vector3& f, ForceMode mode) {
   BodyRec* b = Body(rb);
   if (!b) {
-    if (mode == ForceMode::VelocityChange) rb.velocity_ += f;
-    if (mode == ForceMode::Impulse && rb.mass > 0) rb.velocity_ += f / rb.mass;
+    switch (mode) {
+      case ForceMode::Force: rb.pendingForce_ += f; break;
+      case ForceMode::Acceleration: rb.pendingAcceleration_ += f; break;
+      case ForceMode::Impulse:
+        if (rb.mass > 0) rb.velocity_ += f / rb.mass;
+        break;
+      case ForceMode::VelocityChange: rb.velocity_ += f; break;
+    }
     return;
   }
   if (b->kinematic) return;

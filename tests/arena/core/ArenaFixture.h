@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "arena/core/ArenaRewards.h"
 #include "arena/core/GameApp.h"
 #include "arena/core/GameConfig.h"
 #include "arena/core/GameState.h"
@@ -90,6 +91,7 @@ class ArenaTest : public ::testing::Test {
     root = tmpl;
     engine::Paths::SetDataFolder((root / "data").string());
     Dunmarsh::GameApp::ResetForTests();
+    Dunmarsh::RegisterArenaRewards();
     GlobalValue::SetVideoAppear(0);
   }
   void TearDown() override {

@@ -119,13 +119,33 @@ TEST_F(ResourcesTest, BadEntriesAreReportedAndSkipped) {
   LogCapture log;
   EXPECT_TRUE(Resources::LoadTexture("Square"));
   EXPECT_TRUE(Resources::LoadClip("Short"));
-  for (const char* bad : {"Odd", "Negative", "Backwards", "Zero", "BadColor"})
+  for (const char* bad : {"Odd", "Negative", "Backwards", "Zero", "BadColor", "BadProperty"})
     EXPECT_TRUE(log.Contains("\"" + std::string(bad) + "\"", LogLevel::Error)) << bad;
   EXPECT_TRUE(log.Contains("sounds", LogLevel::Warning));
   EXPECT_FALSE(Resources::LoadTexture("Odd"));
   EXPECT_FALSE(Resources::LoadClip("Backwards"));
   EXPECT_FALSE(Resources::LoadFont("Zero"));
   EXPECT_FALSE(Resources::LoadMaterial("BadColor"));
+  EXPECT_FALSE(Resources::LoadMaterial("BadProperty"));
+}
+
+TEST_F(ResourcesTest, MaterialsDeclareNamedPropertiesByForm) {
+  auto fade = Resources::LoadMaterial("CameraFade");
+  ASSERT_TRUE(fade);
+  auto crate = Resources::LoadTexture("Crate");
+  EXPECT_EQ(fade->shader, "iPhone/AlphaBlend_Color");
+  EXPECT_EQ(fade->GetTexture("_MainTex"), crate);
+  EXPECT_EQ(fade->GetColor("_TintColor"), Color(0, 0, 0, 1));
+  EXPECT_FLOAT_EQ(fade->GetFloat("_Alpha"), 0.5f);
+  EXPECT_EQ(fade->GetTexture("_texBase"), crate) << "named textures share the cached one";
+  EXPECT_EQ(fade->GetTexture("_Detail"), crate);
+  EXPECT_EQ(fade->GetTextureOffset("_Detail"), Vector2(0.25f, 0));
+  EXPECT_EQ(fade->GetTextureScale("_Detail"), Vector2(2, 3));
+  EXPECT_TRUE(fade->HasProperty("_Mask")) << "a texture slot without a texture still exists";
+  EXPECT_EQ(fade->GetTexture("_Mask"), nullptr);
+  EXPECT_EQ(fade->GetTextureScale("_Mask"), Vector2(4, 4));
+  EXPECT_FALSE(fade->HasProperty("_Glow"));
+  EXPECT_FALSE(Resources::LoadMaterial("Plain")->HasProperty("_TintColor"));
 }
 
 TEST_F(ResourcesTest, SameNameGivesTheSamePointerUntilUnloaded) {

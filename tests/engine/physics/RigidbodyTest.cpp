@@ -62,6 +62,24 @@ TEST_P(ForceModes, ChangeVelocityAsTheModeSays) {
   EXPECT_NEAR(rb->velocity().x, GetParam().expectedSpeed, 1e-4f);
 }
 
+// A push given while the object is inactive, before its body exists, acts on its first step.
+TEST_P(ForceModes, ActTheSameWhenGivenBeforeTheBodyExists) {
+  Sim sim(50);
+  GameObject* go = GameObject::Create("Box");
+  go->SetActive(false);
+  go->AddComponent<BoxCollider>();
+  auto* rb = go->AddComponent<Rigidbody>();
+  rb->mass = 2;
+  rb->useGravity = false;
+  rb->AddForce(Vector3(10, 0, 0), GetParam().mode);
+  sim.Frames(2);  // inactive: nothing moves, nothing is lost
+  go->SetActive(true);
+  OneStep(sim);
+  EXPECT_NEAR(rb->velocity().x, GetParam().expectedSpeed, 1e-4f);
+  OneStep(sim);
+  EXPECT_NEAR(rb->velocity().x, GetParam().expectedSpeed, 1e-4f);
+}
+
 INSTANTIATE_TEST_SUITE_P(All, ForceModes,
                          ::testing::Values(ForceCase{ForceMode::Force, 0.1f}, ForceCase{ForceMode::Acceleration, 0.2f},
                                            ForceCase{ForceMode::Impulse, 5}, ForceCase{ForceMode::VelocityChange, 10}));

@@ -107,6 +107,50 @@ TEST(RendererMaterials, MaterialIsAnInstanceCopyMadeOnFirstAccess) {
   EXPECT_EQ(b->material(), given);
 }
 
+TEST(RendererMaterials, NamedPropertiesChangeOnTheInstanceOnly) {
+  Sim sim;
+  auto fade = std::make_shared<Material>("iPhone/AlphaBlend_Color");
+  fade->name = "Fade";
+  fade->SetColor("_TintColor", Color(0, 0, 0, 1));
+  auto base = std::make_shared<Texture>();
+  auto wall = std::make_shared<Material>("iPhone/LightMap");
+  wall->name = "Wall";
+  wall->SetTexture("_texBase", base);
+  MeshRenderer* overlay = nullptr;
+  MeshRenderer* other = nullptr;
+  sim.Author([&] {
+    overlay = GameObject::Create("CameraFade")->AddComponent<MeshRenderer>();
+    other = GameObject::Create("Other")->AddComponent<MeshRenderer>();
+  });
+  overlay->SetSharedMaterials({fade, wall});
+  other->SetSharedMaterials({fade, wall});
+
+  Color c = overlay->material()->GetColor("_TintColor");
+  c.a = 0.25f;
+  overlay->material()->SetColor("_TintColor", c);
+  EXPECT_FLOAT_EQ(overlay->material()->GetColor("_TintColor").a, 0.25f);
+  EXPECT_FLOAT_EQ(fade->GetColor("_TintColor").a, 1);
+  EXPECT_EQ(other->sharedMaterial(), fade);
+
+  // Every slot as its own copy: the second one too, made once and keeping its properties.
+  const auto& own = overlay->ownMaterials();
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_NE(own[1], wall);
+  EXPECT_EQ(own[1]->name, "Wall (Instance)");
+  EXPECT_EQ(own[1]->GetTexture("_texBase"), base);
+  own[1]->shader = "iPhone/AlphaBlend_Color";
+  own[1]->SetTexture("_MainTex", own[1]->GetTexture("_texBase"));
+  EXPECT_EQ(overlay->ownMaterials()[1], own[1]);
+  EXPECT_EQ(wall->shader, "iPhone/LightMap");
+  EXPECT_EQ(wall->mainTexture, nullptr);
+  EXPECT_EQ(other->sharedMaterials()[1], wall);
+
+  // Giving the slot a shared material again makes the next access copy that one.
+  overlay->SetSharedMaterial(fade);
+  EXPECT_NE(overlay->material(), fade);
+  EXPECT_FLOAT_EQ(overlay->material()->GetColor("_TintColor").a, 1);
+}
+
 TEST(RendererMaterials, MeshFilterMeshIsItsOwnCopyOfTheSharedOne) {
   Sim sim;
   auto quad = Quad();
@@ -238,16 +282,20 @@ TEST(ParticleSystemData, EmissionOffStillTakesExplicitEmitsAndStopLetsParticlesL
 
 TEST(RenderSettingsData, EachSceneStartsFromTheDefaults) {
   Sim sim;
-  sim.LoadScene("Foggy", [] {
+  auto night = std::make_shared<Material>("Skybox/6 Sided");
+  night->SetColor("_Tint", Color::gray());
+  sim.LoadScene("Foggy", [&] {
     RenderSettings::SetFog(true);
     RenderSettings::SetFogColor(Color::gray());
-    RenderSettings::SetSkybox("Night");
+    RenderSettings::SetSkybox(night);
   });
   EXPECT_TRUE(RenderSettings::fog());
-  EXPECT_EQ(RenderSettings::skybox(), "Night");
+  ASSERT_EQ(RenderSettings::skybox(), night);
+  RenderSettings::skybox()->SetColor("_Tint", Color::red());
+  EXPECT_EQ(night->GetColor("_Tint"), Color::red()) << "the sky is the material itself";
   sim.LoadScene("Clear", [] {});
   EXPECT_FALSE(RenderSettings::fog());
-  EXPECT_EQ(RenderSettings::skybox(), "");
+  EXPECT_EQ(RenderSettings::skybox(), nullptr);
 }
 
 TEST(ShaderData, AnyNameIsFoundAndTheSameRecordComesBack) {

@@ -25,6 +25,43 @@ class Holder : public Behaviour {
   void Awake() override { awokenWithMuzzle = muzzle ? 1 : 0; }
 };
 
+// Takes its handle over in its own copy constructor, the way named by `how`.
+enum class TakeOver { Copy, MoveConstruct, CopyAssign, MoveAssign, FromDerived };
+
+class Follower : public Behaviour {
+ public:
+  TakeOver how = TakeOver::Copy;
+  Ref<Gun> gun;
+  Ref<Behaviour> part;
+  Follower() = default;
+  Follower(const Follower& o) : Behaviour(o), how(o.how) {
+    switch (how) {
+      case TakeOver::Copy: gun = Ref<Gun>(o.gun), part = Ref<Behaviour>(o.part); break;
+      case TakeOver::MoveConstruct: {
+        Ref<Gun> g = o.gun;
+        Ref<Behaviour> p = o.part;
+        Ref<Gun> movedG(std::move(g));
+        Ref<Behaviour> movedP(std::move(p));
+        gun = movedG, part = movedP;
+        break;
+      }
+      case TakeOver::CopyAssign: gun = o.gun, part = o.part; break;
+      case TakeOver::MoveAssign: {
+        Ref<Gun> g = o.gun;
+        Ref<Behaviour> p = o.part;
+        gun = std::move(g), part = std::move(p);
+        break;
+      }
+      case TakeOver::FromDerived: {
+        gun = o.gun;
+        Ref<Behaviour> fromGun = o.gun;  // a handle to a base, made from one to the derived type
+        part = std::move(fromGun);
+        break;
+      }
+    }
+  }
+};
+
 }  // namespace
 
 TEST(Templates, CopiesRemapHandlesInsideTheTreeAndKeepOutsideOnes) {
@@ -99,4 +136,33 @@ TEST(Transforms, WorldPoseThroughParents) {
   child->transform()->SetParent(nullptr);  // world pose stays
   EXPECT_NEAR(child->transform()->position().x, 3, 1e-5);
   EXPECT_NEAR(child->transform()->localScale().x, 2, 1e-5);
+}
+
+TEST(Templates, HandlesTakenOverInACopyConstructorAreRemappedHoweverTheyArrive) {
+  const struct {
+    TakeOver how;
+    const char* label;
+  } cases[] = {{TakeOver::Copy, "copy"},
+               {TakeOver::MoveConstruct, "move construction"},
+               {TakeOver::CopyAssign, "copy assignment"},
+               {TakeOver::MoveAssign, "move assignment"},
+               {TakeOver::FromDerived, "conversion to a base handle"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Sim sim;
+    GameObject* root = GameObject::Create("Turret");
+    GameObject* barrel = GameObject::Create("Barrel", root->transform());
+    auto* follower = root->AddComponent<Follower>();
+    follower->how = c.how;
+    follower->gun = barrel->AddComponent<Gun>();
+    follower->part = follower->gun;
+
+    GameObject* copy = GameObject::Instantiate(root);
+    auto* copied = copy->GetComponent<Follower>();
+    Gun* copiedGun = copy->transform()->Find("Barrel")->gameObject()->GetComponent<Gun>();
+    ASSERT_NE(copiedGun, nullptr);
+    EXPECT_EQ(copied->gun.get(), copiedGun);
+    EXPECT_EQ(copied->part.get(), copiedGun);
+    EXPECT_EQ(follower->gun.get(), barrel->GetComponent<Gun>());  // the original keeps its own
+  }
 }

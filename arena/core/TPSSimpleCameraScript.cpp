@@ -1,0 +1,3 @@
+#include "arena/core/TPSSimpleCameraScript.h"
+
+void TPSSimpleCameraScript::Awake() { cameraTransform = transform(); }

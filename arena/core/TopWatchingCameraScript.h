@@ -1,0 +1,14 @@
+#pragma once
+// The top-down battle camera: keeps a fixed world offset from the player.
+#include "arena/core/BaseCameraScript.h"
+
+class TopWatchingCameraScript : public BaseCameraScript {
+ public:
+  Dunmarsh::CameraType GetCameraType() const override { return Dunmarsh::CameraType::TopWatchingCamera; }
+  void Awake() override;
+  void Init() override;
+
+ protected:
+  engine::Vector3 absoluteDistanceFromPlayer;
+};
+

@@ -1,0 +1,36 @@
+#include "survival/world/SurvivalRewards.h"
+
+#include "engine/scene/GameObject.h"
+#include "services/RewardedVideo.h"
+#include "services/Service_Zombie.h"
+#include "survival/manage/Bastio.h"
+#include "survival/world/CharacterSystem.h"
+#include "survival/world/HumanCharacter.h"
+
+namespace {
+
+CharacterSystem* PlayingCharacter() {
+  PlayerManager* manager = Bastio::playerManager.get();
+  return manager ? manager->PlayingCharacter.get() : nullptr;
+}
+
+void Revive(engine::GameObject& player) {
+  HumanCharacter* character = player.GetComponent<HumanCharacter>();
+  if (!character) return;
+  character->NetworkHP = character->HPmax;
+  character->IsAlive = true;
+  for (engine::Transform* child : player.transform()->children()) child->gameObject()->SetActive(true);
+  character->StartCoroutine("Invulneravel");
+}
+
+}  // namespace
+
+void RegisterSurvivalRewards() {
+  Service_Zombie::SetVideoGrant(10, [] {
+    if (CharacterSystem* character = PlayingCharacter()) character->ReSpawn(-1);
+  });
+  Service_Zombie::SetVideoGrant(11, [] {
+    if (CharacterSystem* character = PlayingCharacter()) character->NetworkHP = 100;
+  });
+  RewardedVideo::SetReviver(Revive);
+}

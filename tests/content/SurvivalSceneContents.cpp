@@ -1,0 +1,11 @@
+#include "tests/content/SceneContents.h"
+
+namespace content_suite {
+
+std::vector<SceneContents> SurvivalScenes() {
+  return {
+      // {"Scene", {"Object", "Parent/Child"}, {"Tag"}, {Has<Component>("Object")}},
+  };
+}
+
+}  // namespace content_suite
