@@ -5,6 +5,7 @@
 #include "arena/core/ArenaRewards.h"
 #include "arena/menus/MenuRewards.h"
 #include "content/arena/ArenaResources.h"
+#include "content/party/PartyScenes.h"
 #include "content/shell/ShellScenes.h"
 #include "party/hub/MenuController.h"
 #include "survival/world/SurvivalRewards.h"
@@ -38,7 +39,7 @@ void RegisterScenes(engine::Runtime& runtime) {
 
   // The party hub, its games and the tournament results.
   runtime.RegisterScene("Intro", BuildIntro);
-  runtime.RegisterScene("menu", Placeholder);
+  runtime.RegisterScene("menu", BuildPartyMenu);
   for (const char* name : {"Soccer", "Sumo", "SeaBattle", "Ghost", "Bumpercar", "ColorDash", "BoxGame", "Ninja",
                            "ChikkenGame", "BankGame", "BomberGame", "SampleScene"})
     runtime.RegisterScene(name, Placeholder);
@@ -47,11 +48,14 @@ void RegisterScenes(engine::Runtime& runtime) {
   for (int i = 1; i <= 2; ++i) runtime.RegisterScene("TankDeathmatch" + std::to_string(i), Placeholder);
   for (int i = 1; i <= 3; ++i) runtime.RegisterScene("TankFlag" + std::to_string(i), Placeholder);
   for (int i = 1; i <= 6; ++i) runtime.RegisterScene("RaceMap" + std::to_string(i), Placeholder);
-  runtime.RegisterScene("TournamentScene", Placeholder);
-  runtime.RegisterScene("TournamentSceneVS", Placeholder);
+  runtime.RegisterScene("TournamentScene", BuildTournamentScene);
+  runtime.RegisterScene("TournamentSceneVS", BuildTournamentSceneVS);
 
   // The survival mode.
   for (const char* name : {"mainmenu", "zombieland", "sandbox"}) runtime.RegisterScene(name, Placeholder);
+
+  // The party match pattern's exercise board, last so that it moves no other build index.
+  runtime.RegisterScene("PartyBoard", BuildPartyBoard);
 }
 
 }  // namespace content

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TextForm.h"
-#include "engine/net/WebRequest.h"
 #include "engine/prefs/Prefs.h"
 #include "services/DailyGiftItem.h"
 #include "services/PrefsAdd.h"
@@ -31,21 +30,66 @@ void DailyGiftController::Setup(GiftCallback callback, int /*maxDayCount*/, std:
   noOnlineDate_ = false;
   onlineToday_ = false;
   today_ = engine::Calendar::Now();
+  if (onlineWait_) StopCoroutine(onlineWait_);
+  onlineWait_ = {};
+  onlineRequest_.reset();
 
-  if (UseOnlineTime) {
-    std::optional<engine::DateTime> online = OnlineNow();
-    if (!online) {
-      ShowNoInternetPanel();
-      noOnlineDate_ = true;
-      CanUserGetGift = false;
-      SetInfos();
-      return;
-    }
-    HideNoInternetPanel();
-    today_ = *online;
-    onlineToday_ = true;
+  if (!UseOnlineTime) {
+    Decide();
+    return;
   }
+  const ServiceSettings& settings = ServiceSettings::Get();
+  std::string url = OnlineTimeUrl.empty() ? settings.onlineTimeUrl : OnlineTimeUrl;
+  if (url.empty()) {
+    engine::Debug::LogWarning("daily gift: no time service address configured");
+    NoOnlineDate();
+    return;
+  }
+  // Nothing can be taken while the date is asked for; the cells show the stored ladder.
+  CanUserGetGift = false;
+  SetInfos();
+  onlineRequest_ = engine::WebRequestJob::Start(url, settings.onlineTimeTimeout);
+  onlineWait_ = StartCoroutine(AwaitOnlineDate());
+  if (!onlineWait_) {
+    onlineRequest_.reset();
+    NoOnlineDate();
+  }
+}
 
+engine::Routine DailyGiftController::AwaitOnlineDate() {
+  co_await engine::WaitUntil([this] { return onlineRequest_->done(); });
+  std::optional<engine::DateTime> online = ReadOnlineDate(onlineRequest_->result());
+  onlineRequest_.reset();
+  onlineWait_ = {};
+  if (!online) {
+    NoOnlineDate();
+    co_return;
+  }
+  HideNoInternetPanel();
+  today_ = *online;
+  onlineToday_ = true;
+  Decide();
+}
+
+std::optional<engine::DateTime> DailyGiftController::ReadOnlineDate(const engine::WebResult& reply) {
+  if (!reply.ok) {
+    engine::Debug::LogWarning("daily gift: no online date: " + reply.error);
+    return std::nullopt;
+  }
+  std::string text = engine::Trim(reply.body);
+  std::optional<engine::DateTime> now = text.empty() ? std::nullopt : engine::DateTime::ParseIso(text);
+  if (!now) engine::Debug::LogWarning("daily gift: the time service's reply is not a date and time");
+  return now;
+}
+
+void DailyGiftController::NoOnlineDate() {
+  ShowNoInternetPanel();
+  noOnlineDate_ = true;
+  CanUserGetGift = false;
+  SetInfos();
+}
+
+void DailyGiftController::Decide() {
   engine::DateTime today = today_.Date();
   engine::DateTime last = LastGiftDateTime.Date();
   if (today.AddDays(-1) == last) {
@@ -57,24 +101,6 @@ void DailyGiftController::Setup(GiftCallback callback, int /*maxDayCount*/, std:
     CanUserGetGift = true;
   }
   SetInfos();
-}
-
-std::optional<engine::DateTime> DailyGiftController::OnlineNow() {
-  const ServiceSettings& settings = ServiceSettings::Get();
-  std::string url = OnlineTimeUrl.empty() ? settings.onlineTimeUrl : OnlineTimeUrl;
-  if (url.empty()) {
-    engine::Debug::LogWarning("daily gift: no time service address configured");
-    return std::nullopt;
-  }
-  engine::WebResult reply = engine::WebRequest::Get(url, settings.onlineTimeTimeout);
-  if (!reply.ok) {
-    engine::Debug::LogWarning("daily gift: no online date: " + reply.error);
-    return std::nullopt;
-  }
-  std::string text = engine::Trim(reply.body);
-  std::optional<engine::DateTime> now = text.empty() ? std::nullopt : engine::DateTime::ParseIso(text);
-  if (!now) engine::Debug::LogWarning("daily gift: the time service's reply is not a date and time");
-  return now;
 }
 
 void DailyGiftController::GetGift() {

@@ -4,8 +4,9 @@
 // it again at day 1, and after the fifth it starts again at day 1. The state is "DaysCount"
 // (the next gift's index) and "LastGiftDateTime" (the date of the last gift, "2026-12-26").
 //
-// With UseOnlineTime, today's date comes from the configured time service, waited for on the
-// main thread for at most the configured timeout; when it cannot be had no gift is offered
+// With UseOnlineTime, today's date comes from the configured time service. The request runs
+// beside the frame and a timed routine finishes the set-up when it ends (within the configured
+// timeout); until then no gift can be taken. When the date cannot be had no gift is offered
 // and the stored ladder is left as it is.
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Calendar.h"
+#include "engine/net/WebRequestJob.h"
 #include "engine/scene/GameObject.h"
 
 class DailyGiftItem;
@@ -54,8 +56,9 @@ class DailyGiftController : public engine::Behaviour {
   // reward and the five day names and gift texts.
   void Awake() override;
 
-  // Loads the ladder, decides whether a gift may be taken today and redraws. maxDayCount is
-  // not used: MaxDayCount keeps its value.
+  // Loads the ladder, decides whether a gift may be taken today and redraws; with
+  // UseOnlineTime the decision waits for the time service (awaitingOnlineDate()). maxDayCount
+  // is not used: MaxDayCount keeps its value.
   void Setup(GiftCallback callback, int maxDayCount, std::vector<std::string> names,
              std::vector<std::string> gifts);
   // Takes today's gift when allowed; saves and redraws in every case.
@@ -65,12 +68,19 @@ class DailyGiftController : public engine::Behaviour {
   void SetInfos();
   void ShowNoInternetPanel();
   void HideNoInternetPanel();
+  bool awaitingOnlineDate() const { return onlineRequest_ != nullptr; }
   // Pays gift `day` (0..4) into "Gold", refreshes both gold displays and plays Clipe.
   void GoldReward(int day);
 
  private:
-  std::optional<engine::DateTime> OnlineNow();
+  engine::Routine AwaitOnlineDate();
+  std::optional<engine::DateTime> ReadOnlineDate(const engine::WebResult& reply);
+  void NoOnlineDate();
+  void Decide();
   int StatusOf(int cell) const;
+
+  std::unique_ptr<engine::WebRequestJob> onlineRequest_;
+  engine::Coroutine onlineWait_;
 
   engine::DateTime today_;
   bool onlineToday_ = false;       // today_ came from the time service

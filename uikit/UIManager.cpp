@@ -39,7 +39,15 @@ void UIManager::DrawSprite(UISprite* sprite) {
   if (m_UIMesh && sprite) m_UIMesh->Add(sprite);
 }
 
+void UIManager::SetUIHandler(UIHandler* handler) {
+  m_UIHandler = handler;
+  auto* component = dynamic_cast<engine::Component*>(handler);
+  m_HandlerComponent = component;
+  m_HandlerIsComponent = component != nullptr;
+}
+
 void UIManager::SendEvent(UIControl* control, int command, float wparam, float lparam) {
+  if (m_HandlerIsComponent && !m_HandlerComponent) m_UIHandler = nullptr, m_HandlerIsComponent = false;
   if (m_UIHandler) m_UIHandler->HandleEvent(control, command, wparam, lparam);
 }
 

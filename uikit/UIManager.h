@@ -27,7 +27,9 @@ class UIManager : public engine::Behaviour, public UIContainer {
 
   // Takes effect when the component starts; later calls only change the stored values.
   void SetParameter(int layer, int depth, bool clear);
-  void SetUIHandler(UIHandler* handler) { m_UIHandler = handler; }
+  // A handler that is a component (the screen, as a rule) is dropped when that component is
+  // destroyed, so a manager that outlives its screen sends its events nowhere.
+  void SetUIHandler(UIHandler* handler);
 
   void Add(UIControl* control) override;
   void Remove(UIControl* control);
@@ -52,5 +54,7 @@ class UIManager : public engine::Behaviour, public UIContainer {
   engine::Ref<UIMesh> m_UIMesh;
   engine::Ref<SpriteCamera> m_SpriteCamera;
   UIHandler* m_UIHandler = nullptr;  // not owned
+  engine::Ref<engine::Component> m_HandlerComponent;
+  bool m_HandlerIsComponent = false;
   std::vector<UIControl*> m_Controls;
 };

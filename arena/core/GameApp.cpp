@@ -70,6 +70,10 @@ void GameApp::Loop(float deltaTime) {
 
 void GameApp::ClearScene() { scene.reset(); }
 
+void GameApp::AddMultiplayerComponents() {
+  if (scene) scene->AddNetworkComponents();
+}
+
 std::string GameApp::SaveFilePath() {
   return engine::Paths::DataFolder() + "/../Documents/" + kSaveFileName;
 }

@@ -39,6 +39,8 @@ class GameApp {
   void CreateScene();
   void Loop(float deltaTime);
   void ClearScene();
+  // Adds the legacy network components to the battle's player.
+  void AddMultiplayerComponents();
 
   // Writes the save file atomically; false (logged) when it could not be written.
   bool Save();

@@ -1,10 +1,11 @@
 #pragma once
 // The asset records that Resources hands out. They are plain data: headless, a texture is its
-// size, a clip its length. Code may also make them in memory and register them by name.
+// size (and perhaps its pixels), a clip its length. Code may also make them in memory and register them by name.
 #include <memory>
 #include <string>
 
 #include "engine/assets/Material.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/Color.h"
 
 namespace engine {
@@ -12,12 +13,6 @@ namespace engine {
 struct TextAsset {
   std::string name;
   std::string text;
-};
-
-struct Texture {
-  std::string name;
-  int width = 0;
-  int height = 0;
 };
 
 struct AudioClip {

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,7 +35,7 @@ struct MaterialDef {
 struct Catalog {
   bool scanned = false;
   std::map<std::string, std::pair<std::string, int>, std::less<>> textFiles;  // name -> path, rank
-  std::map<std::string, std::pair<int, int>, std::less<>> textures;
+  std::map<std::string, Texture, std::less<>> textures;  // as declared, copied at each load
   std::map<std::string, MaterialDef, std::less<>> materials;
   std::map<std::string, float, std::less<>> clips;
   std::map<std::string, int, std::less<>> fonts;
@@ -114,6 +115,50 @@ std::optional<Vector2> ReadVector2(const json& j) {
   return Vector2(j[0].get<float>(), j[1].get<float>());
 }
 
+std::optional<std::pair<int, int>> ReadSize(const json& v) {
+  if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer() ||
+      v[0].get<long long>() < 0 || v[1].get<long long>() < 0 || v[0].get<long long>() > INT32_MAX ||
+      v[1].get<long long>() > INT32_MAX)
+    return std::nullopt;
+  return std::pair(v[0].get<int>(), v[1].get<int>());
+}
+
+// A texture is its size, or an object with its size and optionally all its pixels (rows from
+// the bottom) and its wrap mode.
+std::optional<Texture> ReadTexture(const json& v) {
+  Texture t;
+  if (v.is_array()) {
+    auto size = ReadSize(v);
+    if (!size) return std::nullopt;
+    std::tie(t.width, t.height) = *size;
+    return t;
+  }
+  if (!v.is_object() || !v.contains("size")) return std::nullopt;
+  auto size = ReadSize(v["size"]);
+  if (!size) return std::nullopt;
+  std::tie(t.width, t.height) = *size;
+  if (v.contains("pixels")) {
+    const json& pixels = v["pixels"];
+    if (!pixels.is_array() || t.width < 1 || t.height < 1 ||
+        pixels.size() != static_cast<size_t>(t.width) * static_cast<size_t>(t.height))
+      return std::nullopt;
+    for (const json& p : pixels) {
+      auto c = ReadColor(p);
+      if (!c) return std::nullopt;
+      t.pixels.emplace_back(*c);
+    }
+  }
+  if (v.contains("wrap")) {
+    if (v["wrap"] == "repeat")
+      t.wrapMode = TextureWrapMode::Repeat;
+    else if (v["wrap"] == "clamp")
+      t.wrapMode = TextureWrapMode::Clamp;
+    else
+      return std::nullopt;
+  }
+  return t;
+}
+
 // A property's kind follows its JSON form: a colour is [r, g, b(, a)], a float a number, a
 // texture its name or {"texture": name, "offset": [x, y], "scale": [x, y]}.
 bool ReadProperties(const json& props, MaterialDef& def) {
@@ -183,13 +228,13 @@ void ReadManifest(const std::string& file, Catalog& catalog) {
         ManifestError(file, where + ": expected " + expected);
       };
       if (section == "textures") {
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() ||
-            !v[1].is_number_integer() || v[0].get<long long>() < 0 || v[1].get<long long>() < 0 ||
-            v[0].get<long long>() > INT32_MAX || v[1].get<long long>() > INT32_MAX) {
-          bad("[width, height]");
+        std::optional<Texture> def = ReadTexture(v);
+        if (!def) {
+          bad("[width, height] or {\"size\": [width, height], \"pixels\": [[r, g, b, a], ...], "
+              "\"wrap\": \"repeat\" | \"clamp\"}");
           continue;
         }
-        Put(catalog.textures, "texture", name, std::pair(v[0].get<int>(), v[1].get<int>()), file);
+        Put(catalog.textures, "texture", name, std::move(*def), file);
       } else if (section == "materials") {
         if (!v.is_object()) {
           bad("an object");
@@ -350,10 +395,8 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view name) {
       Miss("texture", name);
       return nullptr;
     }
-    auto asset = std::make_shared<Texture>();
+    auto asset = std::make_shared<Texture>(it->second);
     asset->name = std::string(name);
-    asset->width = it->second.first;
-    asset->height = it->second.second;
     return asset;
   });
 }

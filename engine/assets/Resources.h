@@ -6,14 +6,17 @@
 // resources/arena/config.xml); when names clash .txt wins, then .xml, .json, .cfg. Everything
 // else is declared in manifests, every file named *.assets.json below resources/, merged in path
 // order:
-//   {"textures": {"StartMenu": [1024, 1024]},
+//   {"textures": {"StartMenu": [1024, 1024],
+//                 "SkyColors": {"size": [3, 1], "wrap": "clamp",
+//                               "pixels": [[0, 0, 0.2, 1], [0.5, 0.7, 1, 1], [1, 0.5, 0.2, 1]]}},
 //    "materials": {"StartMenu": {"shader": "Unlit/Transparent", "texture": "StartMenu",
 //                                "color": [1, 1, 1, 1]},
 //                  "CameraFade": {"properties": {"_TintColor": [0, 0, 0, 1], "_Alpha": 1,
 //                                 "_texBase": "Wall", "_Detail": {"texture": "Noise",
 //                                 "offset": [0, 0], "scale": [2, 2]}}}},
 //    "clips": {"Click": 0.25}, "fonts": {"font1": 16}}
-// A material property's kind follows its form: a colour, a float, a texture by name (with an
+// A texture given its pixels (width x height colours, rows from the bottom) is readable. A
+// material property's kind follows its form: a colour, a float, a texture by name (with an
 // optional offset and scale). Names are exact and case-sensitive. A load returns the same pointer for the same name until
 // the asset is unloaded; a miss logs a warning naming the asset and returns nullptr.
 // The folder is scanned on the first load that is not already cached.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Calendar.h"
@@ -40,8 +42,9 @@ class DailyGiftTest : public ::testing::Test {
     ServiceSettings::Reload();
   }
 
-  // A gift screen as a scene builds it; its set-up runs when it is created.
-  void OpenScreen(bool online = false, const std::string& url = {}) {
+  // A gift screen as a scene builds it; its set-up runs when it is created. An online set-up
+  // is waited for, frame by frame, unless asked not to.
+  void OpenScreen(bool online = false, const std::string& url = {}, bool waitForDate = true) {
     cells.clear();
     sim.LoadScene("Gifts" + std::to_string(sim.frame()) + "-" + std::to_string(screens_++), [&] {
       engine::GameObject* root = engine::GameObject::Create("DailyGift");
@@ -64,6 +67,17 @@ class DailyGiftTest : public ::testing::Test {
       }
       controller = c;
     });
+    if (online && waitForDate) WaitForDate();
+  }
+
+  // The request runs beside the frames; frames go on until the set-up has its answer.
+  void WaitForDate() {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (controller && controller->awaitingOnlineDate() && std::chrono::steady_clock::now() < end) {
+      sim.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(controller->awaitingOnlineDate());
   }
 
   std::vector<int> Statuses() const {
@@ -211,6 +225,41 @@ TEST_F(DailyGiftTest, WithoutAnOnlineDateNothingIsOfferedAndTheStreakIsKept) {
     EXPECT_EQ(Prefs::GetInt("DaysCount"), 3) << c.name;
     EXPECT_EQ(Prefs::GetString("LastGiftDateTime"), now.AddDays(-1).ToIsoDate()) << c.name;
   }
+}
+
+TEST_F(DailyGiftTest, TheFramesGoOnWhileTheOnlineDateIsAskedFor) {
+  LocalHttpServer hanging("", true);
+  LocalHttpServer answering(LocalHttpServer::Reply(200, "2026-12-26T09:00:00"));
+  Store(1, now.AddDays(-1));
+
+  // A service that never answers: the set-up returns at once and gives up after the timeout.
+  OpenScreen(true, hanging.url(), false);
+  EXPECT_TRUE(controller->awaitingOnlineDate());
+  EXPECT_FALSE(noInternet->activeSelf());
+  EXPECT_FALSE(controller->CanUserGetGift);
+  controller->GetGift();  // nothing to take yet
+  EXPECT_EQ(Gold(), 0);
+  WaitForDate();
+  EXPECT_TRUE(noInternet->activeSelf());
+  EXPECT_EQ(Statuses(), (std::vector<int>{0, 0, 0, 0, 0}));
+
+  // A service that answers: the gift is offered once the answer is in.
+  OpenScreen(true, answering.url(), false);
+  EXPECT_EQ(Statuses(), (std::vector<int>{2, 0, 0, 0, 0}));
+  WaitForDate();
+  EXPECT_EQ(Statuses(), (std::vector<int>{2, 1, 0, 0, 0}));
+  controller->GetGift();
+  EXPECT_EQ(Gold(), 20);
+}
+
+TEST_F(DailyGiftTest, AScreenClosedWhileAskingLeavesTheLadderAlone) {
+  LocalHttpServer hanging("", true);
+  Store(2, now.AddDays(-1));
+  OpenScreen(true, hanging.url(), false);
+  engine::Destroy(controller->gameObject());
+  sim.Frames(2);
+  EXPECT_FALSE(controller);
+  EXPECT_EQ(Prefs::GetInt("DaysCount"), 2);
 }
 
 TEST_F(DailyGiftTest, GoldRewardPaysOnlyTheFiveDays) {

@@ -235,4 +235,42 @@ TEST_F(UIManagerTest, AScriptedTapClicksAButtonThroughTheAdapter) {
   EXPECT_EQ(handler.events[0].control, button.get());
 }
 
+// A screen component that handles its manager's events and counts them where it outlives it.
+class CountingScreen : public engine::Behaviour, public UIHandler {
+ public:
+  int* count = nullptr;
+  void HandleEvent(UIControl*, int, float, float) override { ++*count; }
+};
+
+TEST_F(UIManagerTest, AScreenComponentGoneFirstHearsNoMoreEvents) {
+  auto button = Button(Rect(0, 0, 100, 40), MakeMaterial("A"));
+  manager->Add(button.get());
+  int heard = 0;
+  auto tap = [&] {
+    manager->HandleInput(Began(10, 10));
+    manager->HandleInput(Ended(10, 10));
+  };
+  for (bool immediately : {true, false}) {
+    SCOPED_TRACE(immediately ? "destroyed at once" : "destroyed at the end of the frame");
+    heard = 0;
+    auto* screen = engine::GameObject::Create("Screen")->AddComponent<CountingScreen>();
+    screen->count = &heard;
+    manager->SetUIHandler(screen);
+    tap();
+    EXPECT_EQ(heard, 1);
+    if (immediately) {
+      engine::DestroyImmediate(screen);
+    } else {
+      engine::Destroy(screen->gameObject());
+      sim->Frames(1);
+    }
+    tap();
+    EXPECT_EQ(heard, 1);
+  }
+  // A handler that is no component stays until replaced.
+  manager->SetUIHandler(&handler);
+  tap();
+  EXPECT_EQ(handler.events.size(), 1u);
+}
+
 }  // namespace

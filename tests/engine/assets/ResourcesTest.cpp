@@ -119,7 +119,7 @@ TEST_F(ResourcesTest, BadEntriesAreReportedAndSkipped) {
   LogCapture log;
   EXPECT_TRUE(Resources::LoadTexture("Square"));
   EXPECT_TRUE(Resources::LoadClip("Short"));
-  for (const char* bad : {"Odd", "Negative", "Backwards", "Zero", "BadColor", "BadProperty"})
+  for (const char* bad : {"Odd", "Negative", "Backwards", "Zero", "BadColor", "BadProperty", "ShortPixels", "BadWrap"})
     EXPECT_TRUE(log.Contains("\"" + std::string(bad) + "\"", LogLevel::Error)) << bad;
   EXPECT_TRUE(log.Contains("sounds", LogLevel::Warning));
   EXPECT_FALSE(Resources::LoadTexture("Odd"));
@@ -127,6 +127,18 @@ TEST_F(ResourcesTest, BadEntriesAreReportedAndSkipped) {
   EXPECT_FALSE(Resources::LoadFont("Zero"));
   EXPECT_FALSE(Resources::LoadMaterial("BadColor"));
   EXPECT_FALSE(Resources::LoadMaterial("BadProperty"));
+}
+
+TEST_F(ResourcesTest, TexturesDeclaredWithTheirPixelsAreReadable) {
+  auto sky = Resources::LoadTexture("SkyColors");
+  ASSERT_TRUE(sky);
+  EXPECT_TRUE(sky->isReadable());
+  EXPECT_EQ(sky->width, 3);
+  EXPECT_EQ(sky->height, 1);
+  EXPECT_EQ(sky->wrapMode, TextureWrapMode::Clamp);
+  EXPECT_EQ(sky->GetPixel(0, 0), Color(Color32(0, 0, 51, 255)));
+  EXPECT_EQ(sky->GetPixel(2, 0), Color(Color32(255, 128, 51, 255)));
+  EXPECT_FALSE(Resources::LoadTexture("Crate")->isReadable()) << "a size alone has no pixels";
 }
 
 TEST_F(ResourcesTest, MaterialsDeclareNamedPropertiesByForm) {

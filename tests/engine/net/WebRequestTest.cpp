@@ -13,8 +13,10 @@
 #include <thread>
 
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebRequestJob.h"
 
 using engine::WebRequest;
+using engine::WebRequestJob;
 using engine::WebResult;
 
 namespace {
@@ -129,6 +131,30 @@ TEST(WebRequest, AnswersAreReportedForReplyNotFoundRefusedAndTimeout) {
   EXPECT_FALSE(refused.ok);
   EXPECT_EQ(refused.status, 0);
   EXPECT_FALSE(refused.error.empty());
+}
+
+TEST(WebRequestJob, RunsAsideUntilDoneAndCanBeDroppedUnfinished) {
+  LoopbackServer server;
+  {
+    // The server holds this one for seconds: it is not done when Start returns, and dropping
+    // it lets the test go on.
+    auto slow = WebRequestJob::Start(server.Url("/slow"), 5);
+    EXPECT_FALSE(slow->done());
+    EXPECT_FALSE(slow->result().ok);
+  }
+  LoopbackServer other;
+  auto job = WebRequestJob::Start(other.Url("/hello"), 5);
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!job->done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(job->done());
+  WebResult r = job->result();
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.body, "hello from loopback");
+
+  auto refused = WebRequestJob::Start("http://example.com/", 5);  // refused before any request
+  end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!refused->done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_NE(refused->result().error.find("plain http"), std::string::npos);
 }
 
 TEST(WebRequest, PlainHttpOnlyForLoopbackAndOtherRefusalsComeBackAsErrors) {

@@ -1,0 +1,8 @@
+#include "arena/core/PlayAnimationScript.h"
+
+#include "engine/core/Clock.h"
+
+void PlayAnimationScript::Update() {
+  if (engine::Time::time() - lastUpdateTime < 0.02f) return;
+  lastUpdateTime = engine::Time::time();
+}

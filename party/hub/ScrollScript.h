@@ -1,0 +1,9 @@
+#pragma once
+// Holds the random set-up's case sequence; does nothing.
+#include "engine/scene/GameObject.h"
+#include "party/hub/CaseScript.h"
+
+class ScrollScript : public engine::Behaviour {
+ public:
+  engine::Ref<CaseScript> CS;
+};

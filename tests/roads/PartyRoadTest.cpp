@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A party tournament from the intro: the menu, three games, three results screens, the
+// crowning and back to the menu, as the program's trace and saved preferences show it.
+class PartyRoadTest : public ::testing::Test {
+ protected:
+  fs::path dir;
+  const fs::path road = fs::path(TRIO_ROADS_DIR) / "party";
+
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("trio-road-party-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::vector<std::string> Run(double seconds, const std::string& run) {
+    fs::path trace = dir / (run + ".jsonl");
+    std::vector<std::string> args = {"--scene",   "Intro",
+                                     "--seconds", std::to_string(seconds),
+                                     "--input",   (road / "tournament.input").string(),
+                                     "--host",    (road / "tournament.host").string(),
+                                     "--data",    (dir / run).string(),
+                                     "--trace",   trace.string(),
+                                     "--date",    "2026-12-26"};
+    app::Options options;
+    std::string error;
+    EXPECT_TRUE(app::ParseCommandLine(args, options, error)) << error;
+    std::ostringstream err;
+    EXPECT_EQ(app::Run(options, err), 0) << err.str();
+    std::ifstream in(trace);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  std::string Prefs(const std::string& run) {
+    std::ifstream in(dir / run / "prefs.json");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // The game times of every event that has `part`.
+  static std::vector<double> TimesOf(const std::vector<std::string>& lines, const std::string& part) {
+    std::vector<double> times;
+    for (const std::string& line : lines)
+      if (line.find(part) != std::string::npos) times.push_back(std::stod(line.substr(line.find("\"t\":") + 4)));
+    return times;
+  }
+  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+};
+
+TEST_F(PartyRoadTest, AThreeGameTournamentAddsItsPointsCrownsTheWinnerAndEndsInTheMenu) {
+  // Up to the crowned results screen: the totals of three games are stored.
+  std::vector<std::string> crowned = Run(110, "crowned");
+  std::vector<double> menus = TimesOf(crowned, R"("ev":"scene","name":"menu")");
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_NEAR(menus[0], 3.5, 0.02);
+  std::vector<double> games = TimesOf(crowned, R"("ev":"scene","name":"PartyBoard")");
+  std::vector<double> results = TimesOf(crowned, R"("ev":"scene","name":"TournamentScene")");
+  ASSERT_EQ(games.size(), 3u);
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_NEAR(games[0], 5.5 + 4.0, 0.05);  // the random case opens 4 s after its page
+  std::vector<double> ads = TimesOf(crowned, R"("ev":"host","method":"show_Inter_Ad")");
+  ASSERT_EQ(ads.size(), 3u);  // one interstitial per game
+  for (int g = 0; g < 3; ++g) {
+    EXPECT_NEAR(results[g] - ads[g], 3.0, 0.02) << g;  // the results 3 s after the end
+    if (g > 0) {
+      EXPECT_NEAR(games[g] - results[g - 1], 8.7, 0.05) << g;
+    }
+  }
+  // Every colour is shown at its 2-second step (two humans with bots: all four).
+  std::vector<double> steps = TimesOf(crowned, R"("clip":"CountPlusSound")");
+  std::vector<double> sad = TimesOf(crowned, R"("clip":"LuserSound")");
+  steps.insert(steps.end(), sad.begin(), sad.end());
+  std::sort(steps.begin(), steps.end());
+  ASSERT_EQ(steps.size(), 12u);
+  for (int g = 0; g < 3; ++g)
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(steps[g * 4 + c] - results[g], 0.2 + 2.0 * c, 0.02) << g << " " << c;
+  std::vector<double> crowning = TimesOf(crowned, R"("clip":"WinnerSound")");
+  ASSERT_EQ(crowning.size(), 1u);
+  EXPECT_NEAR(crowning[0] - results[2], 8.7, 0.02);
+  std::string totals = Prefs("crowned");
+  EXPECT_TRUE(Has(totals, R"("TournamentLevelCount": ["int", 2])")) << totals;
+  EXPECT_TRUE(Has(totals, R"("IsCups": ["int", 1])")) << totals;
+  EXPECT_TRUE(Has(totals, R"("PlayerNumers": ["int", 2])")) << totals;
+  EXPECT_TRUE(Has(totals, R"("YellowPlayerCount": ["int", 9])")) << totals;  // the crowned colour
+  for (const char* colour : {"Red", "Blue", "Green"}) EXPECT_TRUE(Has(totals, std::string("\"") + colour + "PlayerCount")) << colour;
+  EXPECT_FALSE(Has(totals, "NewCount")) << totals;  // each game's points are taken once
+
+  // The menu button: entering the menu again ends the tournament.
+  std::vector<std::string> full = Run(115, "full");
+  menus = TimesOf(full, R"("ev":"scene","name":"menu")");
+  ASSERT_EQ(menus.size(), 2u);
+  EXPECT_GT(menus[1], crowning[0] + 2.0);
+  std::string after = Prefs("full");
+  for (const char* key : {"NeedBot", "PlayerNumers", "GameMode", "PlayerCount", "NewCount", "IsBigTournament",
+                          "TournamentLevelCount", "IsCups"})
+    EXPECT_FALSE(Has(after, key)) << key << " in " << after;
+  EXPECT_TRUE(Has(after, R"("Level2name": ["text", "PartyBoard"])")) << after;
+}
+
+}  // namespace
