@@ -20,7 +20,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Runtime.h"
-#include "engine/testing/Drivers.h"
+#include "engine/host/HostDriver.h"
+#include "engine/input/InputDriver.h"
 
 namespace fs = std::filesystem;
 
@@ -118,7 +119,7 @@ class TraceWriter {
 
 }  // namespace
 
-int Run(const Options& options, std::ostream& err) {
+int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) {
   // Everything that can be refused is checked before anything is written, so a bad argument
   // leaves the data folder alone.
   engine::InputScript input;
@@ -136,6 +137,7 @@ int Run(const Options& options, std::ostream& err) {
   auto runtime = std::make_unique<engine::Runtime>();
   content::RegisterHostRewards();
   content::RegisterScenes(*runtime);
+  if (moreScenes) moreScenes(*runtime);
   std::string first = options.scene.empty() ? content::kEntryScene : options.scene;
   if (!runtime->FindScene(first)) {
     err << "trio: --scene " << first << ": no such scene\n";
@@ -189,8 +191,8 @@ int Run(const Options& options, std::ostream& err) {
   engine::Calendar::SetBase(today);
 
   runtime->SetFrameRate(options.fps);
-  runtime->Get<engine::testing::InputDriver>().SetScript(std::move(input));
-  auto& hostDriver = runtime->Get<engine::testing::HostDriver>();
+  runtime->Get<engine::InputDriver>().SetScript(std::move(input));
+  auto& hostDriver = runtime->Get<engine::HostDriver>();
   if (hostScripted)
     hostDriver.host() = std::move(scriptedHost);
   else

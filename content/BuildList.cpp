@@ -5,6 +5,7 @@
 #include "arena/core/ArenaRewards.h"
 #include "arena/menus/MenuRewards.h"
 #include "content/arena/ArenaResources.h"
+#include "content/arena/BattleScenes.h"
 #include "content/party/PartyScenes.h"
 #include "content/shell/ShellScenes.h"
 #include "party/hub/MenuController.h"
@@ -33,9 +34,9 @@ void RegisterScenes(engine::Runtime& runtime) {
 
   // The arena: start menus, map and hub, then the battle maps in this order, since a battle
   // reads its map index as its build index minus 1.
-  for (const char* name : {"StartMenuUI", "StartMenuUI1", "MapUI", "ArenaMenuUI", "Dunmarsh_Tutorial",
-                           "Dunmarsh_Arena", "Dunmarsh_Hospital", "Dunmarsh_ParkingLot", "Dunmarsh_Village"})
+  for (const char* name : {"StartMenuUI", "StartMenuUI1", "MapUI", "ArenaMenuUI"})
     runtime.RegisterScene(name, Placeholder);
+  for (const char* name : kBattleScenes) runtime.RegisterScene(name, [scene = std::string(name)] { BuildBattle(scene); });
 
   // The party hub, its games and the tournament results.
   runtime.RegisterScene("Intro", BuildIntro);

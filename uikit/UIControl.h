@@ -4,6 +4,9 @@
 //
 // The rectangle and clip setters are virtual: kinds that place sprites replace them to move or
 // cut their sprites too, so a control set through this base moves as its kind does.
+#include <string>
+#include <utility>
+
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "uikit/UIContainer.h"
@@ -29,6 +32,11 @@ class UIControl {
   // Containers call it from Add.
   void SetParent(UIContainer* parent) { m_Parent = parent; }
   UIContainer* Parent() const { return m_Parent; }
+
+  // The name a scripted click finds the control by among its container's controls (see
+  // UIManager::ScriptedClick); empty for none.
+  const std::string& Name() const { return m_Name; }
+  void SetName(std::string name) { m_Name = std::move(name); }
 
   int Id() const { return m_Id; }
   void SetId(int id) { m_Id = id; }
@@ -57,6 +65,7 @@ class UIControl {
 
   UIContainer* m_Parent = nullptr;  // not owned
   int m_Id = 0;                     // free for the owner; the toolkit never reads it
+  std::string m_Name;
   engine::Rect m_Rect;
   bool m_Visible = true;
   bool m_Enable = true;

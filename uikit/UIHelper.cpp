@@ -39,13 +39,14 @@ class Reader {
   }
   // Whole numbers separated by commas, exactly `count` of them.
   std::optional<std::vector<int>> Wholes(std::string_view name, size_t count, const char* what) {
+    const std::vector<std::string> items = engine::Split(Text(name), ',');
     std::vector<int> out;
-    for (const std::string& item : engine::Split(Text(name), ',')) {
+    for (const std::string& item : items) {
       auto v = engine::ParseInt(item);
       if (!v) break;
       out.push_back(*v);
     }
-    if (out.size() != count || engine::Split(Text(name), ',').size() != count) {
+    if (items.size() != count || out.size() != count) {
       Fail(name, what);
       return std::nullopt;
     }
@@ -120,17 +121,6 @@ std::optional<TextureSpec> ReadTexture(const XmlElement& parent, std::string_vie
     return std::nullopt;
   }
   return TextureSpec{r.Text("material"), *rect};
-}
-
-template <class Button>
-void MoveButton(UIControl* control, engine::Vector2 pos, const engine::Vector2* t,
-                const float* r) {
-  auto* b = static_cast<Button*>(control);
-  if (t) {
-    engine::Rect rect = b->Rect();
-    b->SetRect(engine::Rect(pos.x + t->x, pos.y + t->y, rect.width, rect.height));
-  }
-  if (r) b->SetRotate(*r);
 }
 
 }  // namespace
@@ -377,12 +367,12 @@ void UIHelper::Apply(UIAnimations& animation) {
     UIControl* c = GetControl(data.control_id);
     if (!c) continue;
     const engine::Vector2 pos = data.pos;
-    if (dynamic_cast<UIClickButton*>(c)) {
-      MoveButton<UIClickButton>(c, pos, tp, rp);
-    } else if (dynamic_cast<UIPushButton*>(c)) {
-      MoveButton<UIPushButton>(c, pos, tp, rp);
-    } else if (dynamic_cast<UISelectButton*>(c)) {
-      MoveButton<UISelectButton>(c, pos, tp, rp);
+    if (auto* button = dynamic_cast<UIButtonBase*>(c)) {
+      if (tp) {
+        engine::Rect rect = button->Rect();
+        button->SetRect(engine::Rect(pos.x + tp->x, pos.y + tp->y, rect.width, rect.height));
+      }
+      if (rp) button->SetRotate(*rp);
     } else if (auto* image = dynamic_cast<UIImage*>(c)) {
       if (tp) {
         engine::Rect rect = image->Rect();

@@ -2,10 +2,76 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
+#include "uikit/iPhoneInputMgr.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
+    parts.push_back(path.substr(start, slash - start));
+  parts.push_back(path.substr(start));
+  return parts;
+}
+
+// The control of that name in the list, the top-most (last added) first.
+UIControl* Named(const std::vector<UIControl*>& controls, const std::string& name) {
+  for (size_t i = controls.size(); i-- > 0;)
+    if (controls[i] && controls[i]->Name() == name) return controls[i];
+  return nullptr;
+}
+
+// The manager of the path's longest object prefix and the control path's first part.
+UIManager* ManagerOf(const std::vector<std::string>& parts, size_t& first) {
+  if (!engine::Runtime::HasCurrent()) return nullptr;
+  std::string prefix;
+  std::vector<std::string> prefixes;
+  for (size_t i = 0; i + 1 < parts.size(); ++i) prefixes.push_back(prefix += (i ? "/" : "") + parts[i]);
+  for (size_t k = prefixes.size(); k-- > 0;) {
+    engine::GameObject* go = engine::GameObject::Find(prefixes[k]);
+    UIManager* manager = go ? go->GetComponent<UIManager>() : nullptr;
+    if (manager) {
+      first = k + 1;
+      return manager;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+UIControl* UIManager::FindControl(const std::string& path) {
+  std::vector<std::string> parts = Split(path);
+  size_t first = 0;
+  UIManager* manager = ManagerOf(parts, first);
+  if (!manager) return nullptr;
+  UIControl* control = Named(manager->m_Controls, parts[first]);
+  for (size_t i = first + 1; control && i < parts.size(); ++i) {
+    auto* panel = dynamic_cast<UIPanel*>(control);
+    control = panel ? Named(panel->Controls(), parts[i]) : nullptr;
+  }
+  return control;
+}
+
+bool UIManager::ScriptedClick(const std::string& path) {
+  UIControl* control = FindControl(path);
+  if (!control) return false;
+  std::vector<std::string> parts = Split(path);
+  size_t first = 0;
+  if (!ManagerOf(parts, first)->isActiveAndEnabled())
+    engine::Debug::LogWarning("click on \"" + path + "\": its screen is inactive and takes no touches");
+  iPhoneInputMgr::Press(control->Rect().center());
+  return true;
+}
 
 void UIManager::SetParameter(int layer, int depth, bool clear) {
   LAYER = layer;
@@ -50,6 +116,8 @@ void UIManager::SendEvent(UIControl* control, int command, float wparam, float l
   if (m_HandlerIsComponent && !m_HandlerComponent) m_UIHandler = nullptr, m_HandlerIsComponent = false;
   if (m_UIHandler) m_UIHandler->HandleEvent(control, command, wparam, lparam);
 }
+
+void UIManager::Awake() { engine::Input::SetClickHandler(1, &UIManager::ScriptedClick); }
 
 void UIManager::Start() {
   engine::Transform* t = transform();

@@ -8,6 +8,13 @@
 // A screen adds the component, calls SetParameter (before the component starts), sets itself
 // as the handler and adds its controls; in its frame step it offers each record of
 // iPhoneInputMgr::MockTouches() to HandleInput.
+//
+// The input script's "click PATH" reaches named controls (UIControl::SetName) after the canvas
+// (rank 1 of Input's click handlers): the path is the path of the object that carries the
+// UIManager, then the names of the controls from a top-level one down through panels
+// ("MapScreen/MapPanel/Play"). The click is a press and release at the control's centre
+// through iPhoneInputMgr, so the screen's own touch handling takes it, over two frames.
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -47,6 +54,12 @@ class UIManager : public engine::Behaviour, public UIContainer {
   UIMesh* GetUIMesh() const { return m_UIMesh.get(); }
   SpriteCamera* GetSpriteCamera() const { return m_SpriteCamera.get(); }
 
+  // The control at the path, or null when the path names none (see above).
+  static UIControl* FindControl(const std::string& path);
+  // A scripted click on the control at the path; false when the path names no control.
+  static bool ScriptedClick(const std::string& path);
+
+  void Awake() override;
   void Start() override;
   void LateUpdate() override;
 

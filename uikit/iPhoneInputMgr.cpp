@@ -8,14 +8,27 @@ bool iPhoneInputMgr::buttonDown = false;
 engine::Vector2 iPhoneInputMgr::lastPosition;
 float iPhoneInputMgr::lastTime = 0;
 int iPhoneInputMgr::lastFrameCounter = -1;
+std::vector<engine::Vector2> iPhoneInputMgr::presses;
+bool iPhoneInputMgr::pressBegun = false;
 
 const std::vector<UITouchInner>& iPhoneInputMgr::MockTouches() {
   if (engine::Time::frameCount() != lastFrameCounter) DoMockTouches();
   return touches;
 }
 
+void iPhoneInputMgr::Press(engine::Vector2 position) { presses.push_back(position); }
+
 void iPhoneInputMgr::DoMockTouches() {
   lastFrameCounter = engine::Time::frameCount();
+  if (!presses.empty()) {
+    UITouchInner scripted;
+    scripted.position = presses.front();
+    scripted.phase = pressBegun ? engine::TouchPhase::Ended : engine::TouchPhase::Began;
+    if (pressBegun) presses.erase(presses.begin());
+    pressBegun = !pressBegun;
+    touches = {scripted};
+    return;
+  }
   bool held = engine::Input::GetMouseButton(0);
   engine::Vector3 mouse = engine::Input::mousePosition();
   engine::Vector2 position(mouse.x, mouse.y);
@@ -55,4 +68,6 @@ void iPhoneInputMgr::ResetForTests() {
   lastPosition = engine::Vector2();
   lastTime = 0;
   lastFrameCounter = -1;
+  presses.clear();
+  pressBegun = false;
 }

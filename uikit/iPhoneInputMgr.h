@@ -4,6 +4,7 @@
 // the pointer moved while held, Ended when it is released. Evaluated at most once per frame,
 // so every screen that asks in one frame gets the same records. Its state is process-wide and
 // survives scene loads: a press held through a load goes on as Moved records without a Began.
+// Scripted clicks on toolkit controls come through here too (Press), as a finger would.
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -13,6 +14,10 @@ class iPhoneInputMgr {
  public:
   // This frame's records: none or one.
   static const std::vector<UITouchInner>& MockTouches();
+  // A scripted press and release at that position: a Began record in the next evaluation and
+  // an Ended one in the evaluation after, in place of the pointer's records for those frames.
+  // Presses queued together follow one another.
+  static void Press(engine::Vector2 position);
   // Back to the state at start (tests).
   static void ResetForTests();
 
@@ -24,4 +29,6 @@ class iPhoneInputMgr {
   static engine::Vector2 lastPosition;
   static float lastTime;  // game time of the last Began or Moved record
   static int lastFrameCounter;
+  static std::vector<engine::Vector2> presses;  // scripted, the first one under way
+  static bool pressBegun;
 };

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// How a 3D source fades with distance between minDistance and maxDistance.
+enum class AudioRolloffMode { Logarithmic, Linear, Custom };
+
 class AudioSource : public Behaviour {
  public:
   std::shared_ptr<AudioClip> clip;
@@ -22,6 +25,8 @@ class AudioSource : public Behaviour {
   float minDistance = 1;
   float maxDistance = 500;
   int priority = 128;
+  bool bypassEffects = false;  // kept as data: headless there are no effects to bypass
+  AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
 
   void Play();
   // Plays after `delay` seconds of game time; playing counts from the call.

@@ -13,6 +13,15 @@ std::function<void(const std::string&)>& UrlHandler() {
 }
 }  // namespace
 
+#ifndef TRIO_VERSION
+#error "the build sets TRIO_VERSION"
+#endif
+
+const std::string& Application::version() {
+  static const std::string v = TRIO_VERSION;
+  return v;
+}
+
 int Application::targetFrameRate() { return Time::Current().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { Time::Current().targetFrameRate = fps; }
 void Application::Quit() { gQuit = true; }

@@ -9,6 +9,9 @@ namespace engine {
 
 class Application {
  public:
+  // The game's version text, set by the build (the project's version, "1.0").
+  static const std::string& version();
+
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);
   // Asks the program to end after the current frame.

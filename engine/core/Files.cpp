@@ -1,7 +1,10 @@
 #include "engine/core/Files.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -181,6 +184,26 @@ bool Files::WriteText(std::string_view path, std::string_view text) {
 bool Files::WriteBytes(std::string_view path, std::span<const uint8_t> bytes) {
   return WriteFrom("WriteBytes", path,
                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool Files::AppendText(std::string_view path, std::string_view text) {
+  auto r = Resolve("AppendText", path, Mode::Content);
+  if (!r) return false;
+  std::error_code ec;
+  fs::create_directories(r->path.parent_path(), ec);
+  if (ec || fs::is_directory(r->path, ec)) {
+    Debug::LogError("Files.AppendText: cannot append to " + r->path.string() + (ec ? ": " + ec.message() : ""));
+    return false;
+  }
+  std::FILE* f = std::fopen(r->path.c_str(), "ab");
+  if (!f) {
+    Debug::LogError("Files.AppendText: cannot open " + r->path.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok) Debug::LogError("Files.AppendText: cannot write " + r->path.string());
+  return ok;
 }
 
 bool Files::Exists(std::string_view path) {

@@ -34,6 +34,9 @@ class Files {
   // are created.
   static bool WriteText(std::string_view path, std::string_view text);
   static bool WriteBytes(std::string_view path, std::span<const uint8_t> bytes);
+  // Adds the text at the end of the file, making the file (and its folders) when missing. Not
+  // atomic: a log written line by line.
+  static bool AppendText(std::string_view path, std::string_view text);
 
   static bool Exists(std::string_view path);           // a regular file
   static bool DirectoryExists(std::string_view path);

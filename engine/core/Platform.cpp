@@ -26,6 +26,9 @@ const char* Platform::Name(RuntimePlatform platform) {
     case RuntimePlatform::Android: return "android";
     case RuntimePlatform::Editor: return "editor";
     case RuntimePlatform::Linux: return "linux";
+    case RuntimePlatform::IPhonePlayer: return "iphone";
+    case RuntimePlatform::WindowsPlayer: return "windows";
+    case RuntimePlatform::OSXPlayer: return "osx";
   }
   return "android";
 }

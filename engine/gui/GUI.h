@@ -38,7 +38,8 @@ class GUI {
   static bool Toggle(const Rect& position, bool value, const GUIContent& content, const GUIStyle& style);
 
   // Returns the edited text. A press inside focuses the field; the focused field takes the
-  // characters typed with GUIUtility::TypeText. maxLength < 0 means no limit.
+  // characters typed this frame (Input::inputString) and those queued with
+  // GUIUtility::TypeText. maxLength < 0 means no limit.
   static std::string TextField(const Rect& position, const std::string& text);
   static std::string TextField(const Rect& position, const std::string& text, int maxLength);
   static std::string TextField(const Rect& position, const std::string& text, const GUIStyle& style);

@@ -65,7 +65,7 @@ void GUISystem::BeginPass() {
     pressPosition_ = p.mouse;
     p.dropFocus = true;
   }
-  p.typed = std::move(typedQueue_);
+  p.typed = std::move(typedQueue_) + Input::inputString();
   typedQueue_.clear();
 
   GUIEvent& e = p.event;

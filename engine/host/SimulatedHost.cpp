@@ -4,8 +4,7 @@
 #include <optional>
 
 #include "engine/core/Clock.h"
-#include "engine/core/FileIo.h"
-#include "engine/core/Files.h"
+#include "engine/core/ScriptReader.h"
 #include "engine/core/TextForm.h"
 #include "engine/core/Trace.h"
 
@@ -65,30 +64,18 @@ std::vector<HostAnswer> SimulatedHost::TakeDue(double now) {
 
 namespace {
 
-std::vector<std::string> Words(std::string_view line) {
-  std::vector<std::string> words;
-  size_t i = 0;
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (i < line.size()) {
-    while (i < line.size() && space(line[i])) ++i;
-    size_t start = i;
-    while (i < line.size() && !space(line[i])) ++i;
-    if (i > start) words.emplace_back(line.substr(start, i - start));
-  }
-  return words;
-}
-
 std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 }  // namespace
 
 bool SimulatedHost::ParseScript(std::string_view text, std::string_view fileName,
                                 SimulatedHost& into, std::string& error) {
+  std::vector<ScriptLine> lines;
+  if (!ScriptReader::Read(text, fileName, lines, error)) return false;
   SimulatedHost parsed;  // filled first so that a failing script adds nothing
   int lineNo = 0;
-  size_t pos = 0;
   auto fail = [&](const std::string& what) {
-    error = std::string(fileName) + ":" + std::to_string(lineNo) + ": " + what;
+    error = ScriptReader::Error(fileName, lineNo, what);
     return false;
   };
   auto seconds = [](const std::string& word) -> std::optional<double> {
@@ -96,15 +83,10 @@ bool SimulatedHost::ParseScript(std::string_view text, std::string_view fileName
     if (!v || *v < 0) return std::nullopt;
     return v;
   };
-  while (pos <= text.size()) {
-    size_t nl = text.find('\n', pos);
-    if (nl == std::string_view::npos) nl = text.size();
-    std::string_view line = text.substr(pos, nl - pos);
-    pos = nl + 1;
-    ++lineNo;
-    if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    std::vector<std::string> w = Words(line);
-    if (w.empty()) continue;
+  for (const ScriptLine& line : lines) {
+    lineNo = line.number;
+    std::vector<std::string> w;
+    for (const ScriptWord& word : line.words) w.push_back(word.text);
     if (w[0] == "answer") {
       // answer METHOD with ANSWER ARG [after SECONDS]
       if (w.size() < 5) return fail("missing argument: answer METHOD with ANSWER ARG [after SECONDS]");
@@ -138,12 +120,8 @@ bool SimulatedHost::ParseScript(std::string_view text, std::string_view fileName
 }
 
 bool SimulatedHost::LoadScript(const std::string& path, SimulatedHost& into, std::string& error) {
-  std::string text, why;
-  if (!Files::ReadOutsideText(path, text, why, detail::kTextStoreLimit)) {
-    error = path + ": cannot read" + (why.empty() ? "" : ": " + why);
-    return false;
-  }
-  return ParseScript(text, path, into, error);
+  std::string text;
+  return ScriptReader::Load(path, text, error) && ParseScript(text, path, into, error);
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 // only queued: the frame loop takes those due at the start of each frame, so an answer "at
 // once" arrives at the start of the next frame, never inside the call that asked for it.
 //
-// Host script, a rule a line, '#' comments, ARG one word:
+// Host script, a rule a line, read by ScriptReader: '#' comments, and a word in double quotes
+// may hold blanks ("a toast text"):
 //   answer get_UI_Type with GetUIType 0            every call of the method is answered
 //   answer show_Inter_Video_Ad with GetVideoCallback true after 1.5
 //   send 12.0 GetPayCallback true                 an unasked answer at that time

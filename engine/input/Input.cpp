@@ -40,8 +40,10 @@ struct InputState {
   std::set<std::string, std::less<>> buttonDown, buttonUp;
   std::map<std::string, float, std::less<>> axes;
   bool cursorLocked = false;
+  bool cursorVisible = true;
 
-  Input::ClickHandler clickHandler;
+  std::string inputString;
+  std::map<int, Input::ClickHandler> clickHandlers;
 };
 
 InputState& State() {
@@ -251,18 +253,21 @@ bool Input::anyKeyDown() {
 
 bool Input::cursorLocked() { return State().cursorLocked; }
 void Input::SetCursorLocked(bool locked) { State().cursorLocked = locked; }
+bool Input::cursorVisible() { return State().cursorVisible; }
+void Input::SetCursorVisible(bool visible) { State().cursorVisible = visible; }
 
 // --- Feeding ---
 
 void Input::Reset() {
   auto& s = State();
-  ClickHandler handler = std::move(s.clickHandler);
+  auto handlers = std::move(s.clickHandlers);
   s = InputState{};
-  s.clickHandler = std::move(handler);
+  s.clickHandlers = std::move(handlers);
 }
 
 void Input::BeginFrame() {
   auto& s = State();
+  s.inputString.clear();
   std::erase_if(s.touches, [](const Touch& t) { return !IsLive(t); });
   for (Touch& t : s.touches) {
     t.phase = TouchPhase::Stationary;
@@ -384,17 +389,23 @@ void Input::SetMouseButton(int button, bool held) {
   s.mouseHeld[button] = held;
 }
 
-void Input::SetClickHandler(ClickHandler handler) { State().clickHandler = std::move(handler); }
+void Input::SetClickHandler(int rank, ClickHandler handler) {
+  if (handler)
+    State().clickHandlers[rank] = std::move(handler);
+  else
+    State().clickHandlers.erase(rank);
+}
 
 void Input::Click(const std::string& path) {
-  auto& s = State();
-  if (!s.clickHandler) {
-    Debug::LogWarning("Input: click on \"" + path + "\" but nothing takes clicks");
-    return;
-  }
-  // Copy: the handler may replace itself.
-  ClickHandler handler = s.clickHandler;
-  handler(path);
+  // Copies: a handler may replace itself or others.
+  auto handlers = State().clickHandlers;
+  for (auto& [rank, handler] : handlers)
+    if (handler(path)) return;
+  Debug::LogWarning("click: nothing at \"" + path + "\" takes clicks");
 }
+
+const std::string& Input::inputString() { return State().inputString; }
+
+void Input::TypeText(std::string_view text) { State().inputString += text; }
 
 }  // namespace engine

@@ -64,11 +64,15 @@ class Input {
 
   static bool cursorLocked();
   static void SetCursorLocked(bool locked);
+  // Whether the pointer's cursor is shown (true at start); apart from the lock. Headless it is
+  // only kept for game code to read.
+  static bool cursorVisible();
+  static void SetCursorVisible(bool visible);
 
   // --- Feeding, for the frame loop, the input script and tests ---
 
-  // Forgets every touch, key, button, axis and edge and turns multi-touch back on. The click
-  // handler stays registered.
+  // Forgets every touch, key, button, axis, edge and typed text and turns multi-touch back on.
+  // The click handlers stay registered.
   static void Reset();
   // Starts a frame: touches that ended or were cancelled are removed, the rest become
   // Stationary with no movement, and every down/up edge is cleared.
@@ -90,12 +94,19 @@ class Input {
   static void SetMousePosition(Vector2 position);
   static void SetMouseButton(int button, bool held);
 
-  // A press and release on the canvas element at that path ("Canvas/Menu/Play"). The canvas
-  // registers the handler; with none, the click is logged as a warning and dropped. An empty
-  // function removes the handler.
-  using ClickHandler = std::function<void(const std::string& path)>;
-  static void SetClickHandler(ClickHandler handler);
+  // A press and release on the element at that path ("Canvas/Menu/Play"). Click handlers form
+  // a chain, asked in order of their rank until one knows the path: the canvas takes rank 0,
+  // other control trees later ranks. A handler returns whether it knew the path, and then
+  // makes the click or logs why it cannot; a path that no handler knows is logged as a warning
+  // with the path. An empty function removes the handler of that rank.
+  using ClickHandler = std::function<bool(const std::string& path)>;
+  static void SetClickHandler(int rank, ClickHandler handler);
   static void Click(const std::string& path);
+
+  // Text typed this frame, as a keyboard hands it to the focused text field (a canvas input
+  // field, a GUI text field); BeginFrame clears it. TypeText adds to it.
+  static const std::string& inputString();
+  static void TypeText(std::string_view text);
 
   // The farthest, in pixels, a finger may land from its last lift and still count a tap.
   static constexpr float kTapRadius = 40;

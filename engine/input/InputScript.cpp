@@ -3,37 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/FileIo.h"
-#include "engine/core/Files.h"
+#include "engine/core/ScriptReader.h"
 #include "engine/core/TextForm.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 namespace {
 
-struct Token {
-  std::string text;
-  size_t end;  // offset just past the token in its line
-};
-
-std::vector<Token> Tokenize(std::string_view line) {
-  std::vector<Token> tokens;
-  size_t i = 0;
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (i < line.size()) {
-    while (i < line.size() && space(line[i])) ++i;
-    size_t start = i;
-    while (i < line.size() && !space(line[i])) ++i;
-    if (i > start) tokens.push_back({std::string(line.substr(start, i - start)), i});
-  }
-  return tokens;
-}
-
 std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
-// Parses one non-empty line into cmd, or returns what is wrong with it.
-std::string ParseLine(std::string_view line, InputCommand& cmd) {
-  std::vector<Token> t = Tokenize(line);
+// Parses one line into cmd, or returns what is wrong with it.
+std::string ParseLine(const ScriptLine& line, InputCommand& cmd) {
+  const std::vector<ScriptWord>& t = line.words;
   if (t[0].text != "at") return "expected 'at TIME COMMAND', got " + Quoted(t[0].text);
   if (t.size() < 2) return "missing time";
   auto time = ParseDouble(t[1].text);
@@ -116,8 +97,14 @@ std::string ParseLine(std::string_view line, InputCommand& cmd) {
   }
   if (name == "click") {
     cmd.kind = Kind::Click;
-    cmd.name = Trim(line.substr(t[2].end));
+    cmd.name = line.Rest(3);
     if (cmd.name.empty()) return "missing argument: click PATH";
+    return "";
+  }
+  if (name == "type") {
+    cmd.kind = Kind::Type;
+    if (args.empty()) return "missing argument: type TEXT";
+    cmd.name = line.Rest(3);
     return "";
   }
   return "unknown command " + Quoted(name);
@@ -137,6 +124,7 @@ void Apply(const InputCommand& cmd, std::vector<int>& lifts) {
     case Kind::Button: Input::SetButton(cmd.name, cmd.down); break;
     case Kind::Axis: Input::SetAxis(cmd.name, cmd.value); break;
     case Kind::Click: Input::Click(cmd.name); break;
+    case Kind::Type: Input::TypeText(cmd.name); break;
   }
 }
 
@@ -144,22 +132,15 @@ void Apply(const InputCommand& cmd, std::vector<int>& lifts) {
 
 bool InputScript::Parse(std::string_view text, std::string_view fileName, InputScript& out,
                         std::string& error) {
+  std::vector<ScriptLine> lines;
+  if (!ScriptReader::Read(text, fileName, lines, error)) return false;
   std::vector<InputCommand> commands;
-  int lineNo = 0;
-  size_t pos = 0;
-  while (pos <= text.size()) {
-    size_t nl = text.find('\n', pos);
-    if (nl == std::string_view::npos) nl = text.size();
-    std::string_view line = text.substr(pos, nl - pos);
-    pos = nl + 1;
-    ++lineNo;
-    if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    if (Trim(line).empty()) continue;
+  for (const ScriptLine& line : lines) {
     InputCommand cmd;
-    cmd.line = lineNo;
+    cmd.line = line.number;
     std::string what = ParseLine(line, cmd);
     if (!what.empty()) {
-      error = std::string(fileName) + ":" + std::to_string(lineNo) + ": " + what;
+      error = ScriptReader::Error(fileName, line.number, what);
       return false;
     }
     commands.push_back(std::move(cmd));
@@ -172,12 +153,8 @@ bool InputScript::Parse(std::string_view text, std::string_view fileName, InputS
 }
 
 bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
-  std::string text, why;
-  if (!Files::ReadOutsideText(path, text, why, detail::kTextStoreLimit)) {
-    error = path + ": cannot read" + (why.empty() ? "" : ": " + why);
-    return false;
-  }
-  return Parse(text, path, out, error);
+  std::string text;
+  return ScriptReader::Load(path, text, error) && Parse(text, path, out, error);
 }
 
 void InputScript::ApplyDue(double now) {

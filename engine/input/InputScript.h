@@ -9,10 +9,12 @@
 //   at 3.0 key Escape down      key by script name, down or up
 //   at 4.0 button Fire1 down    named button, down or up
 //   at 4.0 axis Horizontal 1    named axis, kept until changed
-//   at 5.0 click Canvas/Menu/Play
+//   at 5.0 click Canvas/Menu/Play   press and release on the element at that path
+//   at 6.0 type Hunter              text into the focused text field
 //
-// '#' starts a comment. Names of buttons, axes and click paths may hold spaces ("Mouse X").
-// Commands run in time order; those of equal time in file order.
+// Lines are read by ScriptReader: '#' starts a comment, a word in double quotes may hold
+// blanks. Names of buttons, axes, click paths and typed text may also hold blanks unquoted
+// ("Mouse X"). Commands run in time order; those of equal time in file order.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +25,7 @@
 namespace engine {
 
 struct InputCommand {
-  enum class Kind { Tap, Down, Move, Up, Key, Button, Axis, Click };
+  enum class Kind { Tap, Down, Move, Up, Key, Button, Axis, Click, Type };
   double time = 0;
   int line = 0;
   Kind kind = Kind::Tap;
@@ -32,7 +34,7 @@ struct InputCommand {
   KeyCode key = KeyCode::None;
   bool down = false;     // key and button: down or up
   float value = 0;       // axis
-  std::string name;      // button or axis name, click path
+  std::string name;      // button or axis name, click path, typed text
 };
 
 class InputScript {

@@ -6,6 +6,7 @@
 // distance in world units in front of the camera; viewport points are 0..1 across the camera's
 // own rectangle, z likewise. The camera looks along its transform's forward (+z); its scale is
 // ignored.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,11 @@ class Camera : public Behaviour {
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor = Color(0.19215687f, 0.3019608f, 0.4745098f, 0);
   Rect rect = Rect(0, 0, 1, 1);  // normalised viewport on the screen
+  // Per layer, the distance beyond which objects of that layer are not drawn; 0 uses the far
+  // plane. Renderer::isVisible honours it.
+  std::array<float, 32> layerCullDistances{};
+  // When set, the distances are measured from the camera's position, not along its forward.
+  bool layerCullSpherical = false;
   // When set, the camera draws into this texture and its pixel size is the texture's.
   std::shared_ptr<Texture> targetTexture;
 

@@ -82,13 +82,17 @@ bool Renderer::isVisible() const {
   Vector3 points[9] = {b.center};
   for (int i = 0; i < 8; ++i)
     points[i + 1] = Vector3(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-  int layerBit = 1 << (gameObject()->layer & 31);
+  const int layer = gameObject()->layer & 31;
+  const int layerBit = 1 << layer;
   for (Camera* cam : Camera::allCameras()) {
     if (!(cam->cullingMask & layerBit)) continue;
+    float cull = cam->layerCullDistances[static_cast<size_t>(layer)];
+    float far = cull > 0 && !cam->layerCullSpherical ? Mathf::Min(cull, cam->farClipPlane) : cam->farClipPlane;
+    Vector3 eye = cam->transform()->position();
     for (const Vector3& p : points) {
       Vector3 v = cam->WorldToViewportPoint(p);
-      if (v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z >= cam->nearClipPlane &&
-          v.z <= cam->farClipPlane)
+      if (v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z >= cam->nearClipPlane && v.z <= far &&
+          (!(cull > 0 && cam->layerCullSpherical) || Vector3::Distance(p, eye) <= cull))
         return true;
     }
   }

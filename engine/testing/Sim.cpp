@@ -4,7 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/testing/Drivers.h"
+#include "engine/host/HostDriver.h"
+#include "engine/input/InputDriver.h"
 
 namespace engine::testing {
 

@@ -8,7 +8,9 @@
 // elements.
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 
@@ -23,6 +25,8 @@ class Canvas : public Behaviour {
 
   // Headless every canvas is laid out over the screen; the mode is kept for game code to read.
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  // The camera of a camera-space or world-space canvas; events on it report it as theirs.
+  Ref<Camera> worldCamera;
   int sortingOrder = 0;
   std::string sortingLayerName = "Default";
   bool overrideSorting = false;

@@ -36,12 +36,22 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
   return nullptr;
 }
 
+// The camera a canvas element's events are reported with: its root canvas's, unless that
+// canvas is drawn over the screen.
+Camera* EventCamera(GameObject* element) {
+  Canvas* canvas = element ? element->GetComponentInParent<Canvas>() : nullptr;
+  if (canvas) canvas = canvas->rootCanvas();
+  if (!canvas || canvas->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+  return canvas->worldCamera.get();
+}
+
 }  // namespace
 
 // A pointer's state between frames, kept as handles.
 struct EventSystem::Pointer {
   int id = -1;
   Ref<GameObject> enter, press, rawPress, drag, lastPress, current, pressRaycast;
+  Ref<Camera> pressCamera;
   std::vector<Ref<GameObject>> hovered;
   Vector2 position, pressPosition;
   bool hasPosition = false;
@@ -61,6 +71,7 @@ struct EventSystem::Pointer {
     d.lastPress = lastPress.get();
     d.currentRaycastObject = current.get();
     d.pressRaycastObject = pressRaycast.get();
+    d.pressEventCamera = pressCamera.get();
     d.dragging = dragging;
     d.eligibleForClick = eligibleForClick;
     d.useDragThreshold = useDragThreshold;
@@ -78,6 +89,7 @@ struct EventSystem::Pointer {
     lastPress = d.lastPress;
     current = d.currentRaycastObject;
     pressRaycast = d.pressRaycastObject;
+    pressCamera = d.pressEventCamera;
     dragging = d.dragging;
     eligibleForClick = d.eligibleForClick;
     useDragThreshold = d.useDragThreshold;
@@ -89,12 +101,12 @@ struct EventSystem::Pointer {
 EventSystem::EventSystem() : mouse_(std::make_unique<Pointer>()), scripted_(std::make_unique<Pointer>()) {
   scripted_->id = 0;
   // Clicks go to whichever runtime is current when they come.
-  Input::SetClickHandler([](const std::string& path) {
-    if (!Runtime::HasCurrent()) {
-      Debug::LogWarning("click on \"" + path + "\": no game is running");
-      return;
-    }
-    EventSystem::current()->Click(path);
+  Input::SetClickHandler(0, [](const std::string& path) {
+    if (!Runtime::HasCurrent()) return false;
+    GameObject* go = GameObject::Find(path);
+    if (!go || !go->GetComponent<RectTransform>()) return false;
+    EventSystem::current()->Click(go);
+    return true;
   });
 }
 
@@ -249,6 +261,7 @@ void EventSystem::Process(Pointer& p, const Sample& s) {
     d.useDragThreshold = true;
     d.pressPosition = s.position;
     d.pressRaycastObject = over;
+    d.pressEventCamera = EventCamera(over);
     DeselectIfSelectionChanged(over);
     if (d.pointerEnter != over) HandleEnterExit(d, p, over);
 

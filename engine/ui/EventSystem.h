@@ -17,8 +17,9 @@
 // the object found for the drag when the press began (the first with an IDragHandler up the
 // parents). Only active, enabled behaviours receive events.
 //
-// The input script's "click PATH" comes here (registered with Input::SetClickHandler): the
-// object at the path must be a live canvas element, or the click is logged as a warning and
+// The input script's "click PATH" comes here first (rank 0 of Input's click handlers) when the
+// path names an object with a RectTransform; any other path goes on down the chain. The
+// element must be active under an active canvas, or the click is logged as a warning and
 // dropped. In the GUI pass of the same frame the event system presses and releases a pointer
 // of its own at the centre of that element's screen rectangle, so the handlers get, in one
 // pass, enter, down, up, click, exit, hitting whatever is top-most at that point, as a touch

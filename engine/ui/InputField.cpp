@@ -115,6 +115,7 @@ void InputField::OnDeselect(BaseEventData& eventData) {
 void InputField::Start() { UpdateLabel(); }
 
 void InputField::Update() {
+  if (focused_ && !Input::inputString().empty()) TypeText(Input::inputString());
   if (focused_ && lineType != LineType::MultiLineNewline &&
       Input::GetKeyDown(KeyCode::Return)) {
     DeactivateInputField();

@@ -2,8 +2,9 @@
 // A one-line (or multi-line) text entry on a canvas. Its text is shown in textComponent (as
 // asterisks for passwords) and the placeholder is shown while the text is empty. A click
 // focuses it; it loses focus when something else is selected or Return is pressed (single
-// line), and then onEndEdit runs with the text. Headless there is no keyboard text: tests and
-// tools type with TypeText.
+// line), and then onEndEdit runs with the text. While focused it takes, in its frame step, the
+// text typed this frame (Input::inputString, which the input script's "type" fills); tests may
+// also type with TypeText.
 #include <string>
 #include <string_view>
 

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Camera;
 class GameObject;
 class Graphic;
 
@@ -40,6 +41,9 @@ struct PointerEventData {
   GameObject* lastPress = nullptr;
   GameObject* currentRaycastObject = nullptr;  // top-most object under the pointer this frame
   GameObject* pressRaycastObject = nullptr;    // top-most object when the press began
+  // The camera of the canvas pressed (its worldCamera): null for a screen-overlay canvas,
+  // whose points need no camera.
+  Camera* pressEventCamera = nullptr;
   bool dragging = false;
   bool eligibleForClick = false;
   bool useDragThreshold = true;

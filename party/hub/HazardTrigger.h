@@ -3,7 +3,7 @@
 // nothing.
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
-#include "party/hub/PathFollower.h"
+#include "party/hub/MoveOnPathScript.h"
 
 class HazardTrigger : public engine::Behaviour {
  public:

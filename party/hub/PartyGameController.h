@@ -3,7 +3,8 @@
 // the hub's set-up ("PlayerNumers", "NeedBot"), fills the four seats with humans and bots,
 // runs the start sequence and the clock, checks the end, writes the colours' points and loads
 // the results scene in a tournament, and serves the end panel's buttons. A game derives from
-// it, sets its settings in its constructor and overrides the hooks where it differs.
+// it, sets its settings in its constructor and overrides the hooks where it differs; a game
+// that overrides one of the steps below calls the base's step from its own.
 #include <array>
 #include <memory>
 #include <string>

@@ -24,16 +24,3 @@ class PathFollower : public engine::Behaviour {
  protected:
   void Follow();
 };
-
-class MoveOnPath : public PathFollower {
- public:
-  void Update() override { Follow(); }
-};
-
-class MoveOnPathScript : public PathFollower {
- public:
-  bool IsMove = false;
-  void Update() override {
-    if (IsMove) Follow();
-  }
-};

@@ -1,11 +1,41 @@
+#include <string>
+
+#include "arena/core/EnemySpawnScript.h"
+#include "arena/core/FadeAnimationScript.h"
+#include "arena/core/GameScript.h"
+#include "arena/core/ResourceConfigScript.h"
+#include "arena/core/TPSSimpleCameraScript.h"
+#include "arena/core/TriggerScript.h"
+#include "arena/hud/GameUIScript.h"
+#include "engine/audio/AudioSource.h"
 #include "tests/content/SceneContents.h"
 
 namespace content_suite {
 
+namespace {
+
+// What a battle's code finds: the registry, the driver, the camera and its overlays, the HUD
+// object and the canvas texts, the death sound, and the tagged scene data.
+SceneContents Battle(const std::string& scene, bool spawns) {
+  SceneContents row{scene,
+                    {"ResourceConfig", "GameApp", "Main Camera", "Main Camera/Screen_Blood", "SceneGUI", "Canvas",
+                     "Canvas/Power_txt", "Canvas/GameRevive_BG", "Canvas/GameReviveBtn", "Canvas/GameRevive_txt",
+                     "Canvas/NoReviveBtn", "Canvas/DayClear_txt", "Canvas/DialogBtn/dialog_txt", "CameraFade",
+                     "ZomblieDeadMusic"},
+                    {"Grave", "Door", "Respawn", "Path", "WoodBox", "WayPoint", "MainCamera"},
+                    {Has<ResourceConfigScript>("ResourceConfig"), Has<GameScript>("GameApp"),
+                     Has<TPSSimpleCameraScript>("Main Camera"), Has<GameUIScript>("SceneGUI"),
+                     Has<FadeAnimationScript>("CameraFade"), Has<engine::AudioSource>("ZomblieDeadMusic")}};
+  if (spawns) row.holds.push_back(Has<TriggerScript>("AreaTrigger"));
+  if (spawns) row.holds.push_back(Has<EnemySpawnScript>("Spawn1"));
+  return row;
+}
+
+}  // namespace
+
 std::vector<SceneContents> ArenaScenes() {
-  return {
-      // {"Scene", {"Object", "Parent/Child"}, {"Tag"}, {Has<Component>("Object")}},
-  };
+  return {Battle("Dunmarsh_Tutorial", false), Battle("Dunmarsh_Arena", true), Battle("Dunmarsh_Hospital", true),
+          Battle("Dunmarsh_ParkingLot", true), Battle("Dunmarsh_Village", true)};
 }
 
 }  // namespace content_suite

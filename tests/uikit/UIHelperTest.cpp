@@ -52,6 +52,10 @@ const char* kScreen = R"(<Screen>
     <Animation id="2" control_id="1">
       <Translate time="0.5"/>
     </Animation>
+    <Animation id="3" control_id="2">
+      <Translate time="0.5" offset="0,30" restore="true"/>
+      <Rotate time="0.5" angle="180"/>
+    </Animation>
   </UIAnimation>
 </Screen>)";
 
@@ -160,6 +164,17 @@ TEST_F(UIHelperTest, AnimationsMoveAndTurnTheirControls) {
   helper->StartAnimation(1);
   sim->Seconds(1.5);
   EXPECT_EQ(image->Rect(), Rect(200, 300, 64, 32));
+
+  // A button moves with its three looks, turns, and with restore jumps back.
+  auto* push = dynamic_cast<UIPushButton*>(helper->GetControl(2));
+  helper->StartAnimation(3);
+  sim->Seconds(0.5);
+  EXPECT_NEAR(push->Rect().y, 50, 1.0f);
+  EXPECT_NEAR(push->GetSprite(2)->Position().y, 70, 1.0f);
+  sim->Seconds(0.5);
+  EXPECT_EQ(push->Rect(), Rect(200, 20, 80, 40));
+  EXPECT_EQ(push->GetSprite(0)->Position(), Vector2(240, 40));
+  for (int s = 0; s < 3; ++s) EXPECT_NEAR(push->GetSprite(s)->Rotation(), kPi, 1e-6f);
 
   engine::LogCapture log;
   helper->StartAnimation(42);

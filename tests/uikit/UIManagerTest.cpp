@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "uikit/UIClickButton.h"
 #include "uikit/UIImage.h"
+#include "uikit/UIPanel.h"
 
 namespace {
 
@@ -233,6 +234,49 @@ TEST_F(UIManagerTest, AScriptedTapClicksAButtonThroughTheAdapter) {
   sim->Seconds(0.5);
   ASSERT_EQ(handler.events.size(), 1u);
   EXPECT_EQ(handler.events[0].control, button.get());
+}
+
+TEST_F(UIManagerTest, AScriptedClickFindsANamedControlByPathAndPressesItAtItsCentre) {
+  // A page on a page, each holding a button of the same name: the path tells them apart.
+  UIPanel page, inner;
+  page.SetName("Page");
+  inner.SetName("Inner");
+  page.Show();
+  inner.Show();
+  page.SetUIHandler(&handler);
+  inner.SetUIHandler(&handler);
+  auto play = Button(Rect(400, 300, 100, 40), MakeMaterial("A"));
+  auto innerPlay = Button(Rect(100, 100, 50, 50), MakeMaterial("A"));
+  auto cover = Button(Rect(0, 0, 960, 640), MakeMaterial("A"));
+  play->SetName("Play");
+  innerPlay->SetName("Play");
+  manager->Add(&page);
+  page.Add(play.get());
+  page.Add(&inner);
+  inner.Add(innerPlay.get());
+  TapScreen* screen = manager->gameObject()->AddComponent<TapScreen>();
+  screen->manager = manager;
+  EXPECT_EQ(UIManager::FindControl("UI/Page/Play"), play.get());
+  EXPECT_EQ(UIManager::FindControl("UI/Page/Inner/Play"), innerPlay.get());
+  EXPECT_EQ(UIManager::FindControl("UI/Play"), nullptr);
+  EXPECT_EQ(UIManager::FindControl("UI/Page/Play/More"), nullptr);
+  EXPECT_EQ(UIManager::FindControl("Page/Play"), nullptr);
+
+  ASSERT_TRUE(sim->Script("at 0.1 click UI/Page/Inner/Play\nat 0.3 click UI/Page/Play\n"
+                          "at 0.5 click UI/Page/Stop\n"));
+  sim->Seconds(0.6);
+  ASSERT_EQ(handler.events.size(), 2u);
+  EXPECT_EQ(handler.events[0].control, innerPlay.get());
+  EXPECT_EQ(handler.events[1].control, play.get());
+  EXPECT_TRUE(sim->log().Contains("click: nothing at \"UI/Page/Stop\" takes clicks", engine::LogLevel::Warning));
+
+  // A press goes where a finger would: a control over the named one takes it.
+  cover->SetName("Cover");
+  manager->Add(cover.get());
+  ASSERT_TRUE(sim->Script("at 0.7 click UI/Page/Play\n"));
+  sim->Seconds(0.2);
+  ASSERT_EQ(handler.events.size(), 3u);
+  EXPECT_EQ(handler.events[2].control, cover.get());
 }
 
 // A screen component that handles its manager's events and counts them where it outlives it.

@@ -4,9 +4,32 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Trace.h"
 
 using namespace engine;
+
+TEST(Application, VersionAndPlatformNames) {
+  EXPECT_EQ(Application::version(), "1.0") << "the project's version in CMakeLists.txt";
+  struct Case {
+    RuntimePlatform platform;
+    const char* name;
+    bool parsed;  // the command line offers it
+  };
+  const Case cases[] = {
+      {RuntimePlatform::Android, "android", true},         {RuntimePlatform::Editor, "editor", true},
+      {RuntimePlatform::Linux, "linux", true},             {RuntimePlatform::IPhonePlayer, "iphone", false},
+      {RuntimePlatform::WindowsPlayer, "windows", false},  {RuntimePlatform::OSXPlayer, "osx", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(Platform::Name(c.platform), c.name);
+    EXPECT_EQ(Platform::Parse(c.name).has_value(), c.parsed) << c.name;
+  }
+  RuntimePlatform before = Platform::Current();
+  Platform::Set(RuntimePlatform::IPhonePlayer);
+  EXPECT_EQ(Platform::Current(), RuntimePlatform::IPhonePlayer);
+  Platform::Set(before);
+}
 
 TEST(Application, OpenUrlIsTracedOrGoesToTheHandler) {
   std::vector<std::string> trace;

@@ -64,6 +64,19 @@ TEST_F(FilesTest, WritesAndReadsInBothRoots) {
   EXPECT_FALSE(Files::Exists(data_ + "/a"));  // a folder is not a file
 }
 
+TEST_F(FilesTest, AppendTextAddsAtTheEndAndRefusesOutside) {
+  std::string log = data_ + "/logs/NetworkBPS_2026.12.29.03.00.log";
+  EXPECT_TRUE(Files::AppendText(log, "00000001: Full: 0\n"));  // file and folder made
+  EXPECT_TRUE(Files::AppendText(log, "00000002: Full: 8\n"));
+  EXPECT_EQ(Slurp(log), "00000001: Full: 0\n00000002: Full: 8\n");
+  LogCapture capture;
+  EXPECT_FALSE(Files::AppendText((root_ / "outside" / "secret.txt").string(), "x"));
+  EXPECT_FALSE(Files::AppendText("NetworkBPS.log", "x")) << "the working folder is not the data folder";
+  EXPECT_FALSE(Files::AppendText(data_ + "/logs", "x")) << "a folder";
+  EXPECT_EQ(Slurp(root_ / "outside" / "secret.txt"), "secret");
+  EXPECT_EQ(capture.Count(LogLevel::Error), 3);
+}
+
 TEST_F(FilesTest, AtomicWriteLeavesOnlyTheFile) {
   std::string path = data_ + "/config.txt";
   ASSERT_TRUE(Files::WriteText(path, "old"));

@@ -14,7 +14,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
-#include "engine/testing/Drivers.h"
 #include "engine/testing/Sim.h"
 
 namespace engine {
@@ -219,6 +218,24 @@ TEST_F(GuiTest, NamedFieldTakesFocusAndTheReturnKeyEvent) {
   EXPECT_EQ(chat, "hi");
   RunTo(3);
   EXPECT_EQ(sent, "hi");
+  EXPECT_EQ(chat, "");
+}
+
+TEST_F(GuiTest, ScriptedTypingFillsTheFocusedFieldAndReturnSendsIt) {
+  std::string chat, sent;
+  hud->gui = [&] {
+    chat = GUI::TextField(Rect(10, 210, 200, 20), chat);
+    GUIEvent& e = GUIEvent::current();
+    if (e.type == EventType::KeyDown && e.keyCode == KeyCode::Return && !chat.empty()) {
+      sent = chat;
+      chat.clear();
+    }
+  };
+  Script({At(1) + "type early", At(2) + "tap 20 380", At(4) + "type \"hello there\"", At(5) + "key Return down"});
+  RunTo(4);
+  EXPECT_EQ(chat, "hello there") << "only what came once the field had the focus";
+  RunTo(5);
+  EXPECT_EQ(sent, "hello there");
   EXPECT_EQ(chat, "");
 }
 

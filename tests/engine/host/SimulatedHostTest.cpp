@@ -150,6 +150,18 @@ TEST_F(SimulatedHostTest, ScriptAddsRulesAndSends) {
   EXPECT_EQ(Methods(host_.TakeDue(12)), Names{"GetPayCallback true"});
 }
 
+TEST_F(SimulatedHostTest, QuotedArgumentsHoldBlanks) {
+  std::string error;
+  ASSERT_TRUE(SimulatedHost::ParseScript(
+      "answer showToast with GetEx_ID \"a code # with blanks\" after 0.5  # the host's text\n"
+      "send 1 GetUIType \"\"\n",
+      "host.txt", host_, error))
+      << error;
+  At(0);
+  host_.Call("showToast", {});
+  EXPECT_EQ(Methods(host_.TakeDue(1)), (Names{"GetEx_ID a code # with blanks", "GetUIType "}));
+}
+
 TEST_F(SimulatedHostTest, ScriptErrorsNameFileAndLineAndAddNothing) {
   struct Case {
     const char* text;
@@ -167,6 +179,8 @@ TEST_F(SimulatedHostTest, ScriptErrorsNameFileAndLineAndAddNothing) {
       {"send 1 B", "h.txt:1: missing argument: send TIME ANSWER ARG"},
       {"send x B y", "h.txt:1: bad number 'x'"},
       {"send 1 B y z", "h.txt:1: unexpected 'z'"},
+      {"send 1 B \"open", "h.txt:1: a quote is not closed"},
+      {"send 1 B \"two words\" z", "h.txt:1: unexpected 'z'"},
       {"send 1 Early y\n# fine so far\nanswer a with B", "h.txt:3: missing argument: answer METHOD with ANSWER ARG [after SECONDS]"},
   };
   for (const Case& c : cases) {

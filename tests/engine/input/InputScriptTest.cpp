@@ -19,10 +19,10 @@ class InputScriptTest : public ::testing::Test {
   void SetUp() override {
     Time::SetCurrent(&clock_);
     Input::Reset();
-    Input::SetClickHandler({});
+    Input::SetClickHandler(0, {});
   }
   void TearDown() override {
-    Input::SetClickHandler({});
+    Input::SetClickHandler(0, {});
     Input::Reset();
     Time::SetCurrent(nullptr);
   }
@@ -65,6 +65,9 @@ TEST_F(InputScriptTest, ErrorsNameFileAndLine) {
       {"at 1 axis Horizontal", "in.txt:1: missing argument: axis NAME VALUE"},
       {"at 1 axis Horizontal 1,5", "in.txt:1: bad number '1,5'"},
       {"at 1 click   # nothing", "in.txt:1: missing argument: click PATH"},
+      {"at 1 type", "in.txt:1: missing argument: type TEXT"},
+      {"at 1 type \"Hunter", "in.txt:1: a quote is not closed"},
+      {"at 1 button \"Fire\"1 down", "in.txt:1: expected a blank after the closing quote"},
       {"at 1 tap 1 2\nat 2 tap 1 2\nat 3 wave", "in.txt:3: unknown command 'wave'"},
   };
   for (const Case& c : cases) {
@@ -125,7 +128,10 @@ TEST_F(InputScriptTest, TapIsDownThisFrameAndUpTheNext) {
 
 TEST_F(InputScriptTest, EveryCommandReachesInput) {
   std::vector<std::string> clicks;
-  Input::SetClickHandler([&](const std::string& path) { clicks.push_back(path); });
+  Input::SetClickHandler(0, [&](const std::string& path) {
+    clicks.push_back(path);
+    return true;
+  });
   InputScript script = Parse(
       "# a session\n"
       "at 1 down 1 100 100\n"
@@ -154,6 +160,48 @@ TEST_F(InputScriptTest, EveryCommandReachesInput) {
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
   EXPECT_TRUE(Input::GetButton("Fire 2"));
   EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(InputScriptTest, QuotedWordsHoldBlanksAndHashes) {
+  std::vector<std::string> clicks;
+  Input::SetClickHandler(0, [&](const std::string& path) {
+    clicks.push_back(path);
+    return true;
+  });
+  InputScript script = Parse(
+      "at 1 button \"Fire 2\" down\n"
+      "at 1 click \"Canvas/Menu #2/Play\"   # a comment\n"
+      "at 1 type \"  two  blanks \\\"quoted\\\" \"\n"
+      "at 2 type Hunter   Two  # the words as written, up to the comment\n");
+  FrameAt(script, 1);
+  EXPECT_TRUE(Input::GetButtonDown("Fire 2"));
+  EXPECT_EQ(clicks, std::vector<std::string>{"Canvas/Menu #2/Play"});
+  EXPECT_EQ(Input::inputString(), "  two  blanks \"quoted\" ");
+  FrameAt(script, 2);
+  EXPECT_EQ(Input::inputString(), "Hunter   Two");
+  FrameAt(script, 3);
+  EXPECT_EQ(Input::inputString(), "") << "typed text lasts one frame";
+}
+
+TEST_F(InputScriptTest, ClicksGoDownTheChainToTheFirstHandlerThatKnowsThePath) {
+  std::vector<std::string> seen;
+  Input::SetClickHandler(0, [&](const std::string& path) {
+    seen.push_back("canvas " + path);
+    return path.starts_with("Canvas/");
+  });
+  Input::SetClickHandler(5, [&](const std::string& path) {
+    seen.push_back("toolkit " + path);
+    return path.starts_with("Screen/");
+  });
+  LogCapture log;
+  Input::Click("Canvas/Play");
+  Input::Click("Screen/Play");
+  Input::Click("Nowhere/Play");
+  EXPECT_EQ(seen, (std::vector<std::string>{"canvas Canvas/Play", "canvas Screen/Play", "toolkit Screen/Play",
+                                            "canvas Nowhere/Play", "toolkit Nowhere/Play"}));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains("click: nothing at \"Nowhere/Play\" takes clicks", LogLevel::Warning));
+  Input::SetClickHandler(5, {});
 }
 
 TEST_F(InputScriptTest, ClickWithNoHandlerIsAWarning) {

@@ -300,9 +300,14 @@ TEST_F(InputTest, NamedButtonsAndTheirKeyAndMouseSources) {
 
 TEST_F(InputTest, TouchInputLocksTheCursor) {
   EXPECT_FALSE(TouchInput::cursorLocked());
+  EXPECT_TRUE(Input::cursorVisible());
   TouchInput::LockCursor(true);
   EXPECT_TRUE(TouchInput::cursorLocked());
   EXPECT_TRUE(Input::cursorLocked());
+  EXPECT_TRUE(Input::cursorVisible()) << "locking leaves the cursor's visibility alone";
+  Input::SetCursorVisible(false);
+  TouchInput::LockCursor(false);
+  EXPECT_FALSE(Input::cursorVisible());
 }
 
 TEST(KeyCodeTest, ScriptNames) {

@@ -189,6 +189,20 @@ TEST(RendererBounds, FollowTheTransformAndDecideVisibility) {
   EXPECT_FALSE(r->isVisible());  // off to the side of a 60-degree view
   r->transform()->SetPosition(Vector3(0, 0, 0));
   EXPECT_TRUE(r->isVisible());
+  // A layer's cull distance hides it beyond that distance, along the view or from the eye.
+  cam->layerCullDistances[0] = 9.5f;
+  EXPECT_FALSE(r->isVisible());
+  cam->layerCullDistances[0] = 10;
+  EXPECT_TRUE(r->isVisible());
+  cam->layerCullSpherical = true;
+  EXPECT_TRUE(r->isVisible()) << "its corner (0, 0, 0) is 10 from the eye";
+  cam->layerCullDistances[0] = 9.9f;
+  EXPECT_FALSE(r->isVisible());
+  r->gameObject()->layer = 1;
+  EXPECT_TRUE(r->isVisible()) << "another layer's distance does not apply";
+  r->gameObject()->layer = 0;
+  cam->layerCullDistances[0] = 0;
+  EXPECT_TRUE(r->isVisible()) << "0 leaves the far plane";
   cam->cullingMask = ~1;  // not the default layer
   EXPECT_FALSE(r->isVisible());
 

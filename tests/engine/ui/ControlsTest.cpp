@@ -195,6 +195,31 @@ TEST_F(UiTest, InputFieldEditsAndEnds) {
   EXPECT_EQ(ends, (std::vector<std::string>{"Annie", "-12"}));
 }
 
+TEST_F(UiTest, ScriptedTypingReachesTheFocusedFieldAndReturnEndsTheEdit) {
+  GameObject* canvas = MakeCanvas();
+  GameObject* go = MakeElement("Name", canvas, 100, 100, 200, 40);
+  auto* field = go->AddComponent<InputField>();
+  GameObject* other = MakeElement("Other", canvas, 100, 300, 200, 40);
+  auto* unfocused = other->AddComponent<InputField>();
+  std::vector<std::string> ends;
+  field->onEndEdit.AddListener([&](std::string s) { ends.push_back(s); });
+
+  Script({At(1) + "type lost", At(2) + "click Canvas/Name", At(3) + "type Hunter Two",
+          At(4) + "type \"  x\"", At(5) + "key Return down", At(6) + "key Return up", At(7) + "type late"});
+  RunTo(2);
+  EXPECT_EQ(field->text(), "") << "typed before the field was focused";
+  ASSERT_TRUE(field->isFocused());
+  RunTo(4);
+  EXPECT_EQ(field->text(), "Hunter Two  x");
+  EXPECT_TRUE(ends.empty());
+  RunTo(5);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ends, std::vector<std::string>{"Hunter Two  x"});
+  RunTo(7);
+  EXPECT_EQ(field->text(), "Hunter Two  x");
+  EXPECT_EQ(unfocused->text(), "");
+}
+
 TEST_F(UiTest, ScrollRectDragsItsContentWithinTheViewport) {
   GameObject* canvas = MakeCanvas();
   GameObject* view = MakeElement("List", canvas, 100, 100, 200, 200);

@@ -115,5 +115,25 @@ TEST_F(UiTest, ScriptedClickByPathReachesATrigger) {
   EXPECT_EQ(log, (Log{"Player:Hover", "Player:PressButton", "Player:ButtonUp", "Player:Pick 2", "Player:Leave"}));
 }
 
+TEST_F(UiTest, PointerDataCarriesThePressingCameraOfItsCanvas) {
+  GameObject* overlay = MakeCanvas("Hud");
+  GameObject* worldUi = MakeCanvas("Board");
+  Camera* cam = GameObject::Create("UICamera")->AddComponent<Camera>();
+  Canvas* board = worldUi->GetComponent<Canvas>();
+  board->renderMode = RenderMode::ScreenSpaceCamera;
+  board->worldCamera = cam;
+  board->sortingOrder = 1;
+  GameObject* hudButton = MakeElement("Pause", overlay, 0, 0, 100, 100);
+  GameObject* boardButton = MakeElement("Cell", worldUi, 400, 0, 100, 100);
+  std::vector<Camera*> seen;
+  for (GameObject* b : {hudButton, boardButton})
+    b->AddComponent<EventTrigger>()->Get(EventTriggerType::PointerUp).AddListener([&](PointerEventData* d) {
+      seen.push_back(d->pressEventCamera);
+    });
+  Script({At(2) + "tap 50 50", At(4) + "tap 450 50"});
+  RunTo(5);
+  EXPECT_EQ(seen, (std::vector<Camera*>{nullptr, cam}));
+}
+
 }  // namespace
 }  // namespace engine::uitest

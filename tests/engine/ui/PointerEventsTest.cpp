@@ -243,9 +243,15 @@ TEST_F(ScriptedClick, AWrongPathIsAWarning) {
   Input::Click("Loose");
   sim.Frames(1);
   EXPECT_TRUE(log.empty());
-  EXPECT_TRUE(sim.log().Contains("no canvas element at \"Canvas/Menu/Quit\"", LogLevel::Warning));
+  // A path of no canvas element goes on down the click chain, and here nothing else knows it.
+  EXPECT_TRUE(sim.log().Contains("nothing at \"Canvas/Menu/Quit\" takes clicks", LogLevel::Warning));
   EXPECT_TRUE(sim.log().Contains("\"Canvas/Menu/Play\" is inactive", LogLevel::Warning));
-  EXPECT_TRUE(sim.log().Contains("\"Loose\" is not on an active canvas", LogLevel::Warning));
+  EXPECT_TRUE(sim.log().Contains("nothing at \"Loose\" takes clicks", LogLevel::Warning));
+
+  // An element that has left its canvas is still a canvas element, and says so.
+  GameObject::Create("Stray")->AddComponent<RectTransform>();
+  Input::Click("Stray");
+  EXPECT_TRUE(sim.log().Contains("\"Stray\" is not on an active canvas", LogLevel::Warning));
 }
 
 }  // namespace

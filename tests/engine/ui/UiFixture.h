@@ -10,7 +10,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
-#include "engine/testing/Drivers.h"
 #include "engine/testing/Sim.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

@@ -3,7 +3,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/testing/Sim.h"
 #include "party/hub/HazardTrigger.h"
-#include "party/hub/PathFollower.h"
+#include "party/hub/MoveOnPath.h"
+#include "party/hub/MoveOnPathScript.h"
 
 namespace {
 

@@ -87,17 +87,6 @@ TEST(HostDriver, DelaysRunOnRealTimeSoAPausedGameStillGetsItsAnswer) {
   EXPECT_EQ(trace[1], R"("ev":"answer","target":"Main Camera","method":"GetUIType","arg":"true")");
 }
 
-TEST(InputDriver, ScriptedTapIsDownOneFrameAndUpTheNext) {
-  Sim sim;
-  ASSERT_TRUE(sim.Script("at 0.05 tap 100 200\n"));
-  std::vector<TouchPhase> phases;
-  for (int i = 0; i < 6; ++i) {
-    sim.Frames(1);
-    if (Input::touchCount() > 0) phases.push_back(Input::GetTouch(0).phase);
-  }
-  EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
-}
-
 TEST(HostDriver, GameExitEndsTheRun) {
   Sim sim;
   Host::Call("gameExit");

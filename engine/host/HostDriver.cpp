@@ -1,12 +1,15 @@
-#include "engine/testing/Drivers.h"
+#include "engine/host/HostDriver.h"
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/host/HostActivity.h"
 #include "engine/host/HostTarget.h"
-#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 
-namespace engine::testing {
+namespace engine {
 namespace {
 
 GameObject* FindLive(const std::string& name) {
@@ -16,11 +19,6 @@ GameObject* FindLive(const std::string& name) {
 }
 
 }  // namespace
-
-void InputDriver::BeginFrame() {
-  Input::BeginFrame();
-  script_.ApplyDue(Time::unscaledTimeAsDouble());
-}
 
 HostDriver::HostDriver() { Host::SetCurrent(&host_); }
 
@@ -53,4 +51,4 @@ void HostDriver::DeliverDue() {
   }
 }
 
-}  // namespace engine::testing
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+
+class DestroyObjectOnTrigger : public engine::Behaviour {
+ public:
+  void OnTriggerEnter(engine::Collider& other) override;
+};

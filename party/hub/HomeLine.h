@@ -1,0 +1,5 @@
+#pragma once
+// Marks an object.
+#include "engine/scene/GameObject.h"
+
+class HomeLine : public engine::Behaviour {};

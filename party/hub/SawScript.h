@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/scene/GameObject.h"
+
+class SawScript : public engine::Behaviour {
+ public:
+  float RotationSpeed = 0;  // degrees per second about the own z axis
+  void Update() override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Keeps its world rotation while its parent turns.
+#include "engine/core/Quaternion.h"
+#include "engine/scene/GameObject.h"
+
+class freezeRotationChild : public engine::Behaviour {
+ public:
+  engine::Quaternion iniRot = engine::Quaternion::identity();
+  void Awake() override { iniRot = transform()->rotation(); }
+  void LateUpdate() override { transform()->SetRotation(iniRot); }
+};
