@@ -141,7 +141,10 @@ void Enemy::OnHit(const DamageProperty& dp, WeaponType /*weaponType*/, bool crit
     if (player->GetAvatarType() == AvatarType::Marine) damage *= Constant::MARINE_POWER_UP;
     else if (player->GetAvatarType() == AvatarType::EnegyArmor) damage *= Constant::ENEGY_ARMOR__DAMAGE_BOOST;
   }
-  if (rConfig) Spawn(rConfig->hitBlood.get(), GetPosition() + Up(1), engine::Quaternion::identity());
+  // Through the battle's pool of the registry's hit blood, which takes each splash back after
+  // its short life, so a long battle does not pile up one object per hit.
+  if (gameScene && gameScene->HitBloodObjectPool().IsInitialised())
+    gameScene->HitBloodObjectPool().CreateObject(GetPosition() + Up(1), engine::Quaternion::identity());
   gotHitTime = engine::Time::time();
   hp -= 2 * damage;
   criticalAttacked = criticalAttack;

@@ -6,6 +6,7 @@
 #include "arena/core/BombSpot.h"
 #include "arena/core/GameApp.h"
 #include "arena/core/GameState.h"
+#include "arena/core/PlayerNetworkViewScript.h"
 #include "arena/core/Quest.h"
 #include "arena/core/ResourceConfigScript.h"
 #include "arena/core/TPSSimpleCameraScript.h"
@@ -13,6 +14,7 @@
 #include "arena/core/TriggerScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/net/NetworkView.h"
 #include "engine/render/RenderSettings.h"
 
 namespace Dunmarsh {
@@ -164,7 +166,8 @@ void GameScene::RefreshWoodBoxes() {
 void GameScene::AddNetworkComponents() {
   engine::GameObject* avatar = player ? player->PlayerObject() : nullptr;
   if (!avatar) return;
-  (void)avatar;
+  auto* script = avatar->AddComponent<PlayerNetworkViewScript>();
+  avatar->AddComponent<engine::NetworkView>()->observed = script;
 }
 
 }  // namespace Dunmarsh

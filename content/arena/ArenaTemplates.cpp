@@ -89,9 +89,10 @@ Bones Skeleton(engine::GameObject* root) {
   Bones b;
   b.head = chain(neck, {"Bip01 Head"});
   b.rightHand = chain(neck, {"Bip01 R Clavicle", "Bip01 R UpperArm", "Bip01 R Forearm", "Bip01 R Hand"});
-  b.rightHand->SetLocalPosition(engine::Vector3(0.3f, -0.3f, 0.5f));
+  // Arms long enough that a swing from the attack range reaches the player.
+  b.rightHand->SetLocalPosition(engine::Vector3(0.3f, -0.3f, 0.9f));
   b.leftHand = chain(neck, {"Bip01 L Clavicle", "Bip01 L UpperArm", "Bip01 L Forearm", "Bip01 L Hand"});
-  b.leftHand->SetLocalPosition(engine::Vector3(-0.3f, -0.3f, 0.5f));
+  b.leftHand->SetLocalPosition(engine::Vector3(-0.3f, -0.3f, 0.9f));
   return b;
 }
 
@@ -148,7 +149,7 @@ void EnemyBody(const std::string& name, bool controller, bool jumper, bool rushe
 void DeadBody(const std::string& name) {
   engine::GameObject* root = engine::GameObject::Create(name);
   root->layer = PhysicsLayer::DEADBODY;
-  for (int i = 1; i <= 6; ++i) Look(engine::GameObject::Create("Part" + std::to_string(i), root->transform()), name);
+  for (int i = 1; i <= 6; ++i) Look(engine::GameObject::Create("Limb" + std::to_string(i), root->transform()), name);
   root->AddComponent<BodyExplodeScript>();
 }
 

@@ -123,12 +123,18 @@ struct WheelHit {
   Vector3 forwardDir;
   Vector3 sidewaysDir;
   float force = 0;         // suspension force along the normal
-  float forwardSlip = 0;   // drive or brake asked beyond the grip, as a share of the grip (0 while it holds)
-  float sidewaysSlip = 0;  // sideways speed / max(|forward speed|, 1)
+  // Slips are speeds in metres a second. Forward: the tyre's surface speed (spin x radius)
+  // minus the ground's speed along forwardDir; positive while the wheel spins up, negative
+  // while it locks under braking, 0 while it rolls. Sideways: the contact's speed along
+  // sidewaysDir (the wheel's right); a car sliding sideways at 10 m/s shows 10.
+  float forwardSlip = 0;
+  float sidewaysSlip = 0;
   Collider* collider = nullptr;
 };
 
-// Tyre grip; the grip coefficient used is extremumValue * stiffness.
+// Tyre grip by slip (a slip speed in m/s, see WheelHit): the grip coefficient (times the load
+// and stiffness) is extremumValue up to extremumSlip, falls linearly to asymptoteValue at
+// asymptoteSlip and stays there, so a sliding tyre grips less than a rolling one.
 struct WheelFrictionCurve {
   float extremumSlip = 0.4f;
   float extremumValue = 1;

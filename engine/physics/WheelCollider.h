@@ -3,6 +3,11 @@
 // it looks for ground below its centre along the object's down axis, pushes the body up with its
 // suspension spring and drives, brakes and grips at the contact. It takes no part in other
 // collisions or queries.
+//
+// Grip: while the drive or brake asked of the tyre stays within its grip the wheel rolls with
+// the ground (no forward slip); beyond it the wheel spins up or locks, and the slip speed sets
+// the grip through the friction curve. Sideways the tyre cancels the contact's sliding as far
+// as its grip reaches. Slips are in metres a second (WheelHit).
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Collider.h"

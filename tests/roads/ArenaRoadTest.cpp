@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,8 +25,9 @@ class ArenaRoadTest : public ::testing::Test {
   const fs::path road = fs::path(TRIO_ROADS_DIR) / "arena";
 
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("trio-road-arena-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The process id keeps runs of the same road in other checkouts out of this folder.
+    dir = fs::temp_directory_path() / ("trio-road-arena-" + std::to_string(getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

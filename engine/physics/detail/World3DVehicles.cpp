@@ -8,6 +8,22 @@
 #include "engine/scene/Transform.h"
 
 namespace engine::detail {
+namespace {
+
+// The grip coefficient of a friction curve at a slip speed, times its stiffness.
+float FrictionGrip(const WheelFrictionCurve& c, float slip) {
+  slip = std::abs(slip);
+  float mu = c.asymptoteValue;
+  if (slip <= c.extremumSlip) {
+    mu = c.extremumValue;
+  } else if (slip < c.asymptoteSlip) {
+    float t = (slip - c.extremumSlip) / (c.asymptoteSlip - c.extremumSlip);
+    mu = c.extremumValue + (c.asymptoteValue - c.extremumValue) * t;
+  }
+  return std::max(mu * c.stiffness, 0.0f);
+}
+
+}  // namespace
 
 void World3D::StepWheels(float dt) {
   if (wheels_.empty() || dt <= 0) return;
@@ -47,7 +63,7 @@ void World3D::StepWheels(float dt) {
       w.compression_ = 0;
       w.hit_ = WheelHit{};
     } else {
-      btRigidBody* r = c.body->rigid();
+      btRigidBody* r_body = c.body->rigid();
       Transform* t = w.transform();
       int share = 0;
       for (const Contact& o : contacts) share += o.body == c.body;
@@ -58,7 +74,7 @@ void World3D::StepWheels(float dt) {
       Vector3 top = t->TransformPoint(w.center);
       Vector3 up = t->up();
       float compressionSpeed = -Vector3::Dot(
-          Ev(r->getVelocityInLocalPoint(Bt(top) - r->getCenterOfMassPosition())), up);
+          Ev(r_body->getVelocityInLocalPoint(Bt(top) - r_body->getCenterOfMassPosition())), up);
       float spring = w.suspensionSpring.spring * (compression - w.suspensionSpring.targetPosition * sd);
       if (c.hit.distance < w.radius) spring += w.suspensionSpring.spring * 4 * (w.radius - c.hit.distance);
       float load = std::max(0.0f, spring + w.suspensionSpring.damper * compressionSpeed);
@@ -67,32 +83,43 @@ void World3D::StepWheels(float dt) {
       Vector3 fwd = Quaternion::AngleAxis(w.steerAngle, up) * t->forward();
       fwd = Vector3::ProjectOnPlane(fwd, n).normalized();
       Vector3 side = Vector3::Cross(n, fwd).normalized();
-      Vector3 v = Ev(r->getVelocityInLocalPoint(Bt(c.hit.point) - r->getCenterOfMassPosition()));
+      Vector3 v = Ev(r_body->getVelocityInLocalPoint(Bt(c.hit.point) - r_body->getCenterOfMassPosition()));
       float vf = Vector3::Dot(v, fwd), vs = Vector3::Dot(v, side);
 
       // Grip works through the body's effective mass at the contact, shared by the wheels on
       // the ground; it acts at the height of the centre of mass so it does not rock the body.
-      btVector3 com = r->getCenterOfMassPosition();
+      btVector3 com = r_body->getCenterOfMassPosition();
       Vector3 at = c.hit.point + up * Vector3::Dot(Ev(com) - c.hit.point, up);
       auto effectiveMass = [&](const Vector3& dir) {
         btVector3 arm = (Bt(at) - com).cross(Bt(dir));
-        float inv = r->getInvMass() + arm.dot(r->getInvInertiaTensorWorld() * arm);
+        float inv = r_body->getInvMass() + arm.dot(r_body->getInvInertiaTensorWorld() * arm);
         return inv > 0 ? 1 / inv / static_cast<float>(std::max(share, 1)) : 0.0f;
       };
       float forwardMass = effectiveMass(fwd), sideMass = effectiveMass(side);
-      float drive = w.motorTorque / std::max(w.radius, 1e-3f);
-      float brake = std::min(std::max(w.brakeTorque, 0.0f) / std::max(w.radius, 1e-3f), std::abs(vf) * forwardMass / dt);
+      float r = std::max(w.radius, 1e-3f);
+      float drive = w.motorTorque / r;
+      float brake = std::min(std::max(w.brakeTorque, 0.0f) / r, std::abs(vf) * forwardMass / dt);
       float wantFx = drive - (vf >= 0 ? brake : -brake);
-      float gripF = w.forwardFriction.extremumValue * w.forwardFriction.stiffness * load;
+      // The grip of this step follows the slip the wheel comes in with.
+      float slipIn = w.spin_ * r - vf;
+      float gripF = FrictionGrip(w.forwardFriction, slipIn) * load;
       float fx = std::clamp(wantFx, -gripF, gripF);
-      float gripS = w.sidewaysFriction.extremumValue * w.sidewaysFriction.stiffness * load;
+      if (std::abs(wantFx) <= gripF) {
+        w.spin_ = vf / r;  // the tyre holds: the wheel rolls with the ground
+      } else {
+        // The torque the grip cannot pass on spins the wheel up, or stops it under braking
+        // (a brake stops a wheel, it never turns it the other way).
+        w.spin_ += (wantFx - fx) * r / inertia * dt;
+        bool braking = (wantFx - fx) * (vf >= 0 ? 1 : -1) < 0;
+        if (braking) w.spin_ = vf >= 0 ? std::max(w.spin_, 0.0f) : std::min(w.spin_, 0.0f);
+      }
+      float gripS = FrictionGrip(w.sidewaysFriction, vs) * load;
       float fy = std::clamp(-vs * sideMass / dt, -gripS, gripS);
 
-      r->applyForce(Bt(up * load), Bt(top) - com);
-      r->applyForce(Bt(fwd * fx + side * fy), Bt(at) - com);
-      r->activate(true);
+      r_body->applyForce(Bt(up * load), Bt(top) - com);
+      r_body->applyForce(Bt(fwd * fx + side * fy), Bt(at) - com);
+      r_body->activate(true);
 
-      w.spin_ = vf / std::max(w.radius, 1e-3f);
       w.grounded_ = true;
       w.compression_ = compression;
       w.hit_.point = c.hit.point;
@@ -100,8 +127,8 @@ void World3D::StepWheels(float dt) {
       w.hit_.forwardDir = fwd;
       w.hit_.sidewaysDir = side;
       w.hit_.force = load;
-      w.hit_.forwardSlip = gripF > 0 ? (wantFx - fx) / gripF : 0;
-      w.hit_.sidewaysSlip = vs / std::max(std::abs(vf), 1.0f);
+      w.hit_.forwardSlip = w.spin_ * r - vf;
+      w.hit_.sidewaysSlip = vs;
       w.hit_.collider = c.hit.collider;
     }
     w.rpm_ = w.spin_ * 60.0f / (2 * Mathf::PI);

@@ -188,3 +188,72 @@ TEST(Wheels, WheelsInTheAirFindNoGround) {
   EXPECT_GT(car.wheels[2]->rpm(), 0);
   EXPECT_EQ(car.wheels[0]->rpm(), 0);
 }
+
+namespace {
+
+float SideSlip(WheelCollider* w) {
+  WheelHit hit;
+  return w->GetGroundHit(hit) ? hit.sidewaysSlip : -1000;
+}
+float ForwardSlip(WheelCollider* w) {
+  WheelHit hit;
+  return w->GetGroundHit(hit) ? hit.forwardSlip : -1000;
+}
+
+}  // namespace
+
+// A car thrown sideways at 12 m/s: the slip reads as that speed, and the curve's sliding grip
+// (asymptoteValue) sets how fast the slide dies.
+TEST(Wheels, SidewaysSlipIsTheSlidingSpeedAndTheCurveSetsTheSlidingGrip) {
+  struct Case {
+    float slidingGrip;
+    float slowdownMin, slowdownMax;  // m/s lost in the first half second
+  };
+  const Case cases[] = {{0.5f, 1.5f, 3.5f}, {1.0f, 3.5f, 6.5f}};
+  for (const Case& k : cases) {
+    Sim sim;
+    MakeBox("Road", Vector3(0, -0.5f, 0), Vector3(400, 1, 400));
+    Car car = MakeCar();
+    for (WheelCollider* w : car.wheels) w->sidewaysFriction.asymptoteValue = k.slidingGrip;
+    sim.Seconds(1);
+    EXPECT_NEAR(SideSlip(car.wheels[3]), 0, 0.05f);
+    car.body->SetVelocity(Vector3(12, 0, 0));
+    sim.Frames(2);  // at least one fixed step
+    float first = SideSlip(car.wheels[3]);
+    EXPECT_NEAR(first, 12, 0.5f) << "to the right, in metres a second";
+    EXPECT_GT(std::abs(first), 10) << "a real skid";
+    sim.Seconds(0.5);
+    float lost = first - SideSlip(car.wheels[3]);
+    EXPECT_GT(lost, k.slowdownMin) << k.slidingGrip;
+    EXPECT_LT(lost, k.slowdownMax) << k.slidingGrip;
+  }
+}
+
+TEST(Wheels, ForwardSlipIsTheTyresSpeedOverTheGround) {
+  Sim sim;
+  MakeBox("Road", Vector3(0, -0.5f, 0), Vector3(400, 1, 400));
+  Car car = MakeCar();
+  sim.Seconds(1);
+  car.Drive(400, 0);
+  sim.Seconds(2);
+  EXPECT_NEAR(ForwardSlip(car.wheels[2]), 0, 0.05f) << "rolling";
+  float speed = car.speed();
+  ASSERT_GT(speed, 3);
+
+  // Brakes far beyond the grip lock the wheels: the tyre stands while the road passes.
+  car.Drive(0, 20000);
+  sim.Frames(3);
+  EXPECT_EQ(car.wheels[0]->rpm(), 0);
+  EXPECT_NEAR(ForwardSlip(car.wheels[0]), -car.speed(), 0.3f);  // measured as the step began
+  EXPECT_LT(ForwardSlip(car.wheels[0]), -0.8f * speed);
+  sim.Seconds(3);
+  EXPECT_LT(car.speed(), 0.1f);
+  EXPECT_NEAR(ForwardSlip(car.wheels[0]), 0, 0.1f) << "stopped, the grip holds again";
+
+  // Torque far beyond the grip spins the driven wheels up from a standstill.
+  car.Drive(20000, 0);
+  sim.Seconds(0.2);
+  EXPECT_GT(ForwardSlip(car.wheels[2]), 5);
+  EXPECT_GT(ForwardSlip(car.wheels[2]), 3 * car.speed());
+  EXPECT_NEAR(ForwardSlip(car.wheels[0]), 0, 0.1f) << "the undriven front wheels roll";
+}
