@@ -140,9 +140,9 @@ void NetworkManager::ServerChangeScene(const std::string& sceneName) {
     Debug::LogError("Network: scene " + sceneName + " is not in the build list");
     return;
   }
+  sys.BeginServerSceneChange();  // notes which clients were ready before they are not
   sys.SetAllClientsNotReady();
   networkSceneName_ = sceneName;
-  sys.BeginServerSceneChange();
   Runtime::Current().RequestLoad(sceneName);
 }
 

@@ -44,7 +44,10 @@ class NetworkServer {
   static bool ListenRelay(const std::string& relayIp, int relayPort, NetworkID netGuid, uint16_t sourceId,
                           NodeID nodeId);
   // Connects one more client in this process (it makes its own copies of objects, as a remote
-  // client would). Null, logged, when no server runs or it is full.
+  // client would). Null, logged, when no server runs or it is full. It follows the server's
+  // scene changes as a remote client would: when it was ready as ServerChangeScene was called,
+  // its copies go with the old scene, and once the new scene is built it becomes ready again
+  // (receiving the new scene's objects) and asks again for the player slots it had.
   static NetworkClient* ConnectInProcessClient();
 };
 

@@ -66,6 +66,14 @@ void NetworkSystem::SetManager(NetworkManager* manager) { manager_ = manager; }
 void NetworkSystem::BeginServerSceneChange() {
   sceneChangePending_ = true;
   clientLoadedScene_ = false;
+  for (auto& slot : clients_) {
+    NetworkClient& c = *slot->client;
+    if (c.local_ || slot->failPending || !slot->toServer->isConnected() || !slot->toServer->isReady) continue;
+    slot->following = true;
+    slot->rejoin.clear();
+    for (const PlayerController& pc : c.localPlayers_)
+      if (pc.IsValid()) slot->rejoin.push_back(pc.playerControllerId);
+  }
 }
 
 // ---- frame --------------------------------------------------------------------------------
@@ -79,17 +87,45 @@ void NetworkSystem::BeginFrame() {
 
 void NetworkSystem::EndFrame() { SendDirtyState(); }
 
+void NetworkSystem::SceneUnloading() {
+  if (!sceneChangePending_) return;
+  // A follower's copies belong to the old scene.
+  for (NetworkClient* c : clients())
+    for (auto& slot : clients_)
+      if (slot->client.get() == c && slot->following) DropClientObjects(*c);
+}
+
 void NetworkSystem::SceneLoaded() {
   if (!serverActive_) return;
   SpawnObjects();
   if (!sceneChangePending_) return;
   sceneChangePending_ = false;
   clientLoadedScene_ = true;
-  NetworkManager* m = manager();
-  if (!m) return;
-  m->OnServerSceneChanged(Runtime::Current().activeSceneName());
-  if (NetworkClient* local = localClient(); local && manager())
-    if (NetworkConnection* conn = ClientConnection(*local)) manager()->OnClientSceneChanged(conn);
+  if (NetworkManager* m = manager()) {
+    m->OnServerSceneChanged(Runtime::Current().activeSceneName());
+    if (NetworkClient* local = localClient(); local && manager())
+      if (NetworkConnection* conn = ClientConnection(*local)) manager()->OnClientSceneChanged(conn);
+  }
+  RejoinFollowers();
+}
+
+void NetworkSystem::RejoinFollowers() {
+  std::vector<int> ids;
+  for (auto& slot : clients_)
+    if (slot->following) ids.push_back(slot->client->id_);
+  // Each step may close clients: look each one up again.
+  for (int id : ids) {
+    NetworkClient* c = FindClient(id);
+    ClientSlot* slot = nullptr;
+    for (auto& s : clients_)
+      if (s->client.get() == c) slot = s.get();
+    if (!c || !slot || !slot->following) continue;
+    slot->following = false;
+    std::vector<short> rejoin = std::move(slot->rejoin);
+    if (!serverActive_ || !ClientReady(*c)) continue;
+    for (short player : rejoin)
+      if (FindClient(id) == c) ClientAddPlayer(*c, player);
+  }
 }
 
 // ---- transport ----------------------------------------------------------------------------

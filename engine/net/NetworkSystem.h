@@ -86,7 +86,8 @@ class NetworkSystem final : public Subsystem, public NetObjectLookup {
   // ---- manager ----
   NetworkManager* manager() const;
   void SetManager(NetworkManager* manager);
-  // Set while a scene change started by the server is under way.
+  // Set while a scene change started by the server is under way; the in-process clients that
+  // are ready now follow it (see NetworkServer::ConnectInProcessClient).
   void BeginServerSceneChange();
   bool clientLoadedScene() const { return clientLoadedScene_; }
   void SetClientLoadedScene(bool loaded) { clientLoadedScene_ = loaded; }
@@ -110,6 +111,7 @@ class NetworkSystem final : public Subsystem, public NetObjectLookup {
   // Subsystem hooks.
   void BeginFrame() override;
   void EndFrame() override;
+  void SceneUnloading() override;
   void SceneLoaded() override;
 
  private:
@@ -129,6 +131,8 @@ class NetworkSystem final : public Subsystem, public NetObjectLookup {
   void DropClientObjects(NetworkClient& client);
   NetworkIdentity* ClientIdentity(const NetworkClient& client, uint32_t netId) const;
   void FailPendingRemoteClients();
+  // The in-process clients that followed a scene change become ready and ask for their players.
+  void RejoinFollowers();
 
   bool serverActive_ = false;
   int maxConnections_ = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 
@@ -20,7 +22,8 @@ class ShellRoadTest : public ::testing::Test {
 
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("trio-road-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("trio-road-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "content/kit/CanvasBuilder.h"
@@ -66,7 +68,7 @@ void BuildReachScene() {
 
 // Typing into a canvas field and clicking a toolkit button by path, as the program runs them.
 TEST(ScriptedReachRoad, TypesIntoAFieldAndClicksAToolkitButtonByPath) {
-  fs::path dir = fs::temp_directory_path() / "trio-road-reach";
+  fs::path dir = fs::temp_directory_path() / ("trio-road-reach-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::path trace = dir / "trace.jsonl";

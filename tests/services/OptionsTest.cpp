@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/audio/AudioListener.h"
@@ -39,7 +41,8 @@ class OptionsTest : public ::testing::Test {
 
   void SetUp() override {
     data = std::filesystem::temp_directory_path() /
-           ("trio-options-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("trio-options-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     Prefs::Open(data.string());

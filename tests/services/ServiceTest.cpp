@@ -3,6 +3,8 @@
 #include <climits>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "arena/core/GameApp.h"
 #include "arena/core/GameScene.h"
 #include "arena/core/GameState.h"
@@ -29,7 +31,8 @@ class ServiceTest : public ::testing::Test {
   void SetUp() override {
     // Arena grants write the save file beside the data folder.
     data = std::filesystem::temp_directory_path() /
-           ("trio-service-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("trio-service-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     engine::Paths::SetDataFolder((data / "data").string());
     ResetBridgeSlots<Service>();

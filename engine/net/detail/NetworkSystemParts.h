@@ -17,6 +17,10 @@ struct NetworkSystem::ClientSlot {
   std::unique_ptr<NetworkClient> client;
   std::unique_ptr<NetworkConnection> toServer;
   bool failPending = false;  // a client with no host to reach: it fails on the next frame
+  // An in-process client following a server scene change, and the player slots it asks for
+  // again once the new scene is built.
+  bool following = false;
+  std::vector<short> rejoin;
 };
 
 namespace netdetail {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "arena/core/EnemyState.h"
 #include "arena/core/GameScene.h"
+#include "arena/core/WayPointScript.h"
 #include "engine/core/Clock.h"
 #include "tests/arena/core/BattleFixture.h"
 
@@ -211,4 +213,35 @@ TEST_F(BattleTest, AnEnemyBelowTheWorldDiesOnceAndCounts) {
   scene->DoLogic(0.016f);
   EXPECT_EQ(e->HP(), hp) << "a dead body is not killed again";
   EXPECT_EQ(scene->GetKilled(), 1);
+}
+
+TEST_F(BattleTest, AnEnemyThatCannotSeeThePlayerTakesTheWayPointsAfterItsCheck) {
+  // A wall between the player at the origin and the enemy; way points round its west end.
+  std::vector<WayPointScript*> wps;
+  sim.Author([&] {
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    wall->layer = PhysicsLayer::WALL;
+    wall->transform()->SetPosition(At(0, 10) + engine::Vector3(0, 1.5f, 0));
+    wall->AddComponent<engine::BoxCollider>()->size = engine::Vector3(20, 3, 1);
+    for (auto [name, x, z] : std::vector<std::tuple<const char*, float, float>>{{"North", -14, 16}, {"South", -14, 4}}) {
+      engine::GameObject* wp = engine::GameObject::Create(name);
+      wp->tag = TagName::WAYPOINT;
+      wp->transform()->SetPosition(At(x, z) + engine::Vector3(0, 0.5f, 0));
+      wps.push_back(wp->AddComponent<WayPointScript>());
+    }
+  });
+  wps[0]->nodes.emplace_back(wps[1]);
+  wps[1]->nodes.emplace_back(wps[0]);
+  Enemy* e = SpawnZombie(At(0, 20));
+  sim.Seconds(1.5);
+  ASSERT_EQ(scene->GetPlayer()->NearestWayPoint(), wps[1]) << "the player's nearest way point in sight";
+  EXPECT_EQ(e->GetState(), Enemy::CATCHING_STATE);
+  EXPECT_NEAR(e->LastTarget().x, 0, 1e-3) << "walks straight at first";
+  sim.Seconds(9);
+  // Past its ten-second check the blocked straight line is given up for the route north, south.
+  EXPECT_NEAR(e->LastTarget().x, -14, 1e-3);
+  sim.Seconds(14);
+  // Round the wall's end it sees the player and comes straight on.
+  EXPECT_LT(engine::Vector3::Distance(e->GetPosition(), At(0, 0)), 10);
+  EXPECT_LT(e->GetPosition().z, 8);
 }
