@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/net/detail/WebTransfer.h"
+
 namespace engine {
 
 namespace {
@@ -80,61 +82,69 @@ bool WebRequest::IsLoopbackHost(std::string_view hostIn) {
   return parts == 4;
 }
 
-WebResult WebRequest::Get(const std::string& url, float timeoutSeconds) {
-  WebResult result;
+std::unique_ptr<WebTransfer> WebTransfer::Open(const std::string& url, float timeoutSeconds, WebResult& failure) {
   Url parsed;
   if (!ParseUrl(url, parsed)) {
-    result.error = "not a web address: " + url;
-    return result;
+    failure.error = "not a web address: " + url;
+    return nullptr;
   }
-  bool loopback = IsLoopbackHost(parsed.host);
+  bool loopback = WebRequest::IsLoopbackHost(parsed.host);
   if (parsed.scheme == "http") {
     if (!loopback) {
-      result.error = "plain http is refused for " + parsed.host + "; use https";
-      return result;
+      failure.error = "plain http is refused for " + parsed.host + "; use https";
+      return nullptr;
     }
   } else if (parsed.scheme != "https") {
-    result.error = "unsupported scheme " + parsed.scheme + " (http for loopback, https otherwise)";
-    return result;
+    failure.error = "unsupported scheme " + parsed.scheme + " (http for loopback, https otherwise)";
+    return nullptr;
   }
   if (!(timeoutSeconds > 0) || !std::isfinite(timeoutSeconds)) {
-    result.error = "the timeout must be a positive number of seconds";
-    return result;
+    failure.error = "the timeout must be a positive number of seconds";
+    return nullptr;
   }
 
   GlobalInit();
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-  if (!curl) {
-    result.error = "the web client could not be started";
-    return result;
+  auto transfer = std::unique_ptr<WebTransfer>(new WebTransfer());
+  transfer->url_ = url;
+  transfer->handle_ = curl_easy_init();
+  if (!transfer->handle_) {
+    failure.error = "the web client could not be started";
+    return nullptr;
   }
-  long timeoutMs = std::max(1L, std::lround(timeoutSeconds * 1000.0f));
-  CURL* h = curl.get();
-  curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+  transfer->timeoutMs_ = std::max(1L, std::lround(timeoutSeconds * 1000.0f));
+  CURL* h = transfer->handle_;
+  curl_easy_setopt(h, CURLOPT_URL, transfer->url_.c_str());
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, loopback ? "http,https" : "https");
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, transfer->timeoutMs_);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, transfer->timeoutMs_);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Collect);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &result.body);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer->result_.body);
   curl_easy_setopt(h, CURLOPT_USERAGENT, "trio");
   // A loopback address is never sent through a proxy.
   if (loopback) curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
-  char errorText[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, transfer->errorText_);
+  return transfer;
+}
 
-  CURLcode code = curl_easy_perform(h);
+WebTransfer::~WebTransfer() {
+  if (handle_) curl_easy_cleanup(handle_);
+}
+
+WebResult WebTransfer::Finish(int curlCode) {
+  auto code = static_cast<CURLcode>(curlCode);
+  WebResult result = std::move(result_);
   long status = 0;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
   result.status = static_cast<int>(status);
   if (code != CURLE_OK) {
     if (code == CURLE_OPERATION_TIMEDOUT)
-      result.error = "timed out after " + std::to_string(timeoutMs) + " ms";
+      result.error = "timed out after " + std::to_string(timeoutMs_) + " ms";
     else if (code == CURLE_WRITE_ERROR)
-      result.error = "the reply is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+      result.error = "the reply is larger than " + std::to_string(WebRequest::kMaxBodyBytes) + " bytes";
     else
-      result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+      result.error = errorText_[0] ? errorText_ : curl_easy_strerror(code);
     return result;
   }
   if (status < 200 || status >= 300) {
@@ -143,6 +153,13 @@ WebResult WebRequest::Get(const std::string& url, float timeoutSeconds) {
   }
   result.ok = true;
   return result;
+}
+
+WebResult WebRequest::Get(const std::string& url, float timeoutSeconds) {
+  WebResult failure;
+  std::unique_ptr<WebTransfer> transfer = WebTransfer::Open(url, timeoutSeconds, failure);
+  if (!transfer) return failure;
+  return transfer->Finish(curl_easy_perform(transfer->handle()));
 }
 
 }  // namespace engine

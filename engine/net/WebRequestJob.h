@@ -1,14 +1,15 @@
 #pragma once
-// A text GET made on a worker thread, so that the frame goes on while it waits; a routine
-// polls done() once a frame. The rules and the result are those of WebRequest::Get. Dropping
-// the job does not wait for it: the request ends on its own within its timeout and its result
-// is thrown away.
+// A text GET that goes on beside the frame: each done() lets the transfer move as far as it
+// can without waiting, so a routine can poll it once a frame. The rules and the result are
+// those of WebRequest::Get, the timeout included. Dropping the job ends the transfer.
 #include <memory>
 #include <string>
 
 #include "engine/net/WebRequest.h"
 
 namespace engine {
+
+class WebTransfer;
 
 class WebRequestJob {
  public:
@@ -17,14 +18,16 @@ class WebRequestJob {
   WebRequestJob(const WebRequestJob&) = delete;
   WebRequestJob& operator=(const WebRequestJob&) = delete;
 
-  bool done() const;
-  // The reply; an empty failure until done().
-  WebResult result() const;
+  bool done();
+  // The reply; a failure saying so until done().
+  const WebResult& result() const { return result_; }
 
  private:
-  struct Shared;
-  explicit WebRequestJob(std::shared_ptr<Shared> shared);
-  std::shared_ptr<Shared> shared_;
+  WebRequestJob() = default;
+  std::unique_ptr<WebTransfer> transfer_;
+  void* multi_ = nullptr;  // the CURLM that drives the transfer
+  bool done_ = false;
+  WebResult result_;
 };
 
 }  // namespace engine

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+namespace detail {
+class ControllerMove;
+}  // namespace detail
+
 class CharacterController : public Collider {
  public:
   CharacterController() : Collider(ColliderShape::Controller) {}
@@ -34,6 +38,7 @@ class CharacterController : public Collider {
 
  private:
   friend class detail::World3D;
+  friend class detail::ControllerMove;
   CollisionFlags flags_ = CollisionFlags::None;
   Vector3 velocity_;
   float fallSpeed_ = 0;  // SimpleMove's own vertical speed

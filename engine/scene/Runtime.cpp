@@ -1,6 +1,7 @@
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/scene/detail/Scheduled.h"
@@ -9,6 +10,7 @@ namespace engine {
 namespace {
 Runtime* gCurrent = nullptr;
 std::unique_ptr<Runtime> gDefault;
+bool gDefaultAllowed = false;
 
 constexpr int kUpdate = 0, kFixed = 1, kLate = 2, kGui = 3;
 
@@ -45,10 +47,18 @@ Runtime::~Runtime() {
 
 Runtime& Runtime::Current() {
   if (!gCurrent) {
+    if (!gDefaultAllowed) {
+      // Game code reached the engine before the program (or the test) made its runtime: going
+      // on with one made here would hide the fault behind a scene nobody loads.
+      Debug::LogError("no runtime: create one before calling into the engine");
+      std::abort();
+    }
     gDefault = std::make_unique<Runtime>();
   }
   return *gCurrent;
 }
+
+void Runtime::AllowDefaultForTests(bool allow) { gDefaultAllowed = allow; }
 
 bool Runtime::HasCurrent() { return gCurrent != nullptr; }
 

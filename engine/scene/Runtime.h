@@ -51,9 +51,11 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // The current runtime; a default one is made on first use when none was created.
+  // The current runtime. With none, the error is logged and the program stops, unless a test
+  // allowed a default one to be made on first use.
   static Runtime& Current();
   static bool HasCurrent();
+  static void AllowDefaultForTests(bool allow);
 
   Clock& clock() { return clock_; }
   int frameRate() const { return fps_; }

@@ -60,8 +60,8 @@ class OptionsTest : public ::testing::Test {
     sim->rt().SendApplicationQuit();
     Prefs::Save();
     sim.reset();
-    engine::AudioListener::SetVolume(1);
     sim = std::make_unique<engine::testing::Sim>();
+    engine::AudioListener::SetVolume(1);
     Prefs::Open(data.string());
   }
 

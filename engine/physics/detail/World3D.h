@@ -181,6 +181,8 @@ class World3D {
   bool Collide(const ColliderRec& a, const ColliderRec& b) const;
 
  private:
+  friend class ControllerMove;
+  static ColliderRec* ControllerRec(const Collider& c) { return c.rec_.get(); }
   struct Filter : btOverlapFilterCallback {
     World3D* world = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;

@@ -196,3 +196,17 @@ TEST_F(Journal, ImmediateDestroyOfItsOwnObjectDuringAwakeIsSafe) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "Doomed.Awake"), 0);
   sim.Frames(1);
 }
+
+TEST(RuntimeDeathTest, ReachingTheEngineWithNoRuntimeStopsUnlessATestAllowsADefault) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_FALSE(Runtime::HasCurrent());
+  EXPECT_DEATH(Runtime::Current(), "no runtime");
+  EXPECT_DEATH(GameObject::Create("Orphan"), "no runtime");
+  EXPECT_EXIT(
+      {
+        Runtime::AllowDefaultForTests(true);
+        Runtime::Current().SetFrameRate(30);
+        std::exit(Runtime::HasCurrent() && Runtime::Current().frameRate() == 30 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
