@@ -1,0 +1,16 @@
+#include "survival/manage/PopUpInfo.h"
+
+#include "engine/scene/GameObject.h"
+#include "survival/manage/Popup.h"
+
+void PopUpInfo::Start() { popup = engine::GameObject::FindObjectOfType<Popup>(true); }
+
+void PopUpInfo::Ok() {
+  if (popup) popup->Option1();
+  gameObject()->SetActive(false);
+}
+
+void PopUpInfo::Close() {
+  if (popup) popup->Option2();
+  gameObject()->SetActive(false);
+}
