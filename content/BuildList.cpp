@@ -8,6 +8,7 @@
 #include "content/arena/BattleScenes.h"
 #include "content/party/PartyScenes.h"
 #include "content/shell/ShellScenes.h"
+#include "content/survival/SurvivalScenes.h"
 #include "party/hub/MenuController.h"
 #include "survival/world/SurvivalRewards.h"
 
@@ -29,6 +30,7 @@ void RegisterHostRewards() {
 
 void RegisterScenes(engine::Runtime& runtime) {
   DefineArenaResources(runtime);
+  DefineSurvivalTemplates(runtime);
 
   runtime.RegisterScene("Splash", BuildSplash);
 
@@ -53,7 +55,9 @@ void RegisterScenes(engine::Runtime& runtime) {
   runtime.RegisterScene("TournamentSceneVS", BuildTournamentSceneVS);
 
   // The survival mode.
-  for (const char* name : {"mainmenu", "zombieland", "sandbox"}) runtime.RegisterScene(name, Placeholder);
+  runtime.RegisterScene("mainmenu", BuildSurvivalMenu);
+  runtime.RegisterScene("zombieland", [] { BuildSurvivalWorld("zombieland"); });
+  runtime.RegisterScene("sandbox", Placeholder);
 
   // The party match pattern's exercise board, last so that it moves no other build index.
   runtime.RegisterScene("PartyBoard", BuildPartyBoard);

@@ -160,8 +160,8 @@ void MenuSetUpPages(kit::CanvasBuilder& canvas, MenuController* menu) {
                         {"Sea", "SeaBattle", false, false, false},       {"Bomb", "BomberGame", false, false, false},
                         {"Ghost", "Ghost", false, false, false},         {"Sumo", "Sumo", false, false, false},
                         {"Ninja", "Ninja", false, false, false},         {"Bumper", "Bumpercar", false, false, false},
-                        {"Board", "PartyBoard", false, false, false},    {"Race", "", true, false, false},
-                        {"Run", "", false, true, false},                 {"Tank", "", false, false, true}};
+                        {"Race", "", true, false, false},                {"Run", "", false, true, false},
+                        {"Tank", "", false, false, true}};
   int k = 0;
   for (const Pick& p : picks) {
     std::string path = std::string("Canvas/BigTournament/") + p.name;

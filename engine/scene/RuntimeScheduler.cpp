@@ -12,8 +12,11 @@ namespace engine {
 void Runtime::RunScheduled(int pass) {
   using Due = detail::Schedule::Due;
   std::vector<Due> due = schedule_->TakeBuffer();
-  schedule_->TakeDue(static_cast<detail::Schedule::Pass>(pass), clock_.time, clock_.unscaledTime, clock_.frameCount,
-                     due);
+  // The clocks read exact frame times while delays are floats, 1.2f a little over 1.2: a due
+  // time within float rounding of the frame's time is reached.
+  constexpr double kRounding = 1e-5;
+  schedule_->TakeDue(static_cast<detail::Schedule::Pass>(pass), clock_.time, clock_.time + kRounding,
+                     clock_.unscaledTime + kRounding, clock_.frameCount, due);
   if (due.empty()) {
     schedule_->GiveBack(std::move(due));
     return;

@@ -29,7 +29,8 @@ class PartyGameController : public engine::Behaviour {
                   {"UpdateTimer", &PartyGameController::UpdateTimer},
                   {"GetButtons", &PartyGameController::GetButtons}, {"GetCount", &PartyGameController::GetCount},
                   {"MainMenuButton", &PartyGameController::MainMenuButton},
-                  {"RestartButton", &PartyGameController::RestartButton})
+                  {"RestartButton", &PartyGameController::RestartButton},
+                  {"AddName", &PartyGameController::AddName})
 
  public:
   enum class EndRule { Score, LastStanding, Own };

@@ -1,8 +1,8 @@
 #pragma once
-// The survival main menu ("mainmenu").
-#include "engine/scene/Component.h"
+// The survival main menu ("mainmenu") and its level-mode statics.
+#include "survival/manage/PanelsManager.h"
 
-class MainMenuManager : public engine::Behaviour {
+class MainMenuManager : public PanelsManager {
  public:
   // Revives left in the running game.
   static inline int reSpawn = 0;

@@ -1,11 +1,48 @@
 #pragma once
-// The survival player manager of a game scene.
+// The player manager of a game scene: builds a player's character at a spawn point on the
+// server, follows the local character (finds it and has it load its saved state, saves it
+// every few seconds) and restores its switches when a game is left.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/GameObject.h"
 #include "survival/world/CharacterSystem.h"
+
+class PlayerHUDCanvas;
+class SpectreCamera;
 
 class PlayerManager : public engine::Behaviour {
  public:
   // The local player's character; empty while none plays.
   engine::Ref<CharacterSystem> PlayingCharacter;
+  float AutoRespawnDelay = 3;
+  bool AutoRespawn = false;
+  bool AskForRespawn = true;   // open the after-death panel when the character is dead
+  float SaveInterval = 5;      // seconds between two saves of the local character
+  bool SavePlayer = true;
+  bool SaveToServer = false;   // passed to the character's save and load
+  engine::Ref<SpectreCamera> Spectre;
+  engine::Ref<PlayerHUDCanvas> hud;
+  float timeTemp = 0;
+  bool savePlayerTemp = true;
+  bool autoRespawntmp = false;
+  bool askForRespawntmp = true;
+
+  // Server side: the character of preset characterIndex at FindASpawnPoint(spawner) with the
+  // player's identity; null without a character manager or for an index outside its presets.
+  engine::GameObject* InstantiatePlayer(int playerID, const std::string& userID, const std::string& userName,
+                                        const std::string& characterKey, int characterIndex, uint8_t team,
+                                        int spawner);
+  // The spawn point with Index spawner, else the one at that place in the scene's list; a
+  // spawner outside the list picks one at random. Zero when the scene has none.
+  static engine::Vector3 FindASpawnPoint(int spawner);
+  void Respawn(uint8_t team, int spawner);
+  void Respawn(int spawner);
+  // Restores SavePlayer, AutoRespawn and AskForRespawn to their values at start.
+  void Reset();
+
+  void Start() override;
+  void Update() override;
 };

@@ -1,5 +1,213 @@
 #pragma once
-// A networked survival character.
-#include "survival/world/DamageManager.h"
+// A networked survival character: the local and remote players and the people and animals of
+// the AI. On top of DamageManager it keeps the movement presets and speed, hands the input to
+// its CharacterMotor, cycles its body states, synchronises its position and yaw itself (the
+// owner, or the server for AI characters, writes them a few times a second; the other machines
+// interpolate), and carries the attacks, interaction, item hand-over, saves and chat commands.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
-class CharacterSystem : public DamageManager {};
+#include "engine/animation/Animator.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/CharacterController.h"
+#include "survival/world/DamageManager.h"
+#include "survival/world/MovementPresets.h"
+
+class CharacterInventory;
+class CharacterMotor;
+class FPSRayActive;
+class ItemData;
+class ItemBackpack;
+class ItemStocker;
+
+class CharacterSystem : public DamageManager {
+  ENGINE_MESSAGES(CharacterSystem, DamageManager,
+                  {"PickupItemCallback", &CharacterSystem::PickupItemCallback},
+                  {"PickupItemBackpackCallback", &CharacterSystem::PickupItemBackpackCallback},
+                  {"PickupStockCallback", &CharacterSystem::PickupStockCallback})
+  ENGINE_NETWORK_CALLS(
+      CharacterSystem, DamageManager, engine::NetCommand("CmdChangeState", &CharacterSystem::CmdChangeState),
+      engine::NetCommand("CmdUpdateTransform", &CharacterSystem::CmdUpdateTransform, 1),
+      engine::NetCommand("CmdOnSpawned", &CharacterSystem::CmdOnSpawned),
+      engine::NetClientRpc("RpcOnSpawned", &CharacterSystem::RpcOnSpawned),
+      engine::NetCommand("CmdAttackAnimation", &CharacterSystem::CmdAttackAnimation),
+      engine::NetClientRpc("RpcAttackAnimation", &CharacterSystem::RpcAttackAnimation),
+      engine::NetCommand("CmdattackTo", &CharacterSystem::CmdattackTo),
+      engine::NetCommand("CmddoDamage", &CharacterSystem::CmddoDamage),
+      engine::NetClientRpc("RpcdoDamage", &CharacterSystem::RpcdoDamage),
+      engine::NetCommand("CmddoDamagebyItemIndex", &CharacterSystem::CmddoDamagebyItemIndex),
+      engine::NetClientRpc("RpcdoDamagebyItemIndex", &CharacterSystem::RpcdoDamagebyItemIndex),
+      engine::NetCommand("CmdOriginDamage", &CharacterSystem::CmdOriginDamage),
+      engine::NetClientRpc("RpcOriginDamage", &CharacterSystem::RpcOriginDamage),
+      engine::NetCommand("CmddoOverlapDamage", &CharacterSystem::CmddoOverlapDamage),
+      engine::NetClientRpc("RpcdoOverlapDamage", &CharacterSystem::RpcdoOverlapDamage),
+      engine::NetCommand("CmdDirectObjectInteractive", &CharacterSystem::CmdDirectObjectInteractive),
+      engine::NetCommand("CmdInteractive", &CharacterSystem::CmdInteractive),
+      engine::NetTargetRpc("TargetReciveItem", &CharacterSystem::TargetReciveItem),
+      engine::NetTargetRpc("TargetReciveItemBackpack", &CharacterSystem::TargetReciveItemBackpack),
+      engine::NetTargetRpc("TargetReciveStock", &CharacterSystem::TargetReciveStock),
+      engine::NetCommand("CmdSaveCharacterData", &CharacterSystem::CmdSaveCharacterData),
+      engine::NetCommand("CmdGetSaveData", &CharacterSystem::CmdGetSaveData),
+      engine::NetTargetRpc("TargetGetData", &CharacterSystem::TargetGetData),
+      engine::NetCommand("CmdRequestSpawnObject", &CharacterSystem::CmdRequestSpawnObject),
+      engine::NetCommand("CmdRequestThrowObject", &CharacterSystem::CmdRequestThrowObject),
+      engine::NetCommand("CmdSendMessage", &CharacterSystem::CmdSendMessage),
+      engine::NetClientRpc("RpcGotMessage", &CharacterSystem::RpcGotMessage))
+
+ public:
+  CharacterSystem() = default;
+  CharacterSystem(const CharacterSystem&) = default;
+
+  // ---- identity and parts ----
+  engine::SyncVar<std::string> CharacterKey{this, std::string()};  // the saved character played
+  // Taken from the character's own object when it is created.
+  engine::Ref<CharacterInventory> inventory;
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<FPSRayActive> rayActive;
+  engine::Ref<engine::CharacterController> controller;
+  engine::Ref<CharacterMotor> Motor;
+
+  // ---- movement ----
+  bool Sprint = false;  // set by the first-person input
+  bool IsMine = false;  // the local player's character (recomputed every frame)
+  std::vector<BodyStatePreset> MovementPreset{BodyStatePreset()};
+  float CurrentMoveSpeed = 0.9f;
+  float CurrentMoveSpeedMax = 1.5f;
+  float TurnSpeed = 5.0f;
+  engine::SyncVar<uint8_t> MovementIndex{this, 0};  // index into MovementPreset
+  engine::Vector3 MoveVelocity;                     // for the move animation
+
+  // ---- attacks ----
+  float PrimaryWeaponDistance = 1.0f;
+  int32_t PrimaryItemType = 0;
+  int32_t AttackType = 0;     // the attack animation to play
+  uint8_t Damage = 2;         // damage of the character's own attack
+  float DamageLength = 1.0f;  // reach of the own attack
+  uint8_t Penetrate = 1;      // most objects one ray may hit
+  engine::Vector3 DamageOffset = engine::Vector3(0, 1, 0);  // origin of the own attack above the feet
+  int32_t Dano = 0;         // damage bonus under "Damage", read when the character is created
+  int32_t Dificuldade = 0;  // defence value handed to the ray tool
+  std::vector<std::shared_ptr<engine::AudioClip>> DamageSound;
+  std::vector<std::shared_ptr<engine::AudioClip>> SoundIdle;
+  float spdMovAtkMult = 1.0f;  // multiplier of the movement input; 0 holds the character still
+
+  // ---- synchronisation of position and yaw ----
+  engine::SyncVar<engine::Vector3> positionSync{this, engine::Vector3()};
+  engine::SyncVar<float> rotationYSync{this, 0.0f};  // degrees
+  engine::Vector3 positionSyncTmp;
+  float rotationYSyncTmp = 0;
+  bool SynTransfrom = true;  // uses this synchronisation
+  float FarSendRate = 1.0f;  // updates per second of an AI character that sees no player
+  float SendRate = 5.0f;     // updates per second otherwise
+  bool isSeeAround = false;  // an AI character sees a player around it
+  float currentSendingRate = 5.0f;
+  bool isServerControl = false;  // the server moves this character (AI)
+  engine::Vector3 positionLastTrip;
+  engine::Vector3 positionLate;
+  float timeTmpsending = 0;
+  float timeLastTrip = 0;
+  float latencyTime = 0;
+  engine::Vector3 positionInterpolate;
+  engine::Quaternion rotationInterpolate;
+  engine::Vector3 previousPosition;
+
+  // ---- movement interface ----
+  // Updates and returns CurrentMoveSpeed from the preset in effect and the sprint flag.
+  float GetCurrentMoveSpeed();
+  // Moves along dir at the current speed (the first-person controller's input).
+  void MoveTo(const engine::Vector3& dir);
+  // Hands the motor its input direction, when it has an active motor.
+  void Move(const engine::Vector3& directionVector);
+  // Walks towards a point (AI): full speed a unit or more away, slower inside the last unit.
+  void MoveToPosition(const engine::Vector3& position);
+  // On the ground: the next body state (wrapping past the last); Sit(state): that state.
+  void Sit();
+  void Sit(uint8_t state);
+  virtual void PlayMoveAnimation(float /*magnitude*/) {}
+  virtual void PlayAttackAnimation(bool /*attacking*/, int /*attacktype*/) {}
+
+  // ---- attacks and interaction ----
+  // A held weapon's shot: itemid is its catalogue index, seed seeds the spread.
+  void DoDamageByItemIndex(const engine::Vector3& origin, const engine::Vector3& direction, int itemid, uint8_t seed);
+  // The character's own attack (the AI's melee blow).
+  void DoDamage();
+  void DoDamage(const engine::Vector3& origin, const engine::Vector3& direction, uint8_t num, uint8_t spread,
+                uint8_t seed, uint8_t damage, float distance, uint8_t penetrate, int id, uint8_t team);
+  void DoOverlapDamage(const engine::Vector3& origin, const engine::Vector3& direction, uint8_t damage, float distance,
+                       float dot, int id, uint8_t team);
+  void AttackAnimation(int attacktype);
+  void AttackAnimation();
+  void AttackTo(const engine::Vector3& direction, uint8_t attacktype);
+  void Checking(const engine::Vector3& origin, const engine::Vector3& direction);
+  void Interactive(const engine::Vector3& origin, const engine::Vector3& direction);
+  void Interactive(engine::GameObject* target);
+  void PlayDamageSound();
+  void PlayIdleSound();
+
+  // Hand-over after a pick-up on the server (messages by name from the picked-up objects).
+  void PickupItemCallback(ItemData* item);
+  void PickupItemBackpackCallback(ItemBackpack* item);
+  void PickupStockCallback(ItemStocker* stocker);
+
+  // ---- saves ----
+  // Gathers this character's state; with saveToHost the server stores it, else this machine.
+  void SaveCharacterData(bool saveToHost);
+  // The local player loads its state of the running scene (from the server with saveToHost).
+  void LoadCharacterData(bool saveToHost);
+  // On the server: empties this player's save (people call it when they die).
+  void RemoveCharacterData();
+  // The save key of this character's state in the running scene.
+  std::string SaveKey() const;
+
+  // ---- network messages ----
+  void CmdChangeState(uint8_t state);
+  void CmdUpdateTransform(engine::Vector3 position, float rotationY);
+  void CmdOnSpawned(engine::Vector3 position);
+  void RpcOnSpawned(engine::Vector3 position);
+  void CmdAttackAnimation(uint8_t attacktype);
+  void RpcAttackAnimation(uint8_t attacktype);
+  void CmdattackTo(engine::Vector3 direction, uint8_t attacktype);
+  void CmddoDamage(engine::Vector3 origin, engine::Vector3 direction, uint8_t num, uint8_t spread, uint8_t seed,
+                   uint8_t damage, float distance, uint8_t penetrate, int id, uint8_t team);
+  void RpcdoDamage(engine::Vector3 origin, engine::Vector3 direction, uint8_t num, uint8_t spread, uint8_t seed,
+                   uint8_t damage, float distance, uint8_t penetrate, int id, uint8_t team);
+  void CmddoDamagebyItemIndex(engine::Vector3 origin, engine::Vector3 direction, int itemid, uint8_t seed);
+  void RpcdoDamagebyItemIndex(engine::Vector3 origin, engine::Vector3 direction, int itemid, uint8_t seed);
+  void CmdOriginDamage();
+  void RpcOriginDamage();
+  void CmddoOverlapDamage(engine::Vector3 origin, engine::Vector3 direction, uint8_t damage, float distance, float dot,
+                          int id, uint8_t team);
+  void RpcdoOverlapDamage(engine::Vector3 origin, engine::Vector3 direction, uint8_t damage, float distance, float dot,
+                          int id, uint8_t team);
+  void CmdDirectObjectInteractive(engine::NetworkInstanceId objectid);
+  void CmdInteractive(engine::Vector3 origin, engine::Vector3 direction);
+  void TargetReciveItem(engine::NetworkConnection* conn, std::string itemid, int numtag, int num);
+  void TargetReciveItemBackpack(engine::NetworkConnection* conn, std::string itemdata);
+  void TargetReciveStock(engine::NetworkConnection* conn, engine::NetworkInstanceId objectid);
+  // The server stores the text only under the sending character's own identity.
+  void CmdSaveCharacterData(engine::NetworkConnection* from, std::string savedata);
+  // The server answers only with the sending character's own state.
+  void CmdGetSaveData(engine::NetworkConnection* from, std::string hasKey);
+  void TargetGetData(engine::NetworkConnection* conn, std::string data);
+  void CmdRequestSpawnObject(engine::Vector3 position, engine::Quaternion rotation, std::string itemID,
+                             std::string itemData);
+  void CmdRequestThrowObject(engine::Vector3 position, engine::Quaternion rotation, std::string itemID,
+                             engine::Vector3 force);
+  void CmdSendMessage(std::string text);
+  void RpcGotMessage(std::string text);
+
+  void Awake() override { SetupAwake(); }
+
+ protected:
+  // Set-up when the character is created: the attack gate, the synchronised place, the parts.
+  virtual void SetupAwake();
+  void FrameStep() override;
+  // The frame step of the character: rates, ownership, motor, synchronisation, animation.
+  void CharacterFrame();
+  void Synchronise();
+  // Places the character at a spawn point without interpolating back.
+  void PlaceAt(const engine::Vector3& position);
+};

@@ -1,3 +1,134 @@
 #include "survival/world/DamageManager.h"
 
-void DamageManager::ReSpawn(int /*spawner*/) {}
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Runtime.h"
+#include "survival/manage/Bastio.h"
+#include "survival/manage/PlayerManager.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+void DamageManager::StartStep() { Audiosource = GetComponent<engine::AudioSource>(); }
+
+void DamageManager::FrameStep() { ClampHP(); }
+
+void DamageManager::ClampHP() {
+  if (HP > HPmax) NetworkHP(HPmax);
+}
+
+void DamageManager::ApplyDamage(uint8_t damage, const Vector3& direction, int attackerID, uint8_t team) {
+  directionHit = direction;
+  DoApplyDamage(damage, direction, attackerID, team);
+  if (Audiosource && !SoundPain.empty())
+    Audiosource->PlayOneShot(SoundPain[engine::Random::RangeI(0, static_cast<int>(SoundPain.size()))], 1);
+}
+
+void DamageManager::DirectDamage(DamagePackage pack) { ApplyDamage(pack.Damage, pack.Direction, pack.ID, pack.Team); }
+
+void DamageManager::DoApplyDamage(uint8_t damage, const Vector3& /*direction*/, int attackerID, uint8_t team) {
+  if (!isServer()) return;
+  lastHP = HP;
+  if (team != 0 && team == Team) return;
+  if (HP == 0) return;
+  if (damage < HP) {
+    NetworkHP(static_cast<uint8_t>(HP - damage));
+    return;
+  }
+  NetworkHP(0);
+  NetworkLastHitByID(attackerID);
+  // The death is announced from here, on the server; a client cannot announce one.
+  CmdOnDead(LastHitByID, NetID, "Kill");
+}
+
+void DamageManager::ReSpawn(int spawner) { ReSpawn(Team, spawner); }
+
+void DamageManager::ReSpawn(uint8_t team, int spawner) { engine::CmdSend(this, "CmdRespawn", team, spawner); }
+
+void DamageManager::SetEnable(bool enable) {
+  IsAlive = enable;
+  GameObject* go = gameObject();
+  for (engine::Transform* child : go->transform()->children()) child->gameObject()->SetActive(enable);
+  for (engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(enable);
+  for (engine::Collider* c : go->GetComponentsInChildren<engine::Collider>(true)) c->SetEnabled(enable);
+}
+
+void DamageManager::OnHPChanged(uint8_t hp) {
+  if (hp == 0)
+    SetEnable(false);
+  else if (hp >= HPmax && !IsAlive)
+    SetEnable(true);
+  if (!IsAlive && lastHP != 0 && !alreadyDead) {
+    SpawnDeadBody();
+    alreadyDead = true;
+  }
+  lastHP = HP;
+}
+
+void DamageManager::SpawnDeadBody() {
+  if (isQuitting || !DeadReplacement) return;
+  GameObject* copy = GameObject::Instantiate(DeadReplacement.get(), transform()->position(), engine::Quaternion::identity());
+  if (!copy) return;
+  // Copies the pose down the two trees, pairing children by name.
+  auto pose = [this](auto& self, engine::Transform* to, engine::Transform* from) -> void {
+    to->SetPositionAndRotation(from->position(), from->rotation());
+    if (auto* body = to->gameObject()->GetComponent<engine::Rigidbody>())
+      body->AddForce(directionHit * 5.0f, engine::ForceMode::VelocityChange);
+    for (engine::Transform* child : to->children())
+      if (engine::Transform* match = from->Find(child->gameObject()->name)) self(self, child, match);
+  };
+  pose(pose, copy->transform(), transform());
+  engine::Destroy(copy, 2.5f);
+}
+
+void DamageManager::CmdOnDead(int killer, int id, std::string type) {
+  // Only a real death is announced, once.
+  if (HP != 0 || deathAnnounced_) {
+    engine::Debug::LogWarning("CmdOnDead refused for " + gameObject()->name + ": not dead");
+    return;
+  }
+  deathAnnounced_ = true;
+  engine::RpcSend(this, "RpcODead", killer, id, type);
+}
+
+void DamageManager::RpcODead(int killer, int id, std::string type) {
+  OnThisThingDead();
+  OnKilled(killer, id, type);
+  if (DestroyOnDead) engine::Destroy(gameObject(), 5);
+}
+
+void DamageManager::CmdRespawn(uint8_t team, int spawner) {
+  // A living object stays where it is: only the dead come back.
+  if (HP != 0 && IsAlive) {
+    engine::Debug::LogWarning("CmdRespawn refused for " + gameObject()->name + ": alive");
+    return;
+  }
+  deathAnnounced_ = false;
+  NetworkHP(HPmax);
+  NetworkTeam(team);
+  engine::RpcSend(this, "RpcRespawn", team, spawner);
+}
+
+void DamageManager::RpcRespawn(uint8_t team, int spawner) {
+  HP = HPmax;
+  Team = team;
+  PlayerManager* manager = Bastio::playerManager.get();
+  bool mine = manager && manager->PlayingCharacter.get() == this;
+  if (mine || isLocalPlayer()) {
+    transform()->SetPosition(PlayerManager::FindASpawnPoint(spawner));
+    engine::Debug::Log("RPC respawn");
+  }
+  OnRespawn();
+  gameObject()->SendMessage("Respawn", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void DamageManager::OnStartClient() {
+  if (HP == 0) SetEnable(false);
+}
+
+void DamageManager::OnNetworkDestroy() {
+  if (!isQuitting) OnDestroyed();
+}

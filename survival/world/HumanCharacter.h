@@ -1,7 +1,5 @@
 #pragma once
 // A survival human character.
-#include <cstdint>
-
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Routine.h"
 #include "survival/world/CharacterSystem.h"
@@ -10,10 +8,7 @@ class HumanCharacter : public CharacterSystem {
   ENGINE_MESSAGES(HumanCharacter, CharacterSystem, {"Invulneravel", &HumanCharacter::Invulneravel})
 
  public:
-  uint8_t HPmax = 100;
-  bool IsAlive = true;
-
-  // Five seconds in which damage does not apply ("INVULNERAVEL" below 1).
+  // Five seconds in which ray attacks do not resolve ("INVULNERAVEL" below 1).
   engine::Routine Invulneravel() {
     engine::Prefs::SetInt("INVULNERAVEL", 0);
     co_await engine::WaitForSeconds(5);

@@ -4,6 +4,7 @@
 #include "services/RewardedVideo.h"
 #include "services/Service_Zombie.h"
 #include "survival/manage/Bastio.h"
+#include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/HumanCharacter.h"
 
@@ -17,7 +18,7 @@ CharacterSystem* PlayingCharacter() {
 void Revive(engine::GameObject& player) {
   HumanCharacter* character = player.GetComponent<HumanCharacter>();
   if (!character) return;
-  character->NetworkHP = character->HPmax;
+  character->NetworkHP(character->HPmax);
   character->IsAlive = true;
   for (engine::Transform* child : player.transform()->children()) child->gameObject()->SetActive(true);
   character->StartCoroutine("Invulneravel");
@@ -30,7 +31,7 @@ void RegisterSurvivalRewards() {
     if (CharacterSystem* character = PlayingCharacter()) character->ReSpawn(-1);
   });
   Service_Zombie::SetVideoGrant(11, [] {
-    if (CharacterSystem* character = PlayingCharacter()) character->NetworkHP = 100;
+    if (CharacterSystem* character = PlayingCharacter()) character->NetworkHP(100);
   });
   RewardedVideo::SetReviver(Revive);
 }

@@ -124,12 +124,12 @@ TEST_F(FacadesTest, TheReviveButtonFollowsTheReviveKey) {
   EXPECT_EQ(Prefs::GetInt("REVIVE"), 1);
 
   // The provider's reward revives the first player with five seconds of invulnerability.
-  human->NetworkHP = 0;
+  human->NetworkHP(0);
   human->HPmax = 120;
   human->IsAlive = false;
   weapon->SetActive(false);
   video->HandleRewardBasedVideoRewarded(nullptr);
-  EXPECT_EQ(human->NetworkHP, 120);
+  EXPECT_EQ(human->HP.get(), 120);
   EXPECT_TRUE(human->IsAlive);
   EXPECT_TRUE(weapon->activeSelf());
   EXPECT_EQ(Prefs::GetInt("INVULNERAVEL", -1), 0);

@@ -5,6 +5,7 @@
 #include "services/GlobalValue.h"
 #include "services/ShowGold.h"
 #include "survival/manage/Bastio.h"
+#include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterSystem.h"
 #include "tests/services/BridgeFixture.h"
 
@@ -90,11 +91,11 @@ TEST_F(ServiceZombieTest, RespawnAndHealthRewardsNeedAPlayingCharacter) {
   Bastio::playerManager = manager.get();
   Grant(10);  // no character yet
   manager->PlayingCharacter = character.get();
-  character->NetworkHP = 12;
+  character->NetworkHP(12);
   Grant(10);
   EXPECT_EQ(character->spawns, std::vector<int>{-1});
   Grant(11);
-  EXPECT_EQ(character->NetworkHP, 100);
+  EXPECT_EQ(character->HP.get(), 100);
 }
 
 TEST_F(ServiceZombieTest, CommentOrderOneGrantsCoinWithoutTheRecordFlag) {

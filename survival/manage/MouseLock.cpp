@@ -1,0 +1,8 @@
+#include "survival/manage/MouseLock.h"
+
+#include "engine/input/TouchInput.h"
+
+void MouseLock::SetMouseLocked(bool locked) {
+  mouseLocked = IsMobileControl ? false : locked;
+  engine::TouchInput::LockCursor(mouseLocked);
+}

@@ -1,0 +1,99 @@
+#include "survival/manage/PlayerManager.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "survival/manage/Bastio.h"
+#include "survival/manage/MouseLock.h"
+#include "survival/manage/PlayerSave.h"
+#include "survival/manage/PlayerSpawner.h"
+#include "survival/world/CharacterManager.h"
+#include "survival/world/PlayerHUDCanvas.h"
+
+using engine::Prefs;
+
+void PlayerManager::Start() {
+  savePlayerTemp = SavePlayer;
+  autoRespawntmp = AutoRespawn;
+  askForRespawntmp = AskForRespawn;
+}
+
+void PlayerManager::Reset() {
+  SavePlayer = savePlayerTemp;
+  AutoRespawn = autoRespawntmp;
+  AskForRespawn = askForRespawntmp;
+}
+
+engine::GameObject* PlayerManager::InstantiatePlayer(int playerID, const std::string& userID,
+                                                     const std::string& userName, const std::string& characterKey,
+                                                     int characterIndex, uint8_t team, int spawner) {
+  CharacterManager* characters = Bastio::characterManager.get();
+  if (!characters || characterIndex < 0 || characterIndex >= static_cast<int>(characters->CharacterPresets.size())) {
+    engine::Debug::LogError("No character preset " + std::to_string(characterIndex) + " to spawn");
+    return nullptr;
+  }
+  const engine::GameObject* prefab = characters->CharacterPresets[characterIndex].CharacterPrefab.get();
+  if (!prefab) return nullptr;
+  engine::Debug::Log("AQUI");
+  engine::GameObject* go =
+      engine::GameObject::Instantiate(prefab, FindASpawnPoint(spawner), engine::Quaternion::identity());
+  if (!go) return nullptr;
+  if (CharacterSystem* c = go->GetComponent<CharacterSystem>()) {
+    c->NetworkNetID(playerID);
+    c->NetworkTeam(team);
+    c->CharacterKey = characterKey;
+    c->NetworkUserName(userName);
+    c->NetworkUserID(userID);
+  }
+  Prefs::SetString("PlayerK", characterKey);
+  MouseLock::SetMouseLocked(true);
+  if (PlayerHUDCanvas* h = hud ? hud.get() : Bastio::Hud.get()) {
+    const int mode = Prefs::GetInt("LevelMode", 0);
+    if (mode == 0) {
+      engine::Debug::Log("LevelMode0 " + std::to_string(PlayerHUDCanvas::CurrentLevel0));
+      h->ShowInIt(PlayerHUDCanvas::CurrentLevel0);
+    } else if (mode == 1) {
+      engine::Debug::Log("LevelMode1 " + std::to_string(PlayerHUDCanvas::CurrentLevel1));
+      h->ShowInIt(PlayerHUDCanvas::CurrentLevel1);
+    }
+  }
+  return go;
+}
+
+engine::Vector3 PlayerManager::FindASpawnPoint(int spawner) {
+  std::vector<PlayerSpawner*> points = engine::GameObject::FindObjectsOfType<PlayerSpawner>();
+  if (points.empty()) return engine::Vector3::zero();
+  const int count = static_cast<int>(points.size());
+  if (spawner < 0 || spawner >= count) spawner = engine::Random::RangeI(0, count);
+  for (PlayerSpawner* point : points)
+    if (point->Index == spawner) return point->transform()->position();
+  return points[spawner]->transform()->position();
+}
+
+void PlayerManager::Respawn(uint8_t team, int spawner) {
+  if (CharacterSystem* c = PlayingCharacter.get(); c && !c->IsAlive) c->ReSpawn(team, spawner);
+}
+
+void PlayerManager::Respawn(int spawner) {
+  if (CharacterSystem* c = PlayingCharacter.get(); c && !c->IsAlive) c->ReSpawn(spawner);
+}
+
+void PlayerManager::Update() {
+  CharacterSystem* character = PlayingCharacter.get();
+  if (!character) {
+    for (CharacterSystem* c : engine::GameObject::FindObjectsOfType<CharacterSystem>()) {
+      if (!c->IsMine) continue;
+      PlayingCharacter = c;
+      c->LoadCharacterData(SaveToServer);
+    }
+    return;
+  }
+  if (character->IsAlive && Bastio::playerSave) {
+    const float now = engine::Time::time();
+    if (now - timeTemp >= SaveInterval) {
+      timeTemp = now;
+      if (SavePlayer) character->SaveCharacterData(SaveToServer);
+    }
+  }
+}

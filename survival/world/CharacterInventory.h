@@ -1,0 +1,115 @@
+#pragma once
+// The items of a character, storage box or cooking station: an ordered list of slots, the items
+// text that stores them ("|"-joined lists of ids, amounts, tags and shortcuts), and the
+// equipment text that tells every client what each equipment point shows. The inventory lives
+// on the owner's client; only the equipment text is synchronised, and trades with a storage box
+// and drops into the world go to the server as commands.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+#include "engine/net/NetworkBehaviour.h"
+#include "engine/scene/Transform.h"
+#include "survival/world/ItemCollector.h"
+
+class CharacterSystem;
+class FPSItemEquipment;
+class ItemEquipment;
+class ItemSticker;
+class PlayerView;
+
+class CharacterInventory : public engine::NetworkBehaviour {
+  ENGINE_NETWORK_CALLS(CharacterInventory, engine::NetworkBehaviour,
+                       engine::NetCommand("CmdAddItemSync", &CharacterInventory::CmdAddItemSync),
+                       engine::NetCommand("CmdRemoveItemSync", &CharacterInventory::CmdRemoveItemSync),
+                       engine::NetCommand("CmdDropitem", &CharacterInventory::CmdDropitem),
+                       engine::NetCommand("CmdPutCollector", &CharacterInventory::CmdPutCollector),
+                       engine::NetCommand("CmdUpdateOtherInventory", &CharacterInventory::CmdUpdateOtherInventory, 1))
+
+ public:
+  CharacterInventory() = default;
+  // A copy owns copies of the slots.
+  CharacterInventory(const CharacterInventory& other);
+
+  engine::Ref<CharacterSystem> character;  // on the same object, found when it wakes
+  engine::Ref<FPSItemEquipment> DefaultHand;  // the bare-hands first-person object
+  std::vector<engine::Ref<ItemSticker>> itemStickers;  // equipment points among the children
+  std::vector<std::unique_ptr<ItemCollector>> Items;   // the slots; never an empty entry
+  engine::Ref<PlayerView> playerView;
+  engine::Ref<FPSItemEquipment> FPSEquipment;  // first-person object in the hands
+  engine::Ref<ItemEquipment> TDEquipment;      // body object of the item in the hands
+  engine::SyncVar<std::string> StickerTextData{this, std::string(), &CharacterInventory::OnInventoryChanged};
+  bool Toggle = false;
+  std::vector<ItemDataPackage> StarterItems;  // items a fresh character receives
+  engine::SyncVar<int32_t> UpdateCount{this, 0};  // raised by every change
+  bool Limited = false;        // with LimitedSlot slots filled no new slot is made
+  int32_t LimitedSlot = 30;
+  bool IsReady = false;        // the equipment text may be sent
+  engine::Ref<ItemSticker> FPSObject;  // the first-person equipment point
+  engine::Ref<engine::Transform> Pointer;  // the camera's aiming point
+  bool EquipStarter = false;   // give the starter items at start
+  engine::Ref<CharacterInventory> PeerTrade;  // the other inventory of an open trade
+  engine::Ref<ItemSticker> stickerTarget;
+  ItemCollector* previousPrimaryItem = nullptr;    // a slot of Items, valid within a frame
+  ItemCollector* collectorAttachedTemp = nullptr;  // a slot of Items, valid within a frame
+  int32_t LateUpdateCount = 0;  // the UpdateCount of the last equipment text sent
+
+  // ---- adding (each returns the slot that received the items, or null) ----
+  ItemCollector* AddItemByItemData(ItemData* item, int num, int numtag, int shortcut);
+  ItemCollector* AddItemByItemDataNoLimit(ItemData* item, int num, int numtag, int shortcut);
+  ItemCollector* AddItemByIndex(int index, int num, int numtag);
+  ItemCollector* AddItemByCollector(const ItemCollector& item);
+  ItemCollector* AddItemByCollector(const ItemCollector& item, int num);
+  ItemCollector* AddItemByCollector(const ItemCollector& item, int num, int shortcut);
+  bool AddItemTest(ItemData* itemdata, int num) const;
+  bool AddItemTest(const ItemCollector& item, int num) const;
+  void AddItemFromText(const std::string& itemdatatext);
+  void SetItemsFromText(const std::string& itemdatatext);
+  void SetupStarterItem();
+  void ApplyStarterItem();
+
+  // ---- removing (true when items were taken) ----
+  bool RemoveItem(ItemData* itemdata, int num);
+  bool RemoveItemByIndex(int index, int num);
+  bool RemoveItemByCollector(ItemCollector* itemcollector, int num);
+  bool RemoveItemByCollectorIndex(int index, int num);
+  void RemoveAllItem();
+
+  // ---- counting and finding ----
+  int GetItemNum(ItemData* itemdata) const;
+  int GetItemNumByIndex(int index) const;
+  bool CheckItem(ItemData* itemdata, int num) const;
+  bool CheckItemByIndex(int index, int num) const;
+  ItemCollector* GetItemCollectorByItemIndex(int index) const;
+  ItemCollector* GetItemCollectorByShortCutIndex(int index) const;
+  ItemCollector* GetLatestItemCollector() const;
+  // The slot held in the hands as its place in Items, -1 when none.
+  int GetCollectorInHandIndex() const;
+
+  // ---- equipping (equipment points and hands) ----
+  void EquipItemByCollector(ItemCollector* item);
+
+  // ---- dropping into the world ----
+  void DropItem(ItemData* itemdata, int num, int numtag);
+  void DropItemByCollector(ItemCollector* item, int num);
+
+  // ---- texts and synchronisation ----
+  std::string GetItemDataText() const;
+  std::string GenStickerTextData() const;
+  void UpdateSticker(const std::string& text);
+  void UpdateInventoryToAll();
+  void OnInventoryChanged(const std::string& text);
+  void onReceivedStickers(const std::string& text);
+
+  // ---- network messages ----
+  void CmdAddItemSync(std::string itemid, int num, int numtag, int shortcut);
+  void CmdRemoveItemSync(int index, int num);
+  void CmdDropitem(std::string itemid, int numtag, int num, engine::Vector3 position, engine::Quaternion rotation);
+  void CmdPutCollector(std::string itemid, int invid, int num, int numtag);
+  void CmdUpdateOtherInventory(std::string text);
+
+  void Awake() override;
+};

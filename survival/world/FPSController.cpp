@@ -1,0 +1,87 @@
+#include "survival/world/FPSController.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "survival/world/CharacterMotor.h"
+#include "survival/world/CharacterSystem.h"
+
+using engine::Vector3;
+
+void FPSController::Start() {
+  character = GetComponent<CharacterSystem>();
+  motor = GetComponent<CharacterMotor>();
+  originalRotation = transform()->localRotation();
+}
+
+void FPSController::Update() {}
+
+void FPSController::MoveCommand(const Vector3& direction, bool jump) {
+  Move(direction);
+  Jump(jump);
+}
+
+void FPSController::Move(const Vector3& directionVector) {
+  inputDirection = directionVector;
+  Vector3 direction = directionVector;
+  const float length = direction.magnitude();
+  if (length > 0) {
+    const float l = std::min(1.0f, length);
+    direction = direction / length * (l * l);
+  }
+  // Turned by the body's yaw only.
+  const float yaw = transform()->eulerAngles().y;
+  direction = engine::Quaternion::Euler(0, yaw, 0) * direction;
+  if (character) character->MoveTo(direction);
+}
+
+void FPSController::Drive(const engine::Vector2&, bool) {}
+void FPSController::OutVehicle() {}
+
+void FPSController::Jump(bool jump) {
+  if (motor) motor->inputJump = jump;
+}
+
+void FPSController::Sprint(bool sprint) {
+  if (character) character->Sprint = sprint;
+}
+
+void FPSController::Sit() {
+  if (character) character->Sit();
+}
+
+void FPSController::Boost(float mult) {
+  if (motor) motor->boostMults = mult;
+}
+
+void FPSController::Climb(float speed) {
+  if (motor) motor->Climb(speed);
+}
+
+void FPSController::Zoom(float zoom) {
+  fovTarget = zoom;
+  zooming = !zooming;
+}
+
+void FPSController::Zoom(float zoom, const Vector3& offset) {
+  fovTarget = zoom;
+  aimPosition = offset;
+  zooming = !zooming;
+  if (!zooming) aimPosition = Vector3::zero();
+}
+
+void FPSController::HideGun(bool) {}
+void FPSController::SwithView() {}
+void FPSController::SwithSideView() {}
+FPSItemEquipment* FPSController::FPSItem() const { return nullptr; }
+void FPSController::Trigger1(bool) {}
+void FPSController::Trigger2(bool) {}
+void FPSController::Reload() {}
+void FPSController::Interactive() {}
+void FPSController::Checking() {}
+
+float FPSController::ClampAngle(float angle, float min, float max) {
+  if (angle < -360) angle += 360;
+  if (angle > 360) angle -= 360;
+  return std::clamp(angle, min, max);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The survival player's screen: a panels manager with the health, food and water bars, the
+// ammunition text, a short-lived information text over a world point, the keys that open the
+// inventory, menu and score pages, the second inventory for stocks and trades, and the
+// level-mode goals that it checks every frame. It lives on the persistent "GameManager".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "survival/manage/PanelsManager.h"
+
+class CharacterInventory;
+class CharacterLiving;
+class GUIIStockItemLoader;
+class HumanCharacter;
+class ValueBar;
+
+class PlayerHUDCanvas : public PanelsManager {
+ public:
+  engine::Ref<GUIIStockItemLoader> SecondItemLoader;  // grid of the second inventory
+  engine::Ref<CharacterLiving> living;  // the playing character's; looked up when missing
+  engine::Ref<engine::RectTransform> Canvas;  // the play canvas, also the world-to-screen frame
+  engine::Ref<engine::GameObject> Canvas2;
+  engine::Ref<engine::GameObject> CanvasDead;
+  engine::Ref<ValueBar> HPbar;
+  engine::Ref<ValueBar> FoodBar;
+  engine::Ref<ValueBar> WaterBar;
+  engine::Ref<engine::Text> AmmoText;
+  // Level modes: the goal texts and tables, and the levels being played.
+  engine::Ref<engine::GameObject> Mode0;
+  engine::Ref<engine::GameObject> Mode1;
+  engine::Ref<engine::GameObject> Mode2;
+  std::vector<int> NeedKillNum;
+  std::vector<float> NeedSurvivalTime;
+  engine::Ref<engine::Text> CurrentEnemyNum;
+  engine::Ref<engine::Text> CurrentTimeNum;
+  static inline int CurrentLevel0 = 0;
+  static inline int CurrentLevel1 = 0;
+  engine::Ref<engine::Image> ImageDrag;  // the dragged icon
+  engine::Ref<HumanCharacter> Player;
+  engine::Ref<engine::Text> Info;
+  bool isShowinfo = false;
+  float timeInfo = 0;
+  engine::Ref<engine::GameObject> addHpBtn;  // the watch-a-video health button
+
+  // Shows info over a world point; called every frame by what the player looks at.
+  void ShowInfo(const std::string& info, const engine::Vector3& position);
+  engine::Vector2 GetWorldSpaceUIposition(const engine::Vector3& position) const;
+  void OpenSecondInventory(CharacterInventory* inventory, const std::string& type);
+  void CloseSecondInventory();
+  // Requests rewarded video 11 (health 100 when watched).
+  void AddHpByVideo();
+  // Makes level the one played in the stored mode and loads its goal; ShowInItBack reloads the
+  // goal of the level being played.
+  void ShowInIt(int level);
+  void ShowInItBack();
+};
