@@ -6,6 +6,7 @@
 #include "arena/menus/MenuRewards.h"
 #include "content/arena/ArenaResources.h"
 #include "content/arena/BattleScenes.h"
+#include "content/arena/FrontScenes.h"
 #include "content/party/PartyScenes.h"
 #include "content/shell/ShellScenes.h"
 #include "content/survival/SurvivalScenes.h"
@@ -36,8 +37,10 @@ void RegisterScenes(engine::Runtime& runtime) {
 
   // The arena: start menus, map and hub, then the battle maps in this order, since a battle
   // reads its map index as its build index minus 1.
-  for (const char* name : {"StartMenuUI", "StartMenuUI1", "MapUI", "ArenaMenuUI"})
-    runtime.RegisterScene(name, Placeholder);
+  runtime.RegisterScene("StartMenuUI", BuildStartMenu);
+  runtime.RegisterScene("StartMenuUI1", BuildStartMenu);
+  runtime.RegisterScene("MapUI", BuildMapUI);
+  runtime.RegisterScene("ArenaMenuUI", Placeholder);
   for (const char* name : kBattleScenes) runtime.RegisterScene(name, [scene = std::string(name)] { BuildBattle(scene); });
 
   // The party hub, its games and the tournament results.
