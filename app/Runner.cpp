@@ -115,6 +115,7 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     else
       hostDriver.host().UseStoreDefaults();
 
+    content::ResetProcessState();
     content::RegisterHostRewards();
     content::RegisterScenes(runtime);
     if (moreScenes) moreScenes(runtime);

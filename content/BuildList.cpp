@@ -3,6 +3,11 @@
 #include <string>
 
 #include "arena/core/ArenaRewards.h"
+#include "arena/core/GameApp.h"
+#include "arena/menus/ArenaMenuTexturePosition.h"
+#include "arena/menus/CreditsMenuUI.h"
+#include "arena/menus/MapUIPosition.h"
+#include "arena/menus/WeaponsLogoTexturePosition.h"
 #include "arena/menus/MenuRewards.h"
 #include "content/arena/ArenaResources.h"
 #include "content/arena/BattleScenes.h"
@@ -12,6 +17,12 @@
 #include "content/survival/SurvivalScenes.h"
 #include "party/hub/MenuController.h"
 #include "survival/world/SurvivalRewards.h"
+#include "uikit/ButtonsTexturePosition.h"
+#include "uikit/DialogTexturePosition.h"
+#include "uikit/ResolutionConstant.h"
+#include "uikit/UIResourceMgr.h"
+#include "uikit/iPhoneInputMgr.h"
+#include "uikit/mgrFont.h"
 
 namespace content {
 namespace {
@@ -27,6 +38,23 @@ void RegisterHostRewards() {
   RegisterMenuRewards();
   MenuController::RegisterHostRewards();
   RegisterSurvivalRewards();
+}
+
+void ResetProcessState() {
+  Dunmarsh::GameApp::ResetForTests();
+  ResolutionConstant::ResetForTests();
+  UIResourceMgr::ResetForTests();
+  mgrFont::ResetForTests();
+  iPhoneInputMgr::ResetForTests();
+  ButtonsTexturePosition::ResetForTests();
+  DialogTexturePosition::ResetForTests();
+  ArenaMenuTexturePosition::ResetForTests();
+  ShopTexturePosition::ResetForTests();
+  AvatarTexturePosition::ResetForTests();
+  StartMenuTexturePosition::ResetForTests();
+  MapUITexturePosition::ResetForTests();
+  CreditsMenuTexturePosition::ResetForTests();
+  WeaponsLogoTexturePosition::ResetForTests();
 }
 
 void RegisterScenes(engine::Runtime& runtime) {
