@@ -135,6 +135,7 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     return 2;
   }
   auto runtime = std::make_unique<engine::Runtime>();
+  content::ResetProcessState();
   content::RegisterHostRewards();
   content::RegisterScenes(*runtime);
   if (moreScenes) moreScenes(*runtime);
@@ -209,25 +210,6 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
               std::to_string(frames) + " frames");
   runtime.reset();
 
-<<<<<<< HEAD
-    content::ResetProcessState();
-    content::RegisterHostRewards();
-    content::RegisterScenes(runtime);
-    if (moreScenes) moreScenes(runtime);
-    std::string first = options.scene.empty() ? content::kEntryScene : options.scene;
-    if (!runtime.LoadNow(first)) {
-      err << "trio: no scene named " << first << "\n";
-      engine::Trace::SetSink({});
-      if (logSink) engine::Debug::RemoveSink(logSink);
-      return 2;
-    }
-    runtime.RunFor(options.seconds);
-    runtime.SendApplicationQuit();
-    engine::Prefs::Save();
-    engine::Trace::Emit(engine::TraceEvent("quit"));
-  }
-=======
->>>>>>> main
   engine::Trace::SetSink({});
   engine::Debug::RemoveSink(logSink);
   if (traceOut) traceOut->flush();
