@@ -45,4 +45,20 @@ enum class IAPName { Cash50W = 0, Cash120W = 1, Cash270W = 2, Cash750W = 3, Cash
 
 enum class CameraType { TPSCamera = 0, TopWatchingCamera = 1 };
 
+// Pick-up kinds.
+enum class ItemType {
+  Hp = 0,
+  Power = 1,
+  Gold = 2,
+  AssaultGun = 3,
+  ShotGun = 4,
+  RocketLauncer = 5,
+  LaserGun = 6,
+  Sniper = 7,
+  MachineGun = 8,
+  Saw = 9,
+  Random = 10,
+  RandomBullets = 11
+};
+
 }  // namespace Dunmarsh

@@ -26,22 +26,6 @@ class Weapon;
 class PlayerState;
 class BombSpot;
 
-// Pick-up kinds.
-enum class ItemType {
-  Hp = 0,
-  Power = 1,
-  Gold = 2,
-  AssaultGun = 3,
-  ShotGun = 4,
-  RocketLauncer = 5,
-  LaserGun = 6,
-  Sniper = 7,
-  MachineGun = 8,
-  Saw = 9,
-  Random = 10,
-  RandomBullets = 11
-};
-
 class Player {
  public:
   Player();

@@ -70,14 +70,8 @@ void GameManagerObject() {
   network->playerPrefab = engine::Runtime::Current().GetTemplate(kConnector);
   go->AddComponent<engine::NetworkMigrationManager>();
   go->AddComponent<PlayerHUDCanvas>();
-}
-
-// The managers every survival scene holds, the main camera with its host bridge, and last the
-// locator's filler.
-void SceneManagers(bool world) {
-  GameManagerObject();
-  GameObject::Create("PlayerSave")->AddComponent<PlayerSave>();
-  auto* characters = GameObject::Create("CharacterManager")->AddComponent<CharacterManager>();
+  // The chosen character is made in the menu and played in the world: its presets travel along.
+  auto* characters = go->AddComponent<CharacterManager>();
   for (const PresetDef& def : kPresets) {
     CharacterPreset preset;
     preset.CharacterPrefab = engine::Runtime::Current().GetTemplate(PresetTemplate(def.name));
@@ -85,6 +79,13 @@ void SceneManagers(bool world) {
     preset.Description = def.description;
     characters->CharacterPresets.push_back(preset);
   }
+}
+
+// The managers every survival scene holds, the main camera with its host bridge, and last the
+// locator's filler.
+void SceneManagers(bool world) {
+  GameManagerObject();
+  GameObject::Create("PlayerSave")->AddComponent<PlayerSave>();
   GameObject::Create("LevelManager")->AddComponent<LevelManager>();
   GameObject* camera = kit::MainCamera(engine::Vector3(0, 2, -6));
   camera->AddComponent<Service_Zombie>();

@@ -15,9 +15,11 @@ void PopUpPassword::SetPassword(engine::InputField* field) {
 }
 
 void PopUpPassword::Ok() {
+  if (!popup) popup = engine::GameObject::FindObjectOfType<Popup>(true);
   if (popup) popup->Option1();
 }
 
 void PopUpPassword::Close() {
+  if (!popup) popup = engine::GameObject::FindObjectOfType<Popup>(true);
   if (popup) popup->Option2();
 }

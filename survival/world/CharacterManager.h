@@ -1,7 +1,8 @@
 #pragma once
-// The scene's list of playable character presets: makes their templates spawnable over the
-// network, creates new saved characters through the player save and records the chosen one,
-// so that the player spawner can create its preset.
+// The list of playable character presets: makes their templates spawnable over the network,
+// creates new saved characters through the player save and records the chosen one, so that the
+// player spawner can create its preset. It sits on the persistent "GameManager", so the choice
+// made in the menu is the one the world plays.
 #include <string>
 #include <vector>
 

@@ -19,7 +19,7 @@ namespace {
 std::vector<Holds> Managers() {
   return {Has<GameManager>("GameManager"),         Has<GameNetwork>("GameManager"),
           Has<PlayerHUDCanvas>("GameManager"),     Has<PlayerSave>("PlayerSave"),
-          Has<CharacterManager>("CharacterManager"), Has<Service_Zombie>("Main Camera"),
+          Has<CharacterManager>("GameManager"), Has<Service_Zombie>("Main Camera"),
           Has<BastioManager>("BastioManager")};
 }
 

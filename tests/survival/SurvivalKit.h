@@ -1,0 +1,118 @@
+#pragma once
+// A small survival game for the suites: a menu scene with the persistent "GameManager" (game
+// manager and network game), a world "Land" with three spawn points and the scene managers,
+// the connector and a character template ("Hero": capsule, motor, character, food and water,
+// inventory, first-person control) on a flat ground of layer 8.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/net/NetworkIdentity.h"
+#include "engine/net/NetworkServer.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/testing/Sim.h"
+#include "survival/manage/Bastio.h"
+#include "survival/manage/BastioManager.h"
+#include "survival/manage/GameManager.h"
+#include "survival/manage/GameNetwork.h"
+#include "survival/manage/PlayerConnector.h"
+#include "survival/manage/PlayerManager.h"
+#include "survival/manage/PlayerSave.h"
+#include "survival/manage/PlayerSpawner.h"
+#include "survival/world/CharacterInventory.h"
+#include "survival/world/CharacterLiving.h"
+#include "survival/world/CharacterManager.h"
+#include "survival/world/CharacterMotor.h"
+#include "survival/world/FPSController.h"
+#include "survival/world/HumanCharacter.h"
+
+namespace survival_kit {
+
+using namespace engine;
+
+inline GameObject* Ground(int layer = 8) {
+  GameObject* ground = GameObject::Create("Ground");
+  ground->layer = layer;
+  ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
+  ground->AddComponent<BoxCollider>()->size = Vector3(100, 1, 100);
+  return ground;
+}
+
+inline void HeroBody(GameObject* go) {
+  go->tag = "Player";
+  go->AddComponent<NetworkIdentity>()->localPlayerAuthority = true;
+  auto* capsule = go->AddComponent<CharacterController>();
+  capsule->height = 1.8f;
+  capsule->radius = 0.3f;
+  capsule->center = Vector3(0, 0.9f, 0);
+  go->AddComponent<CharacterMotor>();
+  auto* human = go->AddComponent<HumanCharacter>();
+  human->HPmax = 100;
+  human->DestroyOnDead = false;
+  go->AddComponent<CharacterLiving>();
+  go->AddComponent<CharacterInventory>();
+  go->AddComponent<FPSController>();
+}
+
+class SurvivalGame : public ::testing::Test {
+ protected:
+  engine::testing::Sim sim;
+
+  void SetUp() override {
+    sim.rt().DefineTemplate("Connector", [] {
+      GameObject* go = GameObject::Create("Connector");
+      go->AddComponent<NetworkIdentity>()->localPlayerAuthority = true;
+      go->AddComponent<PlayerConnector>();
+    });
+    sim.rt().DefineTemplate("Hero", [] { HeroBody(GameObject::Create("Hero")); });
+    sim.rt().RegisterScene("Land", [this] {
+      Ground();
+      const Vector3 points[] = {{0, 0.1f, 0}, {10, 0.1f, 0}, {-10, 0.1f, 0}};
+      for (int i = 0; i < 3; ++i) {
+        GameObject* p = GameObject::Create("Spawn" + std::to_string(i + 1));
+        p->transform()->SetPosition(points[i]);
+        p->AddComponent<PlayerSpawner>()->Index = i;
+      }
+      Managers(true);
+    });
+    sim.LoadScene("Menu", [this] { Managers(false); });
+  }
+
+  void Managers(bool world) {
+    GameObject* go = GameObject::Create("GameManager");
+    go->AddComponent<GameManager>();
+    auto* network = go->AddComponent<GameNetwork>();
+    network->offlineScene = "Menu";
+    network->playerPrefab = sim.rt().GetTemplate("Connector");
+    auto* characters = go->AddComponent<CharacterManager>();
+    GameObject::Create("PlayerSave")->AddComponent<PlayerSave>();
+    CharacterPreset preset;
+    preset.CharacterPrefab = sim.rt().GetTemplate("Hero");
+    preset.Name = "Hero";
+    characters->CharacterPresets.push_back(preset);
+    if (world) GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    GameObject::Create("BastioManager")->AddComponent<BastioManager>();
+  }
+
+  // Creates and chooses a character, hosts a solo game of "Land" and waits for the spawn.
+  CharacterSystem* Play(const std::string& name = "Ana") {
+    sim.Frames(1);
+    CharacterManager* characters = Bastio::characterManager.get();
+    characters->SelectCreateCharacter(0);
+    EXPECT_TRUE(characters->CreateCharacter(name));
+    characters->SetupCharacter(PlayerSave::LoadAllCharacters().back());
+    Bastio::gameManager->StartGame("Land", BastioGameType::Single);
+    sim.Seconds(1.5);
+    return Playing();
+  }
+  static CharacterSystem* Playing() {
+    PlayerManager* players = Bastio::playerManager.get();
+    return players ? players->PlayingCharacter.get() : nullptr;
+  }
+};
+
+}  // namespace survival_kit
