@@ -67,6 +67,10 @@ void Runtime::SetFrameRate(int fps) {
     Debug::LogWarning("frame rate must be positive; kept at " + std::to_string(fps_));
     return;
   }
+  rateFrame_ = clock_.frameCount;
+  rateUnscaled_ = clock_.unscaledTime;
+  rateScaled_ = clock_.time;
+  scaledFrames_ = 0;
   fps_ = fps;
 }
 
@@ -81,9 +85,11 @@ void Runtime::Step() {
   clock_.frameCount++;
   float dt = 1.0f / static_cast<float>(fps_);
   clock_.unscaledDeltaTime = dt;
-  clock_.unscaledTime += dt;
+  clock_.unscaledTime = rateUnscaled_ + (clock_.frameCount - rateFrame_) / static_cast<double>(fps_);
   clock_.deltaTime = std::min(dt, clock_.maximumDeltaTime) * clock_.timeScale;
-  clock_.time += clock_.deltaTime;
+  double share = std::min(1.0, static_cast<double>(clock_.maximumDeltaTime) * fps_);
+  scaledFrames_ += share * static_cast<double>(clock_.timeScale);
+  clock_.time = rateScaled_ + scaledFrames_ / fps_;
 
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->BeginFrame();
   StartPhase();

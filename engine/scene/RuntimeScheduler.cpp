@@ -15,8 +15,11 @@ void Runtime::RunScheduled(bool endOfFrame, bool fixedStep) {
     Scheduled* entry;
   };
   std::vector<Due> due;
-  double now = clock_.time;
-  double real = clock_.unscaledTime;
+  // The clocks read exact frame times while delays are floats, 1.2f a little over 1.2: a due
+  // time within float rounding of the frame's time is reached.
+  constexpr double kRounding = 1e-5;
+  double now = clock_.time + kRounding;
+  double real = clock_.unscaledTime + kRounding;
   for (auto& s : scheduled_) {
     Scheduled& e = *s;
     if (e.dead || e.running) continue;
@@ -26,7 +29,7 @@ void Runtime::RunScheduled(bool endOfFrame, bool fixedStep) {
     }
     const WaitState& w = e.handle.promise().wait;
     bool ready = false;
-    double key = now;
+    double key = clock_.time;
     switch (w.kind) {
       case WaitKind::EndOfFrame: ready = endOfFrame; break;
       case WaitKind::FixedStep: ready = fixedStep; break;
