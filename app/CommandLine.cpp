@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/TextForm.h"
 
 namespace app {
@@ -7,7 +10,30 @@ namespace app {
 const char* Usage() {
   return "usage: trio [--data DIR] [--scene NAME] [--seconds S] [--fps N] [--seed N] [--screen WxH]\n"
          "            [--input FILE] [--host FILE] [--trace FILE|-] [--platform android|editor|linux]\n"
-         "            [--date YYYY-MM-DD]\n";
+         "            [--date YYYY-MM-DD] [--quiet]\n";
+}
+
+const char* Help() {
+  return "Runs the game headless until it quits or the time is up, then saves the preferences.\n"
+         "\n"
+         "  --data DIR        the persistent data folder (default $XDG_DATA_HOME/trio,\n"
+         "                    else ~/.local/share/trio)\n"
+         "  --scene NAME      the scene to start in (default Splash, build index 0)\n"
+         "  --seconds S       stop after S seconds of run time (default 30)\n"
+         "  --fps N           frames per second, 1 to 1000; each frame is exactly 1/N s (default 60)\n"
+         "  --seed N          seed of the game's random source (default 1)\n"
+         "  --screen WxH      the screen size the game sees (default 960x640)\n"
+         "  --input FILE      scripted input (default none)\n"
+         "  --host FILE       the simulated host's answers (default: as a store build)\n"
+         "  --trace FILE|-    write the trace as JSON lines; - for standard output (default none)\n"
+         "  --platform P      android, editor or linux: what the game believes it runs on\n"
+         "                    (default android)\n"
+         "  --date D          the calendar date the game sees, YYYY-MM-DD (default today)\n"
+         "  --quiet           no log on standard error\n"
+         "  --help            this text\n"
+         "\n"
+         "Exit status 0 after a run; 2 with one line on standard error for a bad argument or an\n"
+         "unusable file, and nothing is written then.\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error) {
@@ -21,13 +47,23 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       out.help = true;
       continue;
     }
+    if (flag == "--quiet") {
+      out.quiet = true;
+      continue;
+    }
     if (flag.rfind("--", 0) != 0) return fail("unexpected argument " + flag);
+    static const char* const kTakesValue[] = {"--data",  "--scene", "--seconds", "--fps",
+                                              "--seed",  "--screen", "--input",  "--host",
+                                              "--trace", "--platform", "--date"};
+    if (std::find(std::begin(kTakesValue), std::end(kTakesValue), flag) == std::end(kTakesValue))
+      return fail("unknown option " + flag + " (see --help)");
     if (i + 1 >= args.size()) return fail(flag + " needs a value");
     const std::string& value = args[++i];
     if (flag == "--data") {
       if (value.empty()) return fail("--data needs a folder");
       out.dataDir = value;
     } else if (flag == "--scene") {
+      if (value.empty()) return fail("--scene needs a scene name");
       out.scene = value;
     } else if (flag == "--seconds") {
       auto v = engine::ParseDouble(value);
@@ -49,10 +85,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       out.screenWidth = *w;
       out.screenHeight = *h;
     } else if (flag == "--input") {
+      if (value.empty()) return fail("--input needs a file");
       out.inputFile = value;
     } else if (flag == "--host") {
+      if (value.empty()) return fail("--host needs a file");
       out.hostFile = value;
     } else if (flag == "--trace") {
+      if (value.empty()) return fail("--trace needs a file or -");
       out.traceFile = value;
     } else if (flag == "--platform") {
       auto p = engine::Platform::Parse(value);
@@ -62,8 +101,6 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       auto d = engine::DateTime::ParseIso(value);
       if (!d || value.size() != 10) return fail("--date needs YYYY-MM-DD, not " + value);
       out.date = *d;
-    } else {
-      return fail("unknown option " + flag);
     }
   }
   return true;

@@ -23,11 +23,14 @@ struct Options {
   engine::RuntimePlatform platform = engine::RuntimePlatform::Android;
   std::optional<engine::DateTime> date;  // empty: today
   bool help = false;
+  bool quiet = false;  // no log on standard error
 };
 
 // Parses argv[1..]; on failure returns false with a one-line error.
 bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error);
 
 const char* Usage();
+// The options with their meanings and defaults, printed after the usage by --help.
+const char* Help();
 
 }  // namespace app

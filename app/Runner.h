@@ -8,8 +8,9 @@
 
 namespace app {
 
-// Returns the process exit code: 0 after a run, 2 when a script file cannot be used (with a
-// one-line message on `err`; nothing is written to the data folder then).
+// Returns the process exit code: 0 after a run, 2 when a script file, the scene, the data folder
+// or the trace file cannot be used (with a one-line message on `err`; nothing is written to the
+// data folder then). Unless options.quiet, a short log of the run goes to `err` too.
 // `moreScenes` registers scenes beside the game's, after them (a road's own test scene); the
 // program passes none.
 using SceneHook = std::function<void(engine::Runtime&)>;

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::cout << app::Usage();
+    std::cout << app::Usage() << "\n" << app::Help();
     return 0;
   }
   return app::Run(options, std::cerr);

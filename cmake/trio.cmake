@@ -21,9 +21,10 @@ function(trio_tests_in lib dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   set(exe test_${lib})
   add_executable(${exe} ${sources})
-  target_link_libraries(${exe} PRIVATE ${lib} engine_testing GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${exe} PRIVATE ${lib} engine_testing GTest::gtest GTest::gtest_main)
   target_compile_definitions(${exe} PRIVATE TRIO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TRIO_CONTENT=${PROJECT_SOURCE_DIR}/content")
+  # Plain names: a printed parameter holds padding and pointer bytes that change every build.
+  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "TRIO_CONTENT=${PROJECT_SOURCE_DIR}/content")
 endfunction()
 
 # trio_bench(NAME LIBS...): a Google Benchmark program from the .cpp files of the folder.

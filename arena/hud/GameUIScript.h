@@ -7,6 +7,7 @@
 
 #include "arena/core/GameApp.h"
 #include "arena/core/GameScene.h"
+#include "arena/core/GameUIHooks.h"
 #include "arena/core/TutorialInterfaces.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Messages.h"
@@ -16,7 +17,10 @@
 #include "uikit/UIDialogEventHandler.h"
 #include "uikit/UIPanel.h"
 
-class GameUIScript : public engine::Behaviour, public ITutorialGameUI, public UIDialogEventHandler {
+class GameUIScript : public engine::Behaviour,
+                     public Dunmarsh::GameUIHooks,
+                     public ITutorialGameUI,
+                     public UIDialogEventHandler {
   // The battle core reaches the HUD by these names (it does not link the HUD).
   ENGINE_MESSAGES(GameUIScript, engine::Behaviour, {"ClearLevelInfo", &GameUIScript::ClearLevelInfo},
                   {"ShowPanel", &GameUIScript::ShowPanel}, {"SetSoundSize", &GameUIScript::SetSoundSize})
@@ -49,14 +53,18 @@ class GameUIScript : public engine::Behaviour, public ITutorialGameUI, public UI
     return dialog.get();
   }
 
-  void ShowPanel(int menuID) {
+  // The core reaches the HUD of the running battle through its hooks.
+  void Awake() override { Dunmarsh::GameUIHooks::Register(this); }
+  void OnDestroy() override { Dunmarsh::GameUIHooks::Withdraw(this); }
+
+  void ShowPanel(int menuID) override {
     if (UIPanel* panel = GetPanel(menuID)) panel->Show();
   }
   void SetSoundSize(float size) { soundSize = size; }
 
   void ClearLevelInfo() {}
   // Nothing to show until the HUD proper draws the weapon button.
-  void SetWeaponLogo(Dunmarsh::WeaponType /*weaponType*/) {}
+  void SetWeaponLogo(Dunmarsh::WeaponType /*weaponType*/) override {}
 
   void SetTutorialText(const std::string& /*text*/) override {}
   void SetTutorialUIEvent(ITutorialUIEvent* tEvent) override { tutorialEvent = tEvent; }

@@ -30,8 +30,10 @@ void BattleProbe::Update() {
   e.Num("x", std::round(static_cast<double>(p.x) * 100) / 100).Num("z", std::round(static_cast<double>(p.z) * 100) / 100).Num("hp", player->GetHp()).Int("enemies", alive);
   if (alive > 0) e.Num("nearest", std::round(static_cast<double>(nearest) * 100) / 100);
   e.Int("killed", scene->GetKilled());
+  if (Dunmarsh::PlayerState* state = player->GetState()) e.Str("state", state->Name());
+  e.Int("shots", player->ShotsFired());
   e.Int("cash", Dunmarsh::GameApp::GetInstance()->GetGameState().GetCash());
-  e.Int("state", static_cast<int>(scene->PlayingState()));
+  e.Int("playing", static_cast<int>(scene->PlayingState()));
   engine::Trace::Emit(e);
 }
 

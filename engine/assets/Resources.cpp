@@ -224,8 +224,8 @@ void ReadManifest(const std::string& file, Catalog& catalog) {
       continue;
     }
     for (const auto& [name, v] : entries.items()) {
-      auto bad = [&](const char* expected) {
-        ManifestError(file, section + " " + Quoted(name) + ": expected " + expected);
+      auto bad = [&, where = section + " " + Quoted(name)](const char* expected) {
+        ManifestError(file, where + ": expected " + expected);
       };
       if (section == "textures") {
         std::optional<Texture> def = ReadTexture(v);

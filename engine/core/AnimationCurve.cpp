@@ -83,16 +83,16 @@ float AnimationCurve::Evaluate(float time) const {
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd,
                                       float valueEnd) {
-  if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
+  if (timeStart == timeEnd) return AnimationCurve({Keyframe{timeStart, valueStart}});
   float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-  return AnimationCurve({Keyframe(timeStart, valueStart, slope, slope),
-                         Keyframe(timeEnd, valueEnd, slope, slope)});
+  return AnimationCurve({Keyframe{timeStart, valueStart, slope, slope},
+                         Keyframe{timeEnd, valueEnd, slope, slope}});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd,
                                          float valueEnd) {
-  if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
-  return AnimationCurve({Keyframe(timeStart, valueStart), Keyframe(timeEnd, valueEnd)});
+  if (timeStart == timeEnd) return AnimationCurve({Keyframe{timeStart, valueStart}});
+  return AnimationCurve({Keyframe{timeStart, valueStart}, Keyframe{timeEnd, valueEnd}});
 }
 
 AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// An aggregate: Keyframe{t, v}, Keyframe(t, v, in, out) and designated forms all work.
+// An aggregate: Keyframe{t, v}, Keyframe{t, v, in, out} and designated forms all work.
 // Tangents are slopes in value per second.
 struct Keyframe {
   float time = 0, value = 0, inTangent = 0, outTangent = 0;
@@ -22,7 +22,7 @@ class AnimationCurve {
 
   // Inserts in time order and returns the new key's index, or -1 (and adds nothing) when a key
   // already sits at that time. The key gets flat tangents.
-  int AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
+  int AddKey(float time, float value) { return AddKey(Keyframe{time, value}); }
   int AddKey(Keyframe key);
   // Replaces key index and returns its new index after re-sorting (-1 for a bad index, or when
   // another key holds the new time).

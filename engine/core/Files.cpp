@@ -311,4 +311,17 @@ bool Files::ReadOutsideText(std::string_view path, std::string& out) {
   return true;
 }
 
+bool Files::ReadOutsideText(std::string_view path, std::string& out, std::string& why,
+                            size_t maxBytes) {
+  std::string error;
+  bool missing = false;
+  why.clear();
+  if (!detail::ReadWholeFile(std::string(path), out, &error, &missing, maxBytes)) {
+    // The error reads "cannot ... PATH: reason"; the caller names the file itself.
+    if (!missing) why = error.substr(error.rfind(": ") + 2);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 // inside the data folder or the document folder next to it; every call checks the path it is
 // given after resolving it, and refuses (logging an error and returning false or nothing) when
 // it leads anywhere else, through "..", an absolute path or a symlink.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -56,6 +57,10 @@ class Files {
   // Reads a file anywhere, with no root check: for the program's own script and asset files,
   // never for paths game code builds.
   static bool ReadOutsideText(std::string_view path, std::string& out);
+  // The same for the program's script files: nothing logged; on failure `why` is empty for a
+  // missing file, else the reason (not a regular file, larger than maxBytes, ...).
+  static bool ReadOutsideText(std::string_view path, std::string& out, std::string& why,
+                              size_t maxBytes);
 };
 
 }  // namespace engine

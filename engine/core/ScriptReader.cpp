@@ -1,5 +1,6 @@
 #include "engine/core/ScriptReader.h"
 
+#include "engine/core/FileIo.h"
 #include "engine/core/Files.h"
 
 namespace engine {
@@ -79,8 +80,9 @@ bool ScriptReader::Read(std::string_view text, std::string_view fileName, std::v
 }
 
 bool ScriptReader::Load(const std::string& path, std::string& text, std::string& error) {
-  if (!Files::ReadOutsideText(path, text)) {
-    error = path + ": cannot read";
+  std::string why;
+  if (!Files::ReadOutsideText(path, text, why, detail::kTextStoreLimit)) {
+    error = path + ": cannot read" + (why.empty() ? "" : ": " + why);
     return false;
   }
   return true;

@@ -33,7 +33,8 @@ class ScriptReader {
   // first line that cannot be read (a quote left open); lines is then left untouched.
   static bool Read(std::string_view text, std::string_view fileName, std::vector<ScriptLine>& lines,
                    std::string& error);
-  // A script file's text; an unreadable file gives "FILE: cannot read".
+  // A script file's text: a regular file of at most 16 MiB, read without blocking. A missing
+  // file gives "FILE: cannot read", another that cannot be read "FILE: cannot read: why".
   static bool Load(const std::string& path, std::string& text, std::string& error);
   // "FILE:LINE: what".
   static std::string Error(std::string_view fileName, int line, std::string_view what);

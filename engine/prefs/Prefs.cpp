@@ -23,6 +23,8 @@ using Value = std::variant<int32_t, float, std::string>;
 using Store = std::map<std::string, Value, std::less<>>;
 
 struct PrefsState {
+  // Held through a whole save, so that files are replaced in the order of their snapshots.
+  std::mutex saveMutex;
   std::mutex mutex;
   Store values;
   std::string path;  // empty: memory only
@@ -118,8 +120,10 @@ std::optional<Value> ReadEntry(const nlohmann::json& entry) {
   return std::nullopt;
 }
 
-// The whole file or nothing: one bad entry makes it unreadable as preferences.
-std::optional<Store> ParseStore(const std::string& text, std::string& why) {
+// Every entry that reads cleanly; the keys of those that do not go to `bad`. Nullopt when the
+// text is not a JSON object at all.
+std::optional<Store> ParseStore(const std::string& text, std::string& why,
+                                std::vector<std::string>& bad) {
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
     why = "not valid JSON";
@@ -133,10 +137,14 @@ std::optional<Store> ParseStore(const std::string& text, std::string& why) {
   for (auto it = doc.begin(); it != doc.end(); ++it) {
     std::optional<Value> value = ReadEntry(it.value());
     if (!value) {
-      why = "entry \"" + it.key() + "\" is not [type, value] of int, float or text";
-      return std::nullopt;
+      bad.push_back(it.key());
+      continue;
     }
     store.emplace(it.key(), std::move(*value));
+  }
+  if (!bad.empty()) {
+    why = std::to_string(bad.size()) + (bad.size() == 1 ? " entry is" : " entries are") +
+          " not [type, value] of int, float or text";
   }
   return store;
 }
@@ -201,6 +209,7 @@ std::vector<std::string> Prefs::Keys() {
 
 bool Prefs::Open(const std::string& dataFolder) {
   auto& s = State();
+  std::lock_guard saving(s.saveMutex);
   std::lock_guard lock(s.mutex);
   s.values.clear();
   s.path.clear();
@@ -211,10 +220,11 @@ bool Prefs::Open(const std::string& dataFolder) {
     Debug::LogError("preferences: cannot create folder " + dataFolder + ": " + ec.message());
   }
   std::string path = (fs::path(dataFolder) / "prefs.json").string();
+  detail::SweepStaleTemporaries(path);
 
   std::string text, error;
   bool missing = false;
-  if (!detail::ReadWholeFile(path, text, &error, &missing)) {
+  if (!detail::ReadWholeFile(path, text, &error, &missing, detail::kTextStoreLimit)) {
     if (missing) {
       s.path = path;
       return true;
@@ -225,26 +235,45 @@ bool Prefs::Open(const std::string& dataFolder) {
   }
 
   std::string why;
-  std::optional<Store> store = ParseStore(text, why);
-  if (store) {
+  std::vector<std::string> bad;
+  std::optional<Store> store = ParseStore(text, why, bad);
+  if (store && bad.empty()) {
     s.values = std::move(*store);
     s.path = path;
     return true;
+  }
+  constexpr size_t kNamed = 10;
+  for (size_t i = 0; i < bad.size() && i < kNamed; ++i) {
+    Debug::LogError("preferences: entry \"" + bad[i] +
+                    "\" is not [type, value] of int, float or text; skipped");
+  }
+  if (bad.size() > kNamed) {
+    Debug::LogError("preferences: " + std::to_string(bad.size() - kNamed) +
+                    " more entries skipped");
   }
   std::optional<std::string> aside = MoveAside(path);
   if (!aside) {
     Debug::LogError("preferences: " + path + " is unreadable (" + why +
                     ") and could not be moved aside; keeping them in memory only");
+    if (store) s.values = std::move(*store);
     return false;
   }
-  Debug::LogError("preferences: " + path + " is unreadable (" + why + "); moved to " + *aside +
-                  ", starting empty");
+  if (store) {
+    Debug::LogError("preferences: " + path + " is partly unreadable (" + why + "); moved to " +
+                    *aside + ", keeping the " + std::to_string(store->size()) +
+                    " entries that read");
+    s.values = std::move(*store);
+  } else {
+    Debug::LogError("preferences: " + path + " is unreadable (" + why + "); moved to " + *aside +
+                    ", starting empty");
+  }
   s.path = path;
   return false;
 }
 
 void Prefs::Save() {
   auto& s = State();
+  std::lock_guard saving(s.saveMutex);
   std::string path, text;
   {
     std::lock_guard lock(s.mutex);

@@ -23,11 +23,15 @@ class Prefs {
   static std::vector<std::string> Keys();  // sorted
 
   // Replaces the store with dataFolder/prefs.json and saves there from then on. A missing file
-  // starts empty. A file that cannot be read as preferences is moved aside to
-  // prefs.json.corrupt (never overwritten; a free prefs.json.corrupt.N is taken if that exists),
-  // an error is logged, the store starts empty and false is returned.
+  // starts empty. Only a regular file of at most 16 MiB is read; anything else is left where it
+  // is, an error is logged and the store stays in memory only. A file that does not read as
+  // preferences, wholly or in some entries, is moved aside to prefs.json.corrupt (never
+  // overwritten; a free prefs.json.corrupt.N is taken if that exists), an error names each bad
+  // entry, the store keeps the entries that read, and false is returned. Temporary files of
+  // saves killed before their rename are removed.
   static bool Open(const std::string& dataFolder);
-  // Writes the file atomically if one is open; failures are logged.
+  // Writes the file atomically if one is open; failures are logged. Concurrent saves are
+  // serialised, so the file ends as the last snapshot taken.
   static void Save();
   // Forgets every key and detaches from any file: for tests.
   static void UseMemoryOnly();

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
@@ -47,6 +53,8 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
       {{"--fps", "0"}, "--fps"},         {{"--seconds", "abc"}, "--seconds"}, {{"--screen", "960"}, "--screen"},
       {{"--platform", "ios"}, "ios"},    {{"--date", "2026-13-01"}, "--date"}, {{"--bogus", "1"}, "--bogus"},
       {{"--data"}, "needs a value"},     {{"stray"}, "stray"},
+      {{"--bogus"}, "unknown option --bogus"}, {{"--seed", "1", "--bogus"}, "unknown option --bogus"},
+      {{"--scene", ""}, "--scene needs a scene name"}, {{"--input", ""}, "--input needs a file"},
   };
   for (auto& c : cases) {
     app::Options o;
@@ -59,6 +67,17 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
   EXPECT_EQ(o.screenWidth, 480);
   EXPECT_EQ(o.screenHeight, 320);
   EXPECT_EQ(o.seed, 7u);
+  EXPECT_FALSE(o.quiet);
+  EXPECT_TRUE(Parse({"--quiet", "--seconds", "1"}).quiet);
+}
+
+TEST(CommandLine, HelpListsEveryOptionWithItsDefault) {
+  std::string help = app::Help();
+  for (const char* option : {"--data", "--scene", "--seconds", "--fps", "--seed", "--screen", "--input", "--host",
+                             "--trace", "--platform", "--date", "--quiet"})
+    EXPECT_NE(help.find(std::string("  ") + option), std::string::npos) << option;
+  for (const char* fact : {"default Splash", "default 30", "default 60", "default 960x640", "default android"})
+    EXPECT_NE(help.find(fact), std::string::npos) << fact;
 }
 
 TEST(Runner, TracesTheEntrySceneAndQuitAndSavesPrefs) {
@@ -98,4 +117,125 @@ TEST(Runner, BadScriptExitsTwoNamingFileAndLineAndWritesNothing) {
   EXPECT_EQ(rc, 2);
   EXPECT_NE(err.str().find("input.txt:2"), std::string::npos) << err.str();
   EXPECT_FALSE(fs::exists(data));
+}
+
+namespace {
+
+int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+}  // namespace
+
+// Each refusal is one line and exit 2, and the data folder is neither made nor touched.
+TEST(Runner, UnusableArgumentsExitTwoWithOneLineAndWriteNothing) {
+  TempDir dir;
+  auto data = dir.path / "data";
+  auto folder = dir.path / "folder";
+  fs::create_directories(folder);
+  auto pipe = dir.path / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  auto endless = dir.path / "endless";
+  fs::create_symlink("/dev/zero", endless);
+  auto huge = dir.path / "huge.txt";
+  std::ofstream(huge) << "at 1 tap 1 1\n";
+  fs::resize_file(huge, (size_t{16} << 20) + 1);
+  auto file = dir.path / "file";
+  std::ofstream(file) << "x";
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  } cases[] = {
+      {{"--scene", "NoSuch"}, "trio: --scene NoSuch: no such scene"},
+      {{"--input", folder.string()}, folder.string() + ": cannot read: is a folder"},
+      {{"--input", pipe.string()}, pipe.string() + ": cannot read: not a regular file"},
+      {{"--input", endless.string()}, endless.string() + ": cannot read: not a regular file"},
+      {{"--input", huge.string()}, huge.string() + ": cannot read: larger than 16 MiB"},
+      {{"--host", pipe.string()}, pipe.string() + ": cannot read: not a regular file"},
+      {{"--host", huge.string()}, huge.string() + ": cannot read: larger than 16 MiB"},
+      {{"--trace", (dir.path / "none" / "t.jsonl").string()}, "cannot write the trace"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    c.args.insert(c.args.end(), {"--data", data.string()});
+    std::ostringstream err;
+    EXPECT_EQ(app::Run(Parse(c.args), err), 2);
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    EXPECT_EQ(Lines(err.str()), 1) << err.str();
+    EXPECT_FALSE(fs::exists(data));
+  }
+  const std::pair<fs::path, std::string> badData[] = {
+      {file, "trio: --data " + file.string() + ": not a folder"},
+      {file / "sub", "trio: --data " + (file / "sub").string() + ": cannot be made: " + file.string() +
+                         " is not a folder"},
+  };
+  for (const auto& [where, says] : badData) {
+    std::ostringstream err;
+    EXPECT_EQ(app::Run(Parse({"--data", where.string(), "--seconds", "1"}), err), 2);
+    EXPECT_EQ(err.str(), says + "\n");
+    EXPECT_EQ(ReadAll(file), "x");
+  }
+  if (::geteuid() != 0) {
+    auto locked = dir.path / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    std::ostringstream err;
+    EXPECT_EQ(app::Run(Parse({"--data", locked.string(), "--seconds", "1"}), err), 2);
+    EXPECT_EQ(err.str(), "trio: --data " + locked.string() + ": not writable\n");
+    fs::permissions(locked, fs::perms::owner_all);
+  }
+}
+
+TEST(Runner, LogsTheRunOnStandardErrorUnlessQuiet) {
+  TempDir dir;
+  auto data = dir.path / "data";
+  auto trace = dir.path / "trace.jsonl";
+  std::ostringstream err;
+  ASSERT_EQ(app::Run(Parse({"--seconds", "4", "--data", data.string(), "--trace", trace.string(),
+                            "--date", "2026-12-26"}),
+                     err),
+            0);
+  const std::string text = err.str();
+  for (const std::string& part : {std::string("trio: [0s] scene Splash\n"), std::string("] scene StartMenuUI\n"),
+                                  std::string("trio: [4s] the time is up after 240 frames\n"),
+                                  "trio: preferences in " + (data / "prefs.json").string() + "; trace in " +
+                                      trace.string() + "\n"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\nin:\n" << text;
+  EXPECT_LE(Lines(text), 10) << text;
+
+  std::ostringstream quiet;
+  ASSERT_EQ(app::Run(Parse({"--seconds", "1", "--data", data.string(), "--quiet"}), quiet), 0);
+  EXPECT_EQ(quiet.str(), "");
+}
+
+// The error of a preference file moved aside is the run's first line, in the trace and on stderr.
+TEST(Runner, TracesEveryLogLineFromTheStart) {
+  TempDir dir;
+  auto data = dir.path / "data";
+  fs::create_directories(data);
+  std::ofstream(data / "prefs.json") << R"({"Gold": ["int", "x"], "Coin": ["int", 5]})";
+  auto trace = dir.path / "trace.jsonl";
+  std::ostringstream err;
+  ASSERT_EQ(app::Run(Parse({"--seconds", "1", "--data", data.string(), "--trace", trace.string()}), err), 0);
+  std::ifstream in(trace);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first.rfind(R"({"t":0,"frame":0,"ev":"log","level":"error","text":"preferences: entry \"Gold\")", 0), 0u)
+      << first;
+  EXPECT_NE(err.str().find("error: preferences: entry \"Gold\""), std::string::npos) << err.str();
+  EXPECT_TRUE(fs::exists(data / "prefs.json.corrupt"));
+  EXPECT_NE(ReadAll(data / "prefs.json").find(R"("Coin": ["int", 5])"), std::string::npos);
+}
+
+TEST(Runner, TraceTimeIsTheFrameCountOverTheRate) {
+  TempDir dir;
+  auto trace = dir.path / "trace.jsonl";
+  for (const auto& [fps, seconds, quit] : {std::tuple{"60", "5", R"({"t":5,"frame":300,"ev":"quit"})"},
+                                          std::tuple{"30", "7", R"({"t":7,"frame":210,"ev":"quit"})"},
+                                          std::tuple{"1000", "3", R"({"t":3,"frame":3000,"ev":"quit"})"}}) {
+    std::ostringstream err;
+    ASSERT_EQ(app::Run(Parse({"--seconds", seconds, "--fps", fps, "--data", (dir.path / "data").string(),
+                              "--trace", trace.string(), "--quiet"}),
+                       err),
+              0);
+    EXPECT_NE(ReadAll(trace).find(quit), std::string::npos) << fps;
+  }
 }

@@ -207,7 +207,8 @@ TEST_F(BattleTest, ATriggerSpawnsWhenThePlayerComesAndTopsUpBelowItsMinimum) {
   EXPECT_EQ(trigger->SpawnedNum(), first) << "no top-up while more than minEnemy live";
   for (auto& [key, enemy] : scene->GetEnemies()) enemy->SetHP(0);
   sim.Frames(1);
-  EXPECT_EQ(trigger->CurrentEnemyNum(), 0) << "each death reported back through its point";
+  // The trigger's once-a-second top-up may fall in that frame; the dead no longer count.
+  EXPECT_EQ(trigger->CurrentEnemyNum(), trigger->SpawnedNum() - first) << "each death reported back through its point";
   sim.Seconds(1.1);
   EXPECT_GT(trigger->SpawnedNum(), first);
 }

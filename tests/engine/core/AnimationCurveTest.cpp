@@ -9,7 +9,7 @@ namespace {
 
 TEST(AnimationCurve, EmptyAndSingleKeyCurves) {
   EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0);
-  AnimationCurve one({Keyframe(2, 7)});
+  AnimationCurve one({Keyframe{2, 7}});
   EXPECT_EQ(one.Evaluate(-10), 7);
   EXPECT_EQ(one.Evaluate(2), 7);
   EXPECT_EQ(one.Evaluate(10), 7);
@@ -39,9 +39,9 @@ TEST(AnimationCurve, EaseInOutFollowsSmoothStep) {
 TEST(AnimationCurve, HermiteUsesEachSideTangent) {
   // Out-tangent 0 at the left, in-tangent 3 at the right, over one second:
   // h01 + 3 * h11 at s = 0.5 is 0.5 + 3 * (-0.125).
-  AnimationCurve c({Keyframe(0, 0, 99, 0), Keyframe(1, 1, 3, 99)});
+  AnimationCurve c({Keyframe{0, 0, 99, 0}, Keyframe{1, 1, 3, 99}});
   EXPECT_NEAR(c.Evaluate(0.5f), 0.125f, 1e-6f);
-  AnimationCurve step({Keyframe(0, 1, 0, Mathf::Infinity), Keyframe(1, 5)});
+  AnimationCurve step({Keyframe{0, 1, 0, Mathf::Infinity}, Keyframe{1, 5}});
   EXPECT_EQ(step.Evaluate(0.9f), 1);
   EXPECT_EQ(step.Evaluate(1), 5);
 }
@@ -55,9 +55,9 @@ TEST(AnimationCurve, KeysStaySortedAndUnique) {
   EXPECT_EQ(c.AddKey(2, 99), -1);
   ASSERT_EQ(c.length(), 4);
   EXPECT_EQ(c.keys()[2].value, 20);
-  EXPECT_EQ(c.MoveKey(0, Keyframe(5, 50)), 3);
+  EXPECT_EQ(c.MoveKey(0, Keyframe{5, 50}), 3);
   EXPECT_EQ(c.keys().back().value, 50);
-  AnimationCurve unsorted({Keyframe(2, 2), Keyframe(1, 1), Keyframe(2, 3)});
+  AnimationCurve unsorted({Keyframe{2, 2}, Keyframe{1, 1}, Keyframe{2, 3}});
   ASSERT_EQ(unsorted.length(), 2);
   EXPECT_EQ(unsorted.keys()[0].time, 1);
   EXPECT_EQ(unsorted.keys()[1].value, 2);

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -139,43 +147,164 @@ TEST_F(PrefsTest, MissingFileStartsEmptyAndMemoryOnlyNeverWrites) {
   EXPECT_FALSE(fs::exists(dir_ / "new" / "prefs.json"));
 }
 
-TEST_F(PrefsTest, UnreadableFilesAreMovedAsideNeverOverwritten) {
-  const std::string bad[] = {
-      "{not json",
-      "[1, 2]",
-      R"({"Coin": 5})",
-      R"({"Coin": ["int"]})",
-      R"({"Coin": ["int", 1.5]})",
-      R"({"Coin": ["int", 3000000000]})",
-      R"({"Coin": ["long", 5]})",
-      R"({"Name": ["text", 5]})",
-      R"({"Speed": ["float", "fast"]})",
-      R"({"Ok": ["int", 1], "Coin": ["int", 5, 6]})",
+TEST_F(PrefsTest, UnreadableFilesAreMovedAsideKeepingTheEntriesThatRead) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> kept;
+    std::vector<std::string> badEntries;
   };
-  for (const std::string& text : bad) {
-    SCOPED_TRACE(text);
+  const Case cases[] = {
+      {"{not json", {}, {}},
+      {"[1, 2]", {}, {}},
+      {R"({"Coin": 5})", {}, {"Coin"}},
+      {R"({"Coin": ["int"]})", {}, {"Coin"}},
+      {R"({"Coin": ["int", 1.5]})", {}, {"Coin"}},
+      {R"({"Coin": ["int", 3000000000]})", {}, {"Coin"}},
+      {R"({"Coin": ["long", 5]})", {}, {"Coin"}},
+      {R"({"Name": ["text", 5]})", {}, {"Name"}},
+      {R"({"Speed": ["float", "fast"]})", {}, {"Speed"}},
+      {R"({"Ok": ["int", 1], "Coin": ["int", 5, 6]})", {"Ok"}, {"Coin"}},
+      {R"({"Gold": ["int", "x"], "Lname": ["text", "Main Camera"], "Level": ["int", 7],
+           "Map": ["text"]})",
+       {"Level", "Lname"},
+       {"Gold", "Map"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    Write(File(), text);
+    Write(File(), c.text);
     LogCapture log;
     EXPECT_FALSE(Prefs::Open(dir_.string()));
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(Prefs::Keys().empty());
+    EXPECT_EQ(Prefs::Keys(), c.kept);
+    for (const std::string& key : c.badEntries)
+      EXPECT_TRUE(log.Contains("entry \"" + key + "\"", LogLevel::Error)) << key;
+    EXPECT_TRUE(log.Contains("moved to", LogLevel::Error));
     EXPECT_FALSE(fs::exists(File()));
-    EXPECT_EQ(Slurp(dir_ / "prefs.json.corrupt"), text);
+    EXPECT_EQ(Slurp(dir_ / "prefs.json.corrupt"), c.text);
 
+    // The next save writes what was kept and leaves the file set aside alone.
     Prefs::SetInt("Coin", 9);
     Prefs::Save();
-    EXPECT_EQ(Slurp(dir_ / "prefs.json.corrupt"), text);
-    EXPECT_EQ(Slurp(File()), R"({"Coin": ["int", 9]})");
+    EXPECT_EQ(Slurp(dir_ / "prefs.json.corrupt"), c.text);
+    ASSERT_TRUE(Prefs::Open(dir_.string()));
+    std::vector<std::string> expected = c.kept;
+    expected.push_back("Coin");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Prefs::Keys(), expected);
+    EXPECT_EQ(Prefs::GetInt("Coin"), 9);
   }
+  EXPECT_EQ(Prefs::GetInt("Level"), 7);
+  EXPECT_EQ(Prefs::GetString("Lname"), "Main Camera");
 
   // A second bad file does not replace the first one set aside.
   Write(File(), "again bad");
   LogCapture log;
   EXPECT_FALSE(Prefs::Open(dir_.string()));
-  EXPECT_EQ(Slurp(dir_ / "prefs.json.corrupt"), bad[std::size(bad) - 1]);
+  EXPECT_EQ(Slurp(dir_ / "prefs.json.corrupt"), cases[std::size(cases) - 1].text);
   EXPECT_EQ(Slurp(dir_ / "prefs.json.corrupt.1"), "again bad");
+}
+
+TEST_F(PrefsTest, ManyBadEntriesAreNamedUpToTenThenCounted) {
+  std::string text = "{";
+  for (int i = 0; i < 25; ++i) text += "\"K" + std::to_string(i) + "\": 1, ";
+  text += "\"Good\": [\"int\", 1]}";
+  Write(File(), text);
+  LogCapture log;
+  EXPECT_FALSE(Prefs::Open(dir_.string()));
+  EXPECT_EQ(Prefs::Keys(), std::vector<std::string>{"Good"});
+  EXPECT_LE(log.Count(LogLevel::Error), 12);
+  EXPECT_TRUE(log.Contains("15 more entries skipped", LogLevel::Error));
+}
+
+// What cannot be a preference file is refused at once and left where it is; the store stays in
+// memory so that no save replaces it.
+TEST_F(PrefsTest, OnlyARegularFileOfBoundedSizeIsRead) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "not a regular file"},
+      {"named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "not a regular file"},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+      {"oversized file",
+       [](const fs::path& p) {
+         Write(p, "{}");
+         fs::resize_file(p, (size_t{16} << 20) + 1);
+       },
+       "larger than 16 MiB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    c.make(File());
+    Prefs::SetInt("Coin", 3);
+    LogCapture log;
+    EXPECT_FALSE(Prefs::Open(dir_.string()));
+    EXPECT_TRUE(log.Contains(c.reason, LogLevel::Error)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    EXPECT_FALSE(Prefs::IsOpen());
+    EXPECT_TRUE(Prefs::Keys().empty());
+    Prefs::SetInt("Coin", 4);
+    Prefs::Save();
+    EXPECT_TRUE(fs::exists(fs::symlink_status(File())));
+    EXPECT_FALSE(fs::exists(dir_ / "prefs.json.corrupt"));
+  }
+  EXPECT_EQ(fs::file_size(File()), (size_t{16} << 20) + 1);
+}
+
+// A pid that has just exited and been reaped: a writer killed before its rename.
+pid_t DeadPid() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(PrefsTest, TemporariesOfKilledSavesAreSweptOnOpenAndSave) {
+  auto temp = [&](const std::string& file, long pid, int n) {
+    return dir_ / ("." + file + ".tmp." + std::to_string(pid) + "." + std::to_string(n));
+  };
+  pid_t dead = DeadPid();
+  const fs::path stale[] = {temp("prefs.json", dead, 0), temp("prefs.json", dead, 17),
+                            temp("prefs.json", ::getpid(), 999999)};
+  const fs::path kept[] = {temp("prefs.json", 1, 0),  // a live process may be writing it
+                           temp("save.dat", dead, 0), dir_ / ".prefs.json.tmp.x.0",
+                           dir_ / "prefs.json.tmp"};
+  for (const fs::path& p : stale) Write(p, "{}");
+  for (const fs::path& p : kept) Write(p, "{}");
+  ASSERT_TRUE(Prefs::Open(dir_.string()));
+  for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+  for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+
+  Write(stale[0], "{}");
+  Prefs::SetInt("Coin", 1);
+  Prefs::Save();
+  EXPECT_FALSE(fs::exists(stale[0]));
+  for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+  EXPECT_EQ(Slurp(File()), R"({"Coin": ["int", 1]})");
+}
+
+TEST_F(PrefsTest, ConcurrentSavesLeaveTheLastSnapshotOnDisk) {
+  ASSERT_TRUE(Prefs::Open(dir_.string()));
+  for (int round = 0; round < 200; ++round) {
+    std::thread a([round] {
+      Prefs::SetInt("Gen", 2 * round);
+      Prefs::Save();
+    });
+    std::thread b([round] {
+      Prefs::SetInt("Gen", 2 * round + 1);
+      Prefs::Save();
+    });
+    a.join();
+    b.join();
+    ASSERT_EQ(Slurp(File()), "{\"Gen\": [\"int\", " + std::to_string(Prefs::GetInt("Gen")) + "]}")
+        << "round " << round;
+  }
 }
 
 TEST_F(PrefsTest, WellFormedFileLoads) {

@@ -160,3 +160,46 @@ TEST(Routines, CannotStartOnInactiveObject) {
   EXPECT_FALSE(w->StartCoroutine(w->Forever()));
   EXPECT_TRUE(sim.log().Contains("inactive", LogLevel::Warning));
 }
+
+// The clocks are the frame count over the rate: no 32-bit sums that drift.
+TEST(Clock, ReadsExactlyFromTheFrameCountAcrossScaleAndRateChanges) {
+  Sim sim;  // 60 fps
+  sim.Frames(300);
+  EXPECT_EQ(Time::timeAsDouble(), 5.0);
+  EXPECT_EQ(Time::time(), 5.0f);
+  EXPECT_EQ(Time::unscaledTimeAsDouble(), 5.0);
+  Time::SetTimeScale(0.5f);
+  sim.Frames(60);
+  EXPECT_EQ(Time::timeAsDouble(), 5.5);
+  EXPECT_EQ(Time::unscaledTimeAsDouble(), 6.0);
+  Time::SetTimeScale(1);
+  sim.rt().SetFrameRate(30);
+  sim.Frames(3000);
+  EXPECT_EQ(Time::timeAsDouble(), 105.5);
+  EXPECT_EQ(Time::unscaledTimeAsDouble(), 106.0);
+  EXPECT_EQ(Time::deltaTime(), 1.0f / 30);
+}
+
+// 1.2f is a little over 1.2; a wait of it still ends on the frame that reaches 1.2 s.
+TEST(Clock, FloatDelaysEndOnTheFrameOfTheirDecimalTime) {
+  Sim sim;
+  Waiter* w = nullptr;
+  sim.Author([&] { w = MakeWaiter(); });
+  sim.Frames(1);
+  w->StartCoroutine(w->Scaled(1.2f));
+  w->StartCoroutine(w->Real(0.7f));
+  auto ended = [w] {
+    std::vector<std::string> out;
+    for (const std::string& g : w->got)
+      if (g.rfind("late", 0) != 0) out.push_back(g);
+    return out;
+  };
+  sim.Frames(41);
+  EXPECT_EQ(ended(), std::vector<std::string>{});
+  sim.Frames(1);  // 0.7 s after
+  EXPECT_EQ(ended(), std::vector<std::string>{"real"});
+  sim.Frames(29);
+  EXPECT_EQ(ended().size(), 1u);
+  sim.Frames(1);  // 1.2 s after
+  EXPECT_EQ(ended(), (std::vector<std::string>{"real", "scaled"}));
+}

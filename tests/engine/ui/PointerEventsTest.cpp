@@ -297,6 +297,8 @@ struct HandlerAction {
   Log expected;    // what the first element gets
 };
 
+void PrintTo(const HandlerAction& a, std::ostream* os) { *os << a.name; }
+
 class HandlerActions : public UiTest, public ::testing::WithParamInterface<HandlerAction> {};
 
 TEST_P(HandlerActions, LeaveTheEventSystemReadyForTheNextElement) {
