@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "arena/core/FadeAnimationScript.h"
+#include "arena/hud/OstrelUIScript.h"
 #include "arena/hud/StartMenuUIScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
@@ -137,6 +138,21 @@ TEST_F(StartMenuTest, ContinueReadsTheSaveAndADamagedOneStartsFreshWeaponsOnce) 
   EXPECT_TRUE(SceneChangesWithin(1));
   EXPECT_EQ(Scene(), "MapUI");
   EXPECT_TRUE(State().WeaponsInited());
+}
+
+}  // namespace
+
+namespace {
+
+using front_test::FrontTest;
+
+TEST_F(FrontTest, TheMakerSplashOpensTheStartScreenAfterThreeSeconds) {
+  GlobalValue::SetUITpyeAppear(0);
+  sim->LoadScene("Ostrel", [] { engine::GameObject::Create("Ostrel")->AddComponent<OstrelUIScript>(); });
+  sim->Frames(2);
+  EXPECT_FALSE(SceneChangesWithin(2.9));
+  EXPECT_TRUE(SceneChangesWithin(0.2));
+  EXPECT_EQ(Scene(), "StartMenuUI");
 }
 
 }  // namespace
