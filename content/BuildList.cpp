@@ -12,6 +12,7 @@
 #include "content/arena/ArenaResources.h"
 #include "content/arena/BattleScenes.h"
 #include "content/arena/FrontScenes.h"
+#include "content/party/ArenaGameScenes.h"
 #include "content/party/PartyScenes.h"
 #include "content/shell/ShellScenes.h"
 #include "content/survival/SurvivalScenes.h"
@@ -74,9 +75,14 @@ void RegisterScenes(engine::Runtime& runtime) {
   // The party hub, its games and the tournament results.
   runtime.RegisterScene("Intro", BuildIntro);
   runtime.RegisterScene("menu", BuildPartyMenu);
-  for (const char* name : {"Soccer", "Sumo", "SeaBattle", "Ghost", "Bumpercar", "ColorDash", "BoxGame", "Ninja",
-                           "ChikkenGame", "BankGame", "BomberGame", "SampleScene"})
+  for (const char* name : {"Soccer", "Sumo", "SeaBattle", "Ghost", "Bumpercar"})
     runtime.RegisterScene(name, Placeholder);
+  runtime.RegisterScene("ColorDash", BuildColorDash);
+  runtime.RegisterScene("BoxGame", BuildBoxGame);
+  runtime.RegisterScene("Ninja", Placeholder);
+  runtime.RegisterScene("ChikkenGame", BuildChikkenGame);
+  runtime.RegisterScene("BankGame", BuildBankGame);
+  for (const char* name : {"BomberGame", "SampleScene"}) runtime.RegisterScene(name, Placeholder);
   for (int i = 2; i <= 4; ++i) runtime.RegisterScene("RunMap" + std::to_string(i), Placeholder);
   for (int i = 1; i <= 8; ++i) runtime.RegisterScene("TankMap" + std::to_string(i), Placeholder);
   for (int i = 1; i <= 2; ++i) runtime.RegisterScene("TankDeathmatch" + std::to_string(i), Placeholder);
