@@ -46,7 +46,8 @@ void CharacterSystem::FrameStep() {
 void CharacterSystem::CharacterFrame() {
   currentSendingRate = SendRate;
   GameManager* manager = Bastio::gameManager.get();
-  IsMine = manager && manager->UserID == UserID.get() && NetID != -1;
+  // The user id alone would also claim the copies another client of this device holds.
+  IsMine = manager && manager->UserID == UserID.get() && NetID != -1 && (isLocalPlayer() || hasAuthority());
   if (!isSeeAround && NetID == -1) currentSendingRate = FarSendRate;
   CharacterMotor* motor = Motor.get();
   if (motor) {

@@ -1,3 +1,7 @@
+#include "party/arena_games/box/BoxGameController.h"
+#include "party/arena_games/carry/CarryGames.h"
+#include "party/arena_games/carry/MoneySpawner.h"
+#include "party/arena_games/carry/RoadTraffic.h"
 #include "party/hub/MenuController.h"
 #include "party/hub/PartyBoard.h"
 #include "party/hub/TournamentScript.h"
@@ -31,6 +35,22 @@ std::vector<SceneContents> PartyScenes() {
        {"Main Camera", "Coin", "Canvas/Timer", "Canvas/GameOver/Buttons/Menu"},
        {"MainCamera", "Coin"},
        {Has<PartyBoardController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"ChikkenGame",
+       {"Main Camera", "LaneMiddle", "LaneMiddleEnd", "Chikken", "HitControllerPlayerRed",
+        "HitControllerPlayerBlueBot", "Canvas/Timer", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Chikken"},
+       {Has<ChickenGameController>("Main Camera"), Has<Service>("Main Camera"),
+        Has<CarSpawner>("LaneMiddle"), Has<CarRemover>("LaneMiddleEnd")}},
+      {"BankGame",
+       {"Main Camera", "LaneMiddle", "Money1", "Money6", "Canvas/Timer",
+        "Canvas/GameOver/Tie"},
+       {"MainCamera"},
+       {Has<BankgameController>("Main Camera"), Has<MoneySpawner>("Main Camera"),
+        Has<CarSpawner>("LaneMiddle")}},
+      {"BoxGame",
+       {"Main Camera", "MysteryBox", "MysteryBox/Bomb", "Button", "ButtonPicture", "ButtonUp", "Canvas/Timer"},
+       {"MainCamera", "Button"},
+       {Has<BoxGameController>("Main Camera"), Has<Service>("Main Camera")}},
   };
 }
 

@@ -1,6 +1,7 @@
 // Pages opened and closed by name, the pop-up questions, the skins and the cursor lock.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Sim.h"
@@ -113,10 +114,12 @@ TEST_F(PanelsTest, SkinsByIndexAndTheCursorLock) {
   MouseLock::SetMouseLocked(true);
   EXPECT_TRUE(MouseLock::MouseLocked());
   EXPECT_TRUE(TouchInput::cursorLocked());
+  EXPECT_FALSE(Input::cursorVisible());
   MouseLock::IsMobileControl = true;
   MouseLock::SetMouseLocked(true);
   EXPECT_FALSE(MouseLock::MouseLocked());
   EXPECT_FALSE(TouchInput::cursorLocked());
+  EXPECT_TRUE(Input::cursorVisible());
   MouseLock::IsMobileControl = false;
 }
 
