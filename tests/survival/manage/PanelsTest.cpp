@@ -124,3 +124,28 @@ TEST_F(PanelsTest, SkinsByIndexAndTheCursorLock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelsTest, AShownPageGetsAFreshAnimatorAndOpensIt) {
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddParameter("Open", AnimatorControllerParameterType::Bool);
+  Animator* first = nullptr;
+  sim.Author([&] {
+    first = menu->gameObject()->AddComponent<Animator>();
+    first->controller = controller;
+  });
+  sim.Frames(1);
+  EXPECT_TRUE(menu->hasAnimator);
+  manager->OpenPanelByName("Shop");  // the menu page hides: its animator goes
+  EXPECT_EQ(menu->GetComponent<Animator>(), nullptr);
+  manager->OpenPanelByName("Main");
+  Animator* again = menu->GetComponent<Animator>();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->controller, controller);
+  EXPECT_TRUE(again->GetBool("Open"));
+  sim.LoadScene("Elsewhere", [] {});  // pages torn down with their scene
+  sim.Frames(1);
+}
+
+}  // namespace
