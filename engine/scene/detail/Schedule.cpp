@@ -125,11 +125,11 @@ void Schedule::Clear() {
   retired_ = 0;
 }
 
-void Schedule::TakeDue(Pass pass, double now, double real, int frame, std::vector<Due>& out) {
+void Schedule::TakeDue(Pass pass, double key, double now, double real, int frame, std::vector<Due>& out) {
   auto takeAll = [&](std::vector<Scheduled*>& list) {
     for (Scheduled* e : list) {
       e->queue = Scheduled::Queue::None;
-      out.push_back({now, e->seq, e});
+      out.push_back({key, e->seq, e});
     }
     list.clear();
   };
@@ -142,13 +142,13 @@ void Schedule::TakeDue(Pass pass, double now, double real, int frame, std::vecto
   }
   while (real_.DueBy(real)) {
     Scheduled& e = real_.Pop();
-    out.push_back({now, e.seq, &e});
+    out.push_back({key, e.seq, &e});
   }
   size_t kept = 0;
   for (Scheduled* e : nextFrame_) {
     if (e->dueFrame <= frame) {
       e->queue = Scheduled::Queue::None;
-      out.push_back({now, e->seq, e});
+      out.push_back({key, e->seq, e});
     } else {
       e->place = kept;
       nextFrame_[kept++] = e;
@@ -176,7 +176,7 @@ void Schedule::TakeDue(Pass pass, double now, double real, int frame, std::vecto
       default: break;
     }
     if (ready)
-      out.push_back({now, e->seq, e});
+      out.push_back({key, e->seq, e});
     else
       File(*e, Scheduled::Queue::Polled);
   }
