@@ -75,8 +75,9 @@ void RegisterScenes(engine::Runtime& runtime) {
   // The party hub, its games and the tournament results.
   runtime.RegisterScene("Intro", BuildIntro);
   runtime.RegisterScene("menu", BuildPartyMenu);
-  for (const char* name : {"Soccer", "Sumo", "SeaBattle", "Ghost", "Bumpercar", "ColorDash"})
+  for (const char* name : {"Soccer", "Sumo", "SeaBattle", "Ghost", "Bumpercar"})
     runtime.RegisterScene(name, Placeholder);
+  runtime.RegisterScene("ColorDash", BuildColorDash);
   runtime.RegisterScene("BoxGame", BuildBoxGame);
   runtime.RegisterScene("Ninja", Placeholder);
   runtime.RegisterScene("ChikkenGame", BuildChikkenGame);

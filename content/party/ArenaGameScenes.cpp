@@ -1,6 +1,7 @@
 #include "content/party/ArenaGameScenes.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@
 #include "party/arena_games/carry/HitController.h"
 #include "party/arena_games/carry/MoneySpawner.h"
 #include "party/arena_games/carry/RoadTraffic.h"
+#include "party/arena_games/paint/BoxLifeTime.h"
+#include "party/arena_games/paint/ColorGameController.h"
+#include "party/arena_games/paint/ColorPlayer.h"
+#include "party/arena_games/paint/RocketScript.h"
 #include "party/hub/DestroyByTime.h"
 #include "services/AdsControl.h"
 #include "services/OptionsIntro.h"
@@ -325,9 +330,138 @@ void BuildCarry(const char* scene, bool bank) {
   MatchCanvas(canvas, game, bank ? "01 : 25" : "01 : 00", bank ? "BankMusic" : "ChickenMusic");
 }
 
-// ---- the mystery box --------------------------------------------------------------------
+// ---- paint the floor --------------------------------------------------------------------
+
+struct Paint {
+  engine::Color32 trail, banked;
+};
+constexpr std::array<Paint, 4> kPaints = {{{{255, 140, 140, 255}, {200, 30, 30, 255}},
+                                           {{140, 170, 255, 255}, {30, 60, 200, 255}},
+                                           {{150, 240, 150, 255}, {30, 160, 40, 255}},
+                                           {{255, 240, 140, 255}, {210, 180, 20, 255}}}};
+
+GameObject* RocketsTemplate() {
+  GameObject* stars = Effect("DizzyStars");
+  stars->GetComponent<DestroyByTime>()->LifeTime = ColorPlayer::kStunTime;
+  GameObject* blast = Effect("SmallExplosion");
+  return engine::Runtime::Current().BuildTemplate([stars, blast] {
+    GameObject* volley = GameObject::Create("Rockets");
+    // Four rockets fly off from just outside their firer, one each way.
+    const float angles[] = {0, 90, 180, 270};
+    for (float angle : angles) {
+      float rad = angle * 0.0174532924f;
+      GameObject* rocket = kit::Box2D({.name = "Rocket", .layer = kIgnoreRaycastLayer,
+                                       .position = {0.9f * std::cos(rad), 0.9f * std::sin(rad)}, .size = {0.4f, 0.2f},
+                                       .rotation = angle, .trigger = true, .body = engine::RigidbodyType2D::Kinematic,
+                                       .parent = volley->transform()});
+      auto* script = rocket->AddComponent<RocketScript>();
+      script->DizzyStars = stars;
+      script->SmallExplosion = blast;
+    }
+    volley->AddComponent<DestroyByTime>()->LifeTime = 1;
+  });
+}
+
+ColorPlayer* PaintWalker(int seat, const Vector2& at, bool bot, GameObject* label, GameObject* rockets, GameObject* spark) {
+  std::string name = PartyRules::kPlayerNames[static_cast<size_t>(seat)];
+  // Walkers are on the layer their own rays pass through, so a bot's wandering ray meets walls
+  // and boxes, never itself.
+  GameObject* go = kit::Box2D({.name = name, .tag = "Player", .layer = kIgnoreRaycastLayer, .position = at,
+                               .size = {0.6f, 0.6f}, .body = engine::RigidbodyType2D::Dynamic});
+  auto* body = go->GetComponent<engine::Rigidbody2D>();
+  body->gravityScale = 0;
+  body->drag = 4;
+  body->SetFreezeRotation(true);
+  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* anim = go->AddComponent<engine::Animation>();
+  anim->AddClip(AnimClip("PlayerStopAnimation", 1), {});
+  anim->AddClip(AnimClip("PlayerMoveAnimation", 0.5f), {});
+  auto* player = go->AddComponent<ColorPlayer>();
+  player->i = seat;
+  player->MyColor = kPaints[static_cast<size_t>(seat)].trail;
+  player->BlockColor = kPaints[static_cast<size_t>(seat)].banked;
+  player->BlockName = std::string(kColours[static_cast<size_t>(seat)]) + "Block";
+  player->MoveSpeed = 3;
+  player->IsAIPlayer = bot;
+  player->HorizontalAxys = "Horizontal" + std::to_string(seat + 1);
+  player->VertivcalAxys = "Vertical" + std::to_string(seat + 1);
+  player->Step1 = Clip("Step1", 0.1f);
+  player->Step2 = Clip("Step2", 0.1f);
+  player->GetColor = Clip("GetColor", 0.5f);
+  player->CountTextPrefab = label;
+  player->RocketPrefabPrefab = rockets;
+  player->SparkPrefab = spark;
+  if (bot) {
+    auto* sensor = go->AddComponent<GameObjectSens>();
+    sensor->checkRadius = 30;
+    sensor->CheckLayers = 1 << kItemLayer;
+    player->CheckTarget = sensor;
+  }
+  go->SetActive(false);
+  return player;
+}
+
+GameObject* PaintBox(const char* name, const char* tag, float life, GameObject* star, bool rocket) {
+  return engine::Runtime::Current().BuildTemplate([=] {
+    GameObject* box = kit::Box2D({.name = name, .tag = tag, .layer = kItemLayer, .size = {0.6f, 0.6f}});
+    box->AddComponent<engine::SpriteRenderer>();
+    auto* lifetime = box->AddComponent<BoxLifeTime>();
+    lifetime->LifeTime = life;
+    lifetime->StarObject = star;
+    lifetime->isRocketBox = rocket;
+  });
+}
+
+GameObject* PlusLabel() {
+  return engine::Runtime::Current().BuildTemplate([] {
+    GameObject* root = GameObject::Create("PlusLabel");
+    kit::CanvasBuilder label(root);
+    label.AddText("PlusLabel/Text", "", 36, At(0, 40, 120, 50));
+    root->AddComponent<DestroyByTime>()->LifeTime = 1;
+  });
+}
 
 }  // namespace
+
+void BuildColorDash() {
+  NameLayers();
+  kit::MapTable table = kit::MapTable::Load("party/maps/ColorDash");
+  auto* game = GameCamera<ColorGameController>();
+  game->SpawnSound = Clip("SpawnSound", 0.3f);
+  Vector3 field = table.root().Vec3Or("field", {16, 10, 0});
+  kit::Walls2D({field.x, field.y}, 1, {.name = "Wall", .layer = 0});
+  for (const MapEntry* e : table.All("Floor")) {
+    Vector3 from = e->Vec3("from");
+    int cols = e->Int("cols"), rows = e->Int("rows");
+    float step = e->FloatOr("step", 1);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        // Tiles too are off the bots' rays: the one under a bot would hold the ray's origin.
+        GameObject* tile = kit::Box2D({.name = "Tile", .tag = "ColorBlock", .layer = kIgnoreRaycastLayer,
+                                       .position = {from.x + step * static_cast<float>(c), from.y + step * static_cast<float>(r)},
+                                       .size = {step * 0.9f, step * 0.9f}, .trigger = true});
+        tile->AddComponent<engine::SpriteRenderer>();
+      }
+  }
+  GameObject* star = Effect("Star");
+  GameObject* spark = Effect("Spark");
+  game->ColorBox = PaintBox("ColorBox", "Finish", 8, star, false);
+  game->RocketBox = PaintBox("RocketBox", "Rocket", 7, star, true);
+  for (const MapEntry* e : table.All("BoxPoint")) game->SpawnPosition.emplace_back(kit::Marker(e->name, e->position));
+  GameObject* label = PlusLabel();
+  GameObject* rockets = RocketsTemplate();
+  for (const MapEntry* e : table.All("Seat")) {
+    int seat = e->Int("seat");
+    if (seat < 0 || seat > 3) continue;
+    Vector2 at = Flat(e->position);
+    game->Player[static_cast<size_t>(seat)] = PaintWalker(seat, at, false, label, rockets, spark)->gameObject();
+    if (seat > 0)
+      game->AiPlayer[static_cast<size_t>(seat - 1)] = PaintWalker(seat, at, true, label, rockets, spark)->gameObject();
+  }
+  kit::CanvasBuilder canvas("Canvas");
+  Joysticks(canvas, game);
+  MatchCanvas(canvas, game, "01 : 00", "PaintMusic");
+}
 
 void BuildChikkenGame() { BuildCarry<ChickenGameController>("ChikkenGame", false); }
 

@@ -5,5 +5,6 @@ namespace content {
 void BuildChikkenGame();
 void BuildBankGame();
 void BuildBoxGame();
+void BuildColorDash();
 
 }  // namespace content

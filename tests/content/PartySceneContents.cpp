@@ -2,6 +2,7 @@
 #include "party/arena_games/carry/CarryGames.h"
 #include "party/arena_games/carry/MoneySpawner.h"
 #include "party/arena_games/carry/RoadTraffic.h"
+#include "party/arena_games/paint/ColorGameController.h"
 #include "party/hub/MenuController.h"
 #include "party/hub/PartyBoard.h"
 #include "party/hub/TournamentScript.h"
@@ -51,6 +52,10 @@ std::vector<SceneContents> PartyScenes() {
        {"Main Camera", "MysteryBox", "MysteryBox/Bomb", "Button", "ButtonPicture", "ButtonUp", "Canvas/Timer"},
        {"MainCamera", "Button"},
        {Has<BoxGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"ColorDash",
+       {"Main Camera", "Tile", "Spawn1", "Spawn6", "WallLeft", "Canvas/Timer", "Canvas/GameOver/Buttons/Restart"},
+       {"MainCamera", "ColorBlock"},
+       {Has<ColorGameController>("Main Camera"), Has<Service>("Main Camera")}},
   };
 }
 

@@ -97,21 +97,25 @@ class ArenaGamesRoadTest : public ::testing::Test {
   }
 };
 
-TEST_F(ArenaGamesRoadTest, ChickensMoneyAndTheMysteryBoxPlayedToTheirEndsInAFiveGameTournament) {
-  std::vector<std::string> trace = Run("five", 330);
-  ExpectTournament(trace, {"ChikkenGame", "BankGame", "BoxGame", "BoxGame", "ChikkenGame"}, "five");
+TEST_F(ArenaGamesRoadTest, ChickensMoneyTheMysteryBoxAndPaintPlayedToTheirEndsInAFiveGameTournament) {
+  std::vector<std::string> trace = Run("five", 360);
+  ExpectTournament(trace, {"ChikkenGame", "BankGame", "BoxGame", "ColorDash", "ChikkenGame"}, "five");
   // The bank game runs its whole 85 s clock; the box game its 40 s (both from the start at 1.2 s).
   std::vector<double> bank = TimesOf(trace, Scene("BankGame"));
   std::vector<double> ads = TimesOf(trace, R"("ev":"host","method":"show_Inter_Ad")");
   ASSERT_EQ(bank.size(), 1u);
   EXPECT_NEAR(ads[1] - bank[0], 86.2, 0.1);
   std::vector<double> box = TimesOf(trace, Scene("BoxGame"));
-  ASSERT_EQ(box.size(), 2u);
+  ASSERT_EQ(box.size(), 1u);
   EXPECT_NEAR(ads[2] - box[0], 41.2, 0.1);
+  std::vector<double> paint = TimesOf(trace, Scene("ColorDash"));
+  ASSERT_EQ(paint.size(), 1u);
+  EXPECT_NEAR(ads[3] - paint[0], 61.2, 0.1);
   // Cars crossed the yard and honked; money and chickens were delivered.
   EXPECT_FALSE(TimesOf(trace, R"("clip":"ChikkenSound")").empty());
   EXPECT_FALSE(TimesOf(trace, R"("clip":"BankSound")").empty());
   EXPECT_FALSE(TimesOf(trace, R"("clip":"CoinSound")").empty());
+  EXPECT_FALSE(TimesOf(trace, R"("clip":"GetColor")").empty());  // painted tiles banked
 }
 
 }  // namespace

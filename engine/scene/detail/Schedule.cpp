@@ -125,30 +125,30 @@ void Schedule::Clear() {
   retired_ = 0;
 }
 
-void Schedule::TakeDue(Pass pass, double key, double now, double real, int frame, std::vector<Due>& out) {
+void Schedule::TakeDue(Pass pass, double now, double scaledBy, double realBy, int frame, std::vector<Due>& out) {
   auto takeAll = [&](std::vector<Scheduled*>& list) {
     for (Scheduled* e : list) {
       e->queue = Scheduled::Queue::None;
-      out.push_back({key, e->seq, e});
+      out.push_back({now, e->seq, e});
     }
     list.clear();
   };
   if (pass == Pass::EndOfFrame) return takeAll(endOfFrame_);
   if (pass == Pass::FixedStep) return takeAll(fixedStep_);
 
-  while (scaled_.DueBy(now)) {
+  while (scaled_.DueBy(scaledBy)) {
     Scheduled& e = scaled_.Pop();
     out.push_back({e.due, e.seq, &e});
   }
-  while (real_.DueBy(real)) {
+  while (real_.DueBy(realBy)) {
     Scheduled& e = real_.Pop();
-    out.push_back({key, e.seq, &e});
+    out.push_back({now, e.seq, &e});
   }
   size_t kept = 0;
   for (Scheduled* e : nextFrame_) {
     if (e->dueFrame <= frame) {
       e->queue = Scheduled::Queue::None;
-      out.push_back({key, e->seq, e});
+      out.push_back({now, e->seq, e});
     } else {
       e->place = kept;
       nextFrame_[kept++] = e;
@@ -176,7 +176,7 @@ void Schedule::TakeDue(Pass pass, double key, double now, double real, int frame
       default: break;
     }
     if (ready)
-      out.push_back({key, e->seq, e});
+      out.push_back({now, e->seq, e});
     else
       File(*e, Scheduled::Queue::Polled);
   }
