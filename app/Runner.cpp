@@ -135,6 +135,7 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     return 2;
   }
   auto runtime = std::make_unique<engine::Runtime>();
+  content::ResetProcessState();
   content::RegisterHostRewards();
   content::RegisterScenes(*runtime);
   if (moreScenes) moreScenes(*runtime);

@@ -3,9 +3,16 @@
 #include <string>
 
 #include "arena/core/ArenaRewards.h"
+#include "arena/core/GameApp.h"
+#include "arena/menus/ArenaMenuTexturePosition.h"
+#include "arena/menus/CreditsMenuUI.h"
+#include "arena/menus/MapUIPosition.h"
+#include "arena/menus/WeaponsLogoTexturePosition.h"
 #include "arena/menus/MenuRewards.h"
 #include "content/arena/ArenaResources.h"
 #include "content/arena/BattleScenes.h"
+#include "content/arena/FrontScenes.h"
+#include "content/party/ArenaGameScenes.h"
 #include "content/party/PartyScenes.h"
 #include "content/party/SoccerScene.h"
 #include "content/party/TankScenes.h"
@@ -13,6 +20,12 @@
 #include "content/survival/SurvivalScenes.h"
 #include "party/hub/MenuController.h"
 #include "survival/world/SurvivalRewards.h"
+#include "uikit/ButtonsTexturePosition.h"
+#include "uikit/DialogTexturePosition.h"
+#include "uikit/ResolutionConstant.h"
+#include "uikit/UIResourceMgr.h"
+#include "uikit/iPhoneInputMgr.h"
+#include "uikit/mgrFont.h"
 
 namespace content {
 namespace {
@@ -30,6 +43,23 @@ void RegisterHostRewards() {
   RegisterSurvivalRewards();
 }
 
+void ResetProcessState() {
+  Dunmarsh::GameApp::ResetForTests();
+  ResolutionConstant::ResetForTests();
+  UIResourceMgr::ResetForTests();
+  mgrFont::ResetForTests();
+  iPhoneInputMgr::ResetForTests();
+  ButtonsTexturePosition::ResetForTests();
+  DialogTexturePosition::ResetForTests();
+  ArenaMenuTexturePosition::ResetForTests();
+  ShopTexturePosition::ResetForTests();
+  AvatarTexturePosition::ResetForTests();
+  StartMenuTexturePosition::ResetForTests();
+  MapUITexturePosition::ResetForTests();
+  CreditsMenuTexturePosition::ResetForTests();
+  WeaponsLogoTexturePosition::ResetForTests();
+}
+
 void RegisterScenes(engine::Runtime& runtime) {
   DefineArenaResources(runtime);
   DefineSurvivalTemplates(runtime);
@@ -38,17 +68,24 @@ void RegisterScenes(engine::Runtime& runtime) {
 
   // The arena: start menus, map and hub, then the battle maps in this order, since a battle
   // reads its map index as its build index minus 1.
-  for (const char* name : {"StartMenuUI", "StartMenuUI1", "MapUI", "ArenaMenuUI"})
-    runtime.RegisterScene(name, Placeholder);
+  runtime.RegisterScene("StartMenuUI", BuildStartMenu);
+  runtime.RegisterScene("StartMenuUI1", BuildStartMenu);
+  runtime.RegisterScene("MapUI", BuildMapUI);
+  runtime.RegisterScene("ArenaMenuUI", Placeholder);
   for (const char* name : kBattleScenes) runtime.RegisterScene(name, [scene = std::string(name)] { BuildBattle(scene); });
 
   // The party hub, its games and the tournament results.
   runtime.RegisterScene("Intro", BuildIntro);
   runtime.RegisterScene("menu", BuildPartyMenu);
   runtime.RegisterScene("Soccer", BuildSoccer);
-  for (const char* name : {"Sumo", "SeaBattle", "Ghost", "Bumpercar", "ColorDash", "BoxGame", "Ninja",
-                           "ChikkenGame", "BankGame", "BomberGame", "SampleScene"})
+  for (const char* name : {"Sumo", "SeaBattle", "Ghost", "Bumpercar"})
     runtime.RegisterScene(name, Placeholder);
+  runtime.RegisterScene("ColorDash", BuildColorDash);
+  runtime.RegisterScene("BoxGame", BuildBoxGame);
+  runtime.RegisterScene("Ninja", Placeholder);
+  runtime.RegisterScene("ChikkenGame", BuildChikkenGame);
+  runtime.RegisterScene("BankGame", BuildBankGame);
+  for (const char* name : {"BomberGame", "SampleScene"}) runtime.RegisterScene(name, Placeholder);
   for (int i = 2; i <= 4; ++i) runtime.RegisterScene("RunMap" + std::to_string(i), Placeholder);
   for (int i = 1; i <= 8; ++i) runtime.RegisterScene("TankMap" + std::to_string(i), [i] { BuildTankMap("TankMap" + std::to_string(i)); });
   for (int i = 1; i <= 2; ++i) runtime.RegisterScene("TankDeathmatch" + std::to_string(i),

@@ -10,6 +10,11 @@ void RegisterScenes(engine::Runtime& runtime);
 // Registers with the host bridges the rewards that each game grants inside itself.
 void RegisterHostRewards();
 
+// Forgets what the games keep for the life of a process (the arena application object, the
+// sprite material cache and fonts, the atlas tables, the toolkit's pointer state), so that every
+// run in one process starts as a fresh program does.
+void ResetProcessState();
+
 // The scene a run starts in.
 inline constexpr const char* kEntryScene = "Splash";
 

@@ -7,6 +7,11 @@
 #include "engine/core/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Platform.h"
+#include "engine/input/Input.h"
+#include "arena/core/GameState.h"
+#include "arena/core/ScreenBloodScript.h"
 
 using Dunmarsh::GameApp;
 
@@ -21,9 +26,22 @@ void BaseCameraScript::Init() {
     cameraTransform->SetPosition(avatar->TransformPoint(cameraDistanceFromPlayer));
     cameraTransform->SetRotation(engine::Quaternion::Euler(-angelV, angelH, 0));
   }
+  engine::Input::SetCursorLocked(true);
+  engine::Input::SetCursorVisible(true);
   reticlePosition = engine::Vector2(static_cast<float>(engine::Screen::width() / 2),
                                     static_cast<float>(engine::Screen::height() / 2));
+  engine::RuntimePlatform platform = engine::Platform::Current();
+  if (platform == engine::RuntimePlatform::WindowsPlayer) cameraSwingSpeed *= 20;
+  if (platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer ||
+      engine::Screen::width() == 960)
+    cameraSwingSpeed *= 0.4f;
+  if (auto* cam = GetComponent<engine::Camera>()) {
+    cam->layerCullDistances.fill(100);
+    cam->layerCullDistances[Dunmarsh::PhysicsLayer::SKY] = 1000;
+  }
+  if (engine::Transform* blood = transform()->Find("Screen_Blood")) bs = blood->gameObject()->GetComponent<ScreenBloodScript>();
   started = true;
+  engine::AudioListener::SetVolume(GameApp::GetInstance()->GetGameState().GetMusicOn() ? 1.0f : 0.0f);
 }
 
 void BaseCameraScript::ZoomIn(float deltaTime) {

@@ -38,6 +38,8 @@ class BaseCameraScript : public engine::Behaviour {
   const engine::Vector2& ReticlePosition() const { return reticlePosition; }
   void SetReticlePosition(const engine::Vector2& p) { reticlePosition = p; }
   bool IsStarted() const { return started; }
+  // The walls made see-through (empty slots read null).
+  engine::GameObject* TransparentWall(size_t slot) const { return lastTransparentObjList[slot].get(); }
 
   // Scene values.
   float angelH = 0, angelV = 0;
@@ -56,6 +58,8 @@ class BaseCameraScript : public engine::Behaviour {
  protected:
   engine::Vector2 reticlePosition;
   std::array<engine::Ref<engine::GameObject>, 5> lastTransparentObjList;
+  // The layer each remembered wall had before it was made see-through.
+  std::array<int, 5> lastTransparentLayers{};
   engine::Vector3 moveTo;
   engine::Ref<ScreenBloodScript> bs;
   bool started = false;

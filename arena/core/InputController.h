@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Vector2.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/Touch.h"
 
@@ -37,6 +38,12 @@ class InputController {
   // Lays out the sticks for the screen, binds the battle and its player, switches the three
   // inputs on. Call once the player exists.
   virtual void Init();
+  // The stick centres (design units, from the top-left) for the current screen size: the
+  // defaults, then every matching row of the layout table in order, the last one winning.
+  struct StickLayout {
+    float moveX = 110, fireX = 852, y = 530;
+  };
+  static StickLayout LayoutFor(int width, int height);
   // Reads this frame's touches (Android) or keys and axes (elsewhere) into `inputInfo`.
   virtual void ProcessInput(float deltaTime, InputInfo& inputInfo) = 0;
 
@@ -55,6 +62,14 @@ class InputController {
   int GetMoveTouchFingerID() const { return thumbTouchFingerId; }
   int GetShootingTouchFingerID() const { return shootingTouchFingerId; }
   const std::string& PhaseStr() const { return phaseStr; }
+  float TouchX() const { return touchX; }
+  float TouchY() const { return touchY; }
+  // The two turning fingers; -1 for none.
+  int GetTurningFingerID(int slot) const { return slot == 0 ? moveTouchFingerId : moveTouchFingerId2; }
+
+  // The debug keys ("K" kills, "H" heals, "N" skips a day and saves) act only on the editor
+  // platform or while this is set, never in a player's build.
+  static bool debugKeys;
 
   bool EnableMoveInput = false;
   bool EnableTurningAround = false;
@@ -64,6 +79,16 @@ class InputController {
   InputController() = default;
   // The move-stick rule for a touch at `position`, owned from now on by `fingerId`.
   void MoveStick(const engine::Vector2& position, int fingerId);
+  // The steps every variant takes after reading the touches or the keys: into the world,
+  // the switches, gravity, the weapon keys, the debug keys, running.
+  void FinishInput(float deltaTime, InputInfo& inputInfo);
+  // "Weapon1".. held puts weapon n of `weapons` in hand.
+  void WeaponKeys(size_t count, bool wholeList);
+  void DebugKeys();
+  void UpdateRunning();
+  bool InsideMoveStick(const engine::Vector2& p) const;
+  bool InsideFireStick(const engine::Vector2& p) const;
+  void NotePhase(const engine::Touch& t);
 
   engine::Vector2 thumbCenter, shootThumbCenter;
   engine::Vector2 thumbCenterToScreen, shootThumbCenterToScreen;

@@ -11,7 +11,9 @@
 #include "arena/core/ArenaTypes.h"
 #include "arena/core/AudioPlayer.h"
 #include "arena/core/InputController.h"
+#include "arena/core/PlayerState.h"
 #include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
@@ -23,11 +25,20 @@ struct PlayerConfig;
 namespace Dunmarsh {
 
 class Weapon;
-class PlayerState;
 class BombSpot;
 
 class Player {
  public:
+  // The shared states; they hold no per-player data.
+  static inline PlayerIdleState IDLE_STATE;
+  static inline PlayerRunState RUN_STATE;
+  static inline PlayerShootState SHOOT_STATE;
+  static inline PlayerRunAndShootState RUNSHOOT_STATE;
+  static inline PlayerGotHitState GOTHIT_STATE;
+  static inline PlayerDeadState DEAD_STATE;
+  // How long the power buff lasts, seconds of game time.
+  static constexpr float kPowerBuffTime = 30;
+
   Player();
   virtual ~Player();
   Player(const Player&) = delete;
@@ -55,6 +66,25 @@ class Player {
   virtual void ZoomOut(float deltaTime);
   virtual void AutoAim(float deltaTime);
 
+  // Walk speed by avatar: the configured speed less the weapon's drag, with the avatars' rules.
+  float WalkSpeed() const;
+  // Plays a clip: a loop, or a clip not yet playing, cross-fades in; a one-shot already
+  // playing, or "Damage01", restarts alone. While "Damage01" plays only deaths go on.
+  void Animate(const std::string& name, engine::WrapMode mode);
+  bool IsPlayingAnimation(const std::string& name) const;
+  // The clip's time reached its length, or it loops.
+  bool AnimationEnds(const std::string& name) const;
+  bool IsAnimationPlayedPercentage(const std::string& name, float percentage) const;
+  void RandomSawAnimation();
+  void ResetSawAnimation();
+  // True (and the time noted) when more than 0.5 s passed since the last accepted hit.
+  bool CouldGetAnotherHit();
+  void CreateScreenBlood(float damage);
+  void SetTransparent(bool transparent);
+  void CheckBombSpot();
+  void ChangeToPowerBuffState();
+  void ChangeToNormalState();
+
   // Adds hit points, kept within 0..maxHp.
   void GetHealed(int point);
   void GetFullyHealed() { hp = maxHp; }
@@ -74,6 +104,9 @@ class Player {
   void SetMaxHp(float value) { maxHp = value; }
   float GetGuiHp() const { return guiHp; }
   float PowerBuff() const { return powerBuff; }
+  engine::GameObject* PowerObject() const { return powerObj.get(); }
+  // Shots that reached the weapon in hand while the battle was played (for the trace).
+  int ShotsFired() const { return shotsFired; }
 
   // The weapon in hand (owned by the game state); null when none.
   Weapon* GetWeapon() const { return weapon; }
@@ -125,10 +158,11 @@ class Player {
   float powerBuff = 1;
   float powerBuffStartTime = 0;
   engine::Ref<engine::GameObject> powerObj;
-  float gothitEndTime = 0;
+  float gothitEndTime = -1000;
   float lastUpdateNearestWayPointTime = 0;
   engine::Ref<WayPointScript> nearestWayPoint;
   bool isRunning = false;
+  int shotsFired = 0;
 };
 
 }  // namespace Dunmarsh

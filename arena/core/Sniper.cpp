@@ -2,12 +2,20 @@
 
 #include "arena/core/GameConfig.h"
 #include "arena/core/ResourceConfigScript.h"
+#include "uikit/AutoRect.h"
 
 namespace Dunmarsh {
 
 int Sniper::sbulletCount = 0;
+engine::Rect Sniper::lockAreaRect;
+bool Sniper::lockAreaSet = false;
 
-Sniper::Sniper() = default;
+Sniper::Sniper() {
+  if (!lockAreaSet) {
+    lockAreaRect = AutoRect::AutoPos(engine::Rect(630, 300, 500, 250));
+    lockAreaSet = true;
+  }
+}
 
 void Sniper::LoadConfig() {
   Weapon::LoadConfig();
@@ -26,6 +34,9 @@ void Sniper::CreateGun() { MakeGun(rConf ? rConf->sniper.get() : nullptr); }
 
 void Sniper::Fire(float /*deltaTime*/) {}
 
-void Sniper::StopFire() { locked = false; }
+void Sniper::StopFire() {
+  nearestEnemyInfoList.clear();
+  locked = false;
+}
 
 }  // namespace Dunmarsh

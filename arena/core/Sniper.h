@@ -1,7 +1,11 @@
 #pragma once
 // The "PGM" lock-on launcher: marks up to maxLocks targets while fire is held and sends one
 // homing shot to each on release.
+#include <vector>
+
+#include "arena/core/Enemy.h"
 #include "arena/core/Weapon.h"
+#include "engine/core/Rect.h"
 
 namespace Dunmarsh {
 
@@ -21,6 +25,14 @@ class Sniper : public Weapon {
   void Fire(float deltaTime) override;
   void StopFire() override;
   int MaxLocks() const { return maxLocks; }
+  // At least one lock is held: the shoot states fire on release.
+  bool AimedTarget() const { return !nearestEnemyInfoList.empty(); }
+  // The locks, read by the third-person camera to mark each one.
+  std::vector<NearestEnemyInfo>& GetNearestEnemyInfoList() { return nearestEnemyInfoList; }
+  // The screen area (pixels, y up) where targets can be locked; the camera narrows it on
+  // 720-pixel-high screens. Laid out by the first sniper made unless the camera set it first.
+  static engine::Rect lockAreaRect;
+  static bool lockAreaSet;
   float GetFlySpeed() const { return flySpeed; }
 
  protected:
@@ -29,6 +41,7 @@ class Sniper : public Weapon {
   int maxLocks = 5;
   bool locked = false;
   float flySpeed = 0;
+  std::vector<NearestEnemyInfo> nearestEnemyInfoList;
 };
 
 }  // namespace Dunmarsh

@@ -1,5 +1,6 @@
 #pragma once
-// The top-down battle camera: keeps a fixed world offset from the player.
+// The top-down battle camera: keeps a fixed world offset from the player and turns the player
+// with the view.
 #include "arena/core/BaseCameraScript.h"
 
 class TopWatchingCameraScript : public BaseCameraScript {
@@ -7,8 +8,9 @@ class TopWatchingCameraScript : public BaseCameraScript {
   Dunmarsh::CameraType GetCameraType() const override { return Dunmarsh::CameraType::TopWatchingCamera; }
   void Awake() override;
   void Init() override;
+  void LateUpdate() override;
+  void CreateScreenBlood(float damage) override;
 
  protected:
   engine::Vector3 absoluteDistanceFromPlayer;
 };
-

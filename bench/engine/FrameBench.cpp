@@ -1,9 +1,15 @@
-// The frame loop's cost against a plain loop of virtual calls over the same objects, the cost of
-// messages and delayed calls, and building a scene.
+// The engine's hot paths, each beside the reference it is judged against, measured in the same
+// run: the frame loop against a plain loop of virtual calls over the same behaviours; frames with
+// many waiting routines and delayed calls against frames with few; component look-up and
+// messages against a direct virtual call; a delayed call against calling the method; a scene
+// build against allocating the same objects by hand. The Ratio benchmarks time both sides in
+// turn inside every iteration and report one over the other.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Runtime.h"
@@ -13,6 +19,24 @@ using namespace engine;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Runs `rounds` of each side alternately and reports measured / reference.
+template <class M, class R>
+void Ratio(benchmark::State& state, const char* counter, M&& measured, R&& reference, int rounds) {
+  double m = 0, r = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < rounds; ++i) measured();
+    auto t1 = Clock::now();
+    for (int i = 0; i < rounds; ++i) reference();
+    auto t2 = Clock::now();
+    m += std::chrono::duration<double>(t1 - t0).count();
+    r += std::chrono::duration<double>(t2 - t1).count();
+  }
+  state.counters[counter] = r > 0 ? m / r : 0;
+}
+
 class Empty : public Behaviour {
  public:
   void Update() override { benchmark::ClobberMemory(); }
@@ -20,85 +44,290 @@ class Empty : public Behaviour {
 
 class Target : public Behaviour {
   ENGINE_MESSAGES(Target, Behaviour, {"Hit", &Target::Hit}, {"Tick", &Target::Tick})
+ public:
   int hits = 0;
   void Hit(float) { ++hits; }
   void Tick() { ++hits; }
 };
 
-void BM_FrameLoop10kBehaviours(benchmark::State& state) {
-  testing::Sim sim;
-  for (int i = 0; i < 10000; ++i) GameObject::Create("B")->AddComponent<Empty>();
-  sim.Frames(1);
-  for (auto _ : state) sim.rt().Step();
-  state.SetItemsProcessed(state.iterations() * 10000);
-}
-BENCHMARK(BM_FrameLoop10kBehaviours);
+class Sleeper : public Behaviour {
+  ENGINE_MESSAGES(Sleeper, Behaviour, {"Tick", &Sleeper::Tick})
+ public:
+  void Tick() {}
+  Routine Wait() { co_await WaitForSeconds(1e6f); }
+};
 
-// The same behaviours, called by a plain loop of virtual calls: the floor the frame loop is
-// measured against.
-void BM_PlainVirtualLoop10k(benchmark::State& state) {
+// An object of eight components (its Transform among them); the one looked up comes last.
+template <int I>
+class Filler : public Behaviour {};
+class Wanted : public Behaviour {};
+
+// What the look-ups and messages are measured against: a virtual call the compiler cannot see
+// through.
+class Called : public Behaviour {
+ public:
+  void Update() override { benchmark::ClobberMemory(); }
+};
+
+// A heap part of the hand-built tree below.
+struct Plain {
+  virtual ~Plain() = default;
+};
+
+constexpr int kSizes[] = {1000, 10000, 100000};
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int n : kSizes) b->Arg(n);
+}
+
+// ---- the frame loop -----------------------------------------------------------------------
+
+struct Behaviours {
   testing::Sim sim;
   std::vector<Behaviour*> objects;
-  for (int i = 0; i < 10000; ++i) objects.push_back(GameObject::Create("B")->AddComponent<Empty>());
-  for (auto _ : state)
-    for (Behaviour* o : objects) o->Update();
-  state.SetItemsProcessed(state.iterations() * 10000);
-}
-BENCHMARK(BM_PlainVirtualLoop10k);
-
-// Both loops over the same 10,000 behaviours, timed in turn, reported as one ratio.
-void BM_Ratio_FrameLoopOverPlainLoop(benchmark::State& state) {
-  testing::Sim sim;
-  std::vector<Behaviour*> objects;
-  for (int i = 0; i < 10000; ++i) objects.push_back(GameObject::Create("B")->AddComponent<Empty>());
-  sim.Frames(1);
-  double frame = 0, plain = 0;
-  for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
-    for (int k = 0; k < 20; ++k) sim.rt().Step();
-    auto t1 = std::chrono::steady_clock::now();
-    for (int k = 0; k < 20; ++k)
-      for (Behaviour* o : objects) o->Update();
-    auto t2 = std::chrono::steady_clock::now();
-    frame += std::chrono::duration<double>(t1 - t0).count();
-    plain += std::chrono::duration<double>(t2 - t1).count();
+  explicit Behaviours(int n) {
+    for (int i = 0; i < n; ++i) objects.push_back(GameObject::Create("B")->AddComponent<Empty>());
+    sim.Frames(1);
   }
-  state.counters["frame_over_plain"] = plain > 0 ? frame / plain : 0;
-}
-BENCHMARK(BM_Ratio_FrameLoopOverPlainLoop);
+  void Frame() { sim.rt().Step(); }
+  void Plain() {
+    for (Behaviour* o : objects) o->Update();
+  }
+};
 
-void BM_SendMessage(benchmark::State& state) {
+void BM_FrameLoop(benchmark::State& state) {
+  Behaviours scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) scene.Frame();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameLoop)->Apply(Sizes);
+
+// The same behaviours called by a plain loop of virtual calls: the floor of the frame loop.
+void BM_PlainVirtualLoop(benchmark::State& state) {
+  Behaviours scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) scene.Plain();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainVirtualLoop)->Apply(Sizes);
+
+void BM_Ratio_FrameLoopOverPlainLoop(benchmark::State& state) {
+  Behaviours scene(static_cast<int>(state.range(0)));
+  int rounds = static_cast<int>(2000000 / state.range(0)) + 1;
+  Ratio(state, "frame_over_plain", [&] { scene.Frame(); }, [&] { scene.Plain(); }, rounds);
+}
+BENCHMARK(BM_Ratio_FrameLoopOverPlainLoop)->Apply(Sizes);
+
+// ---- waiting routines and delayed calls ---------------------------------------------------
+
+// `n` behaviours, each with one routine waiting a long time, or one delayed call far ahead.
+struct Waiting {
   testing::Sim sim;
-  GameObject* go = GameObject::Create("T");
-  go->AddComponent<Target>();
-  for (auto _ : state) go->SendMessage("Hit", 1.0f);
-}
-BENCHMARK(BM_SendMessage);
+  Waiting(int n, bool routines) {
+    for (int i = 0; i < n; ++i) {
+      auto* s = GameObject::Create("S")->AddComponent<Sleeper>();
+      if (routines)
+        s->StartCoroutine(s->Wait());
+      else
+        s->Invoke("Tick", 1e6f);
+    }
+    sim.Frames(1);
+  }
+  void Frame() { sim.rt().Step(); }
+};
 
-void BM_DelayedCall(benchmark::State& state) {
+void BM_EmptyFrame(benchmark::State& state) {
+  Waiting scene(0, true);
+  for (auto _ : state) scene.Frame();
+}
+BENCHMARK(BM_EmptyFrame);
+
+void BM_FrameWithWaitingRoutines(benchmark::State& state) {
+  Waiting scene(static_cast<int>(state.range(0)), true);
+  for (auto _ : state) scene.Frame();
+}
+BENCHMARK(BM_FrameWithWaitingRoutines)->Apply(Sizes);
+
+void BM_FrameWithWaitingDelayedCalls(benchmark::State& state) {
+  Waiting scene(static_cast<int>(state.range(0)), false);
+  for (auto _ : state) scene.Frame();
+}
+BENCHMARK(BM_FrameWithWaitingDelayedCalls)->Apply(Sizes);
+
+// Frames of one game, first with 1,000 routines (or calls) waiting, then with `n` waiting (the
+// first 1,000 and more); each phase's figure is its fastest of ten runs of 20 frames.
+void RatioWaiting(benchmark::State& state, bool routines) {
+  int n = static_cast<int>(state.range(0));
+  testing::Sim sim;
+  auto add = [&] {
+    auto* s = GameObject::Create("S")->AddComponent<Sleeper>();
+    if (routines)
+      s->StartCoroutine(s->Wait());
+    else
+      s->Invoke("Tick", 1e6f);
+  };
+  auto time = [&] {
+    double best = 1e9;
+    for (int run = 0; run < 10; ++run) {
+      auto t0 = Clock::now();
+      for (int k = 0; k < 20; ++k) sim.rt().Step();
+      best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    return best;
+  };
+  double few = 0, many = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) add();
+    sim.Frames(1);
+    few = time();
+    for (int i = 1000; i < n; ++i) add();
+    sim.Frames(1);
+    many = time();
+  }
+  state.counters["many_over_1000"] = few > 0 ? many / few : 0;
+}
+
+void BM_Ratio_WaitingRoutinesOver1000(benchmark::State& state) { RatioWaiting(state, true); }
+BENCHMARK(BM_Ratio_WaitingRoutinesOver1000)->Arg(10000)->Arg(100000)->Iterations(1);
+
+void BM_Ratio_WaitingDelayedCallsOver1000(benchmark::State& state) { RatioWaiting(state, false); }
+BENCHMARK(BM_Ratio_WaitingDelayedCallsOver1000)->Arg(10000)->Arg(100000)->Iterations(1);
+
+// ---- look-up and messages -----------------------------------------------------------------
+
+struct Lookup {
+  testing::Sim sim;
+  GameObject* go;
+  Behaviour* called = nullptr;
+  Lookup() {
+    called = GameObject::Create("C")->AddComponent<Called>();
+    go = GameObject::Create("T");
+    go->AddComponent<Filler<0>>();
+    go->AddComponent<Filler<1>>();
+    go->AddComponent<Filler<2>>();
+    go->AddComponent<Filler<3>>();
+    go->AddComponent<Filler<4>>();
+    go->AddComponent<Target>();
+    go->AddComponent<Wanted>();
+    sim.Frames(1);
+  }
+  void Get() { benchmark::DoNotOptimize(go->GetComponent<Wanted>()); }
+  void Send() { go->SendMessage("Hit", 1.0f); }
+  void Call() {
+    Behaviour* p = called;
+    benchmark::DoNotOptimize(p);
+    p->Update();
+  }
+};
+
+void BM_DirectVirtualCall(benchmark::State& state) {
+  Lookup s;
+  for (auto _ : state) s.Call();
+}
+BENCHMARK(BM_DirectVirtualCall);
+
+void BM_GetComponentOfEight(benchmark::State& state) {
+  Lookup s;
+  for (auto _ : state) s.Get();
+}
+BENCHMARK(BM_GetComponentOfEight);
+
+void BM_SendMessageOfEight(benchmark::State& state) {
+  Lookup s;
+  for (auto _ : state) s.Send();
+}
+BENCHMARK(BM_SendMessageOfEight);
+
+void BM_Ratio_GetComponentOverVirtualCall(benchmark::State& state) {
+  Lookup s;
+  Ratio(state, "getcomponent_over_call", [&] { s.Get(); }, [&] { s.Call(); }, 10000);
+}
+BENCHMARK(BM_Ratio_GetComponentOverVirtualCall);
+
+void BM_Ratio_SendMessageOverVirtualCall(benchmark::State& state) {
+  Lookup s;
+  Ratio(state, "sendmessage_over_call", [&] { s.Send(); }, [&] { s.Call(); }, 10000);
+}
+BENCHMARK(BM_Ratio_SendMessageOverVirtualCall);
+
+// ---- delayed calls ------------------------------------------------------------------------
+
+// 100 delayed calls made and run each frame, against the same frame with the calls made directly.
+void BM_Ratio_DelayedCallsOverDirectCalls(benchmark::State& state) {
   testing::Sim sim;
   auto* t = GameObject::Create("T")->AddComponent<Target>();
-  for (auto _ : state) {
-    for (int i = 0; i < 100; ++i) t->Invoke("Tick", 0);
-    sim.rt().Step();
-  }
-  state.SetItemsProcessed(state.iterations() * 100);
+  sim.Frames(1);
+  Ratio(
+      state, "delayed_over_direct",
+      [&] {
+        for (int i = 0; i < 100; ++i) t->Invoke("Tick", 0);
+        sim.rt().Step();
+      },
+      [&] {
+        for (int i = 0; i < 100; ++i) t->Tick();
+        sim.rt().Step();
+      },
+      100);
+  benchmark::DoNotOptimize(t->hits);
 }
-BENCHMARK(BM_DelayedCall);
+BENCHMARK(BM_Ratio_DelayedCallsOverDirectCalls);
 
-void BM_BuildScene1000Objects(benchmark::State& state) {
-  testing::Sim sim;
-  sim.rt().RegisterScene("Big", [] {
-    for (int i = 0; i < 1000; ++i) {
-      GameObject* go = GameObject::Create("Obj");
-      go->AddComponent<Target>();
-      GameObject::Create("Child", go->transform());
-    }
-  });
-  for (auto _ : state) sim.rt().LoadNow("Big");
-  state.SetItemsProcessed(state.iterations() * 1000);
+// ---- building a scene ---------------------------------------------------------------------
+
+constexpr int kRoots = 1000;
+constexpr int kBuilt = 2 * kRoots;  // every root has one child
+
+void BuildBig() {
+  for (int i = 0; i < kRoots; ++i) {
+    GameObject* go = GameObject::Create("Obj");
+    go->AddComponent<Target>();
+    GameObject::Create("Child", go->transform());
+  }
 }
-BENCHMARK(BM_BuildScene1000Objects);
+
+// What a hand-made tree of the same shape costs: a named node with a list of heap parts.
+struct Node {
+  std::string name;
+  std::vector<std::unique_ptr<Node>> children;
+  std::vector<std::unique_ptr<Plain>> parts;
+};
+
+void BuildByHand(std::vector<std::unique_ptr<Node>>& out) {
+  out.clear();
+  for (int i = 0; i < kRoots; ++i) {
+    auto root = std::make_unique<Node>();
+    root->name = "Obj";
+    root->parts.push_back(std::make_unique<Plain>());
+    root->parts.push_back(std::make_unique<Plain>());
+    auto child = std::make_unique<Node>();
+    child->name = "Child";
+    child->parts.push_back(std::make_unique<Plain>());
+    root->children.push_back(std::move(child));
+    out.push_back(std::move(root));
+  }
+}
+
+void BM_BuildScene2000Objects(benchmark::State& state) {
+  testing::Sim sim;
+  sim.rt().RegisterScene("Big", BuildBig);
+  for (auto _ : state) sim.rt().LoadNow("Big");
+  state.SetItemsProcessed(state.iterations() * kBuilt);
+}
+BENCHMARK(BM_BuildScene2000Objects);
+
+void BM_BuildTreeByHand2000Nodes(benchmark::State& state) {
+  std::vector<std::unique_ptr<Node>> tree;
+  for (auto _ : state) BuildByHand(tree);
+  state.SetItemsProcessed(state.iterations() * kBuilt);
+}
+BENCHMARK(BM_BuildTreeByHand2000Nodes);
+
+void BM_Ratio_BuildSceneOverByHand(benchmark::State& state) {
+  testing::Sim sim;
+  sim.rt().RegisterScene("Big", BuildBig);
+  std::vector<std::unique_ptr<Node>> tree;
+  Ratio(state, "scene_over_hand", [&] { sim.rt().LoadNow("Big"); }, [&] { BuildByHand(tree); }, 5);
+}
+BENCHMARK(BM_Ratio_BuildSceneOverByHand);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // Physics through the engine against the same work done with Bullet and Box2D directly:
-// 3D ray queries among 1,000 static boxes, one 3D step of 200 bodies, one 2D step of 200
-// bodies. The Ratio benchmarks run both sides in turn and report engine time / library time.
+// 3D ray queries among 1,000 static boxes, one 3D step and one 2D step of 1,000 and 10,000
+// resting boxes (100,000 would take minutes to settle on either side, so it is left out). The Ratio benchmarks run both sides in turn and report engine time / library time.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <btBulletDynamicsCommon.h>
@@ -50,13 +50,23 @@ std::vector<Ray3> Rays() {
   return out;
 }
 
-// 200 boxes resting in two layers on a ground slab.
-std::vector<Vector3> Pile() {
+// `n` boxes resting in two layers on a ground slab; the second layer is shifted so that each of
+// its boxes lies on two below.
+std::vector<Vector3> Pile(int n) {
   std::vector<Vector3> out;
+  int side = 1;
+  while (2 * side * side < n) ++side;
   for (int layer = 0; layer < 2; ++layer)
-    for (int x = 0; x < 10; ++x)
-      for (int z = 0; z < 10; ++z) out.emplace_back(x * 1.5f + layer * 0.3f, 0.5f + layer * 1.05f, z * 1.5f);
+    for (int x = 0; x < side; ++x)
+      for (int z = 0; z < side && static_cast<int>(out.size()) < n; ++z)
+        out.emplace_back(x * 1.5f + layer * 0.3f, 0.5f + layer * 1.05f, z * 1.5f);
   return out;
+}
+
+float PileExtent(int n) {
+  int side = 1;
+  while (2 * side * side < n) ++side;
+  return side * 1.5f + 4;
 }
 
 // ---- the engine side ----------------------------------------------------------------------
@@ -82,11 +92,12 @@ struct EngineRays {
 struct EngineStep3D {
   testing::Sim sim;
   PhysicsSystem* physics;
-  EngineStep3D() {
+  explicit EngineStep3D(int n) {
+    float e = PileExtent(n);
     GameObject* ground = GameObject::Create("Ground");
-    ground->transform()->SetPosition(Vector3(7, -0.5f, 7));
-    ground->AddComponent<BoxCollider>()->size = Vector3(40, 1, 40);
-    for (const Vector3& p : Pile()) {
+    ground->transform()->SetPosition(Vector3(e / 2, -0.5f, e / 2));
+    ground->AddComponent<BoxCollider>()->size = Vector3(e + 10, 1, e + 10);
+    for (const Vector3& p : Pile(n)) {
       GameObject* go = GameObject::Create("Body");
       go->transform()->SetPosition(p);
       go->AddComponent<BoxCollider>();
@@ -101,11 +112,12 @@ struct EngineStep3D {
 struct EngineStep2D {
   testing::Sim sim;
   PhysicsSystem* physics;
-  EngineStep2D() {
+  explicit EngineStep2D(int n) {
+    float e = PileExtent(n);
     GameObject* ground = GameObject::Create("Ground");
-    ground->transform()->SetPosition(Vector3(7, -0.5f, 0));
-    ground->AddComponent<BoxCollider2D>()->size = Vector2(60, 1);
-    for (const Vector3& p : Pile()) {
+    ground->transform()->SetPosition(Vector3(e / 2, -0.5f, 0));
+    ground->AddComponent<BoxCollider2D>()->size = Vector2(e * 2 + 60, 1);
+    for (const Vector3& p : Pile(n)) {
       GameObject* go = GameObject::Create("Body");
       go->transform()->SetPosition(Vector3(p.x + p.z * 0.01f, p.y + p.z * 1.05f, 0));
       go->AddComponent<BoxCollider2D>();
@@ -171,9 +183,10 @@ struct BulletRays {
 
 struct BulletStep {
   BulletWorld w;
-  BulletStep() {
-    w.AddStatic(btVector3(7, -0.5f, 7), btVector3(20, 0.5f, 20));
-    for (const Vector3& p : Pile()) w.AddBody(btVector3(p.x, p.y, p.z));
+  explicit BulletStep(int n) {
+    float e = PileExtent(n);
+    w.AddStatic(btVector3(e / 2, -0.5f, e / 2), btVector3(e / 2 + 5, 0.5f, e / 2 + 5));
+    for (const Vector3& p : Pile(n)) w.AddBody(btVector3(p.x, p.y, p.z));
     for (int i = 0; i < 50; ++i) Step();
   }
   void Step() { w.world.stepSimulation(kStep, 0, kStep); }
@@ -181,15 +194,16 @@ struct BulletStep {
 
 struct Box2DStep {
   b2World world{b2Vec2(0, -9.81f)};
-  Box2DStep() {
+  explicit Box2DStep(int n) {
+    float e = PileExtent(n);
     b2BodyDef gd;
-    gd.position.Set(7, -0.5f);
+    gd.position.Set(e / 2, -0.5f);
     b2PolygonShape ground;
-    ground.SetAsBox(30, 0.5f);
+    ground.SetAsBox(e + 30, 0.5f);
     world.CreateBody(&gd)->CreateFixture(&ground, 0);
     b2PolygonShape box;
     box.SetAsBox(0.5f, 0.5f);
-    for (const Vector3& p : Pile()) {
+    for (const Vector3& p : Pile(n)) {
       b2BodyDef bd;
       bd.type = b2_dynamicBody;
       bd.position.Set(p.x + p.z * 0.01f, p.y + p.z * 1.05f);
@@ -223,29 +237,31 @@ void BM_Raycast3D_Bullet(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast3D_Bullet);
 
-void BM_Step3D_200Bodies_Engine(benchmark::State& state) {
-  EngineStep3D scene;
-  for (auto _ : state) scene.Step();
-}
-BENCHMARK(BM_Step3D_200Bodies_Engine)->Unit(benchmark::kMicrosecond);
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond); }
 
-void BM_Step3D_200Bodies_Bullet(benchmark::State& state) {
-  BulletStep scene;
+void BM_Step3D_Engine(benchmark::State& state) {
+  EngineStep3D scene(static_cast<int>(state.range(0)));
   for (auto _ : state) scene.Step();
 }
-BENCHMARK(BM_Step3D_200Bodies_Bullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step3D_Engine)->Apply(Sizes);
 
-void BM_Step2D_200Bodies_Engine(benchmark::State& state) {
-  EngineStep2D scene;
+void BM_Step3D_Bullet(benchmark::State& state) {
+  BulletStep scene(static_cast<int>(state.range(0)));
   for (auto _ : state) scene.Step();
 }
-BENCHMARK(BM_Step2D_200Bodies_Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step3D_Bullet)->Apply(Sizes);
 
-void BM_Step2D_200Bodies_Box2D(benchmark::State& state) {
-  Box2DStep scene;
+void BM_Step2D_Engine(benchmark::State& state) {
+  EngineStep2D scene(static_cast<int>(state.range(0)));
   for (auto _ : state) scene.Step();
 }
-BENCHMARK(BM_Step2D_200Bodies_Box2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step2D_Engine)->Apply(Sizes);
+
+void BM_Step2D_Box2D(benchmark::State& state) {
+  Box2DStep scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) scene.Step();
+}
+BENCHMARK(BM_Step2D_Box2D)->Apply(Sizes);
 
 // Runs `rounds` of each side alternately and reports engine / library.
 template <class E, class L>
@@ -276,22 +292,22 @@ void BM_Ratio_Raycast3D(benchmark::State& state) {
 BENCHMARK(BM_Ratio_Raycast3D)->Unit(benchmark::kMillisecond);
 
 void BM_Ratio_Step3D(benchmark::State& state) {
-  EngineStep3D engine;
-  BulletStep library;
+  EngineStep3D engine(static_cast<int>(state.range(0)));
+  BulletStep library(static_cast<int>(state.range(0)));
   auto e = [&](int) { engine.Step(); };
   auto l = [&](int) { library.Step(); };
   Ratio(state, e, l, 10);
 }
-BENCHMARK(BM_Ratio_Step3D)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ratio_Step3D)->Apply(Sizes);
 
 void BM_Ratio_Step2D(benchmark::State& state) {
-  EngineStep2D engine;
-  Box2DStep library;
+  EngineStep2D engine(static_cast<int>(state.range(0)));
+  Box2DStep library(static_cast<int>(state.range(0)));
   auto e = [&](int) { engine.Step(); };
   auto l = [&](int) { library.Step(); };
   Ratio(state, e, l, 10);
 }
-BENCHMARK(BM_Ratio_Step2D)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ratio_Step2D)->Apply(Sizes);
 
 }  // namespace
 

@@ -29,6 +29,8 @@ void BattleProbe::Update() {
   e.Num("x", std::round(static_cast<double>(p.x) * 100) / 100).Num("z", std::round(static_cast<double>(p.z) * 100) / 100).Num("hp", player->GetHp()).Int("enemies", alive);
   if (alive > 0) e.Num("nearest", std::round(static_cast<double>(nearest) * 100) / 100);
   e.Int("killed", scene->GetKilled());
+  if (Dunmarsh::PlayerState* state = player->GetState()) e.Str("state", state->Name());
+  e.Int("shots", player->ShotsFired());
   engine::Trace::Emit(e);
 }
 

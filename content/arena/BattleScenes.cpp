@@ -12,6 +12,7 @@
 #include "arena/core/LootManagerScript.h"
 #include "arena/core/NameTables.h"
 #include "arena/core/PlayerSpawnScript.h"
+#include "arena/core/ScreenBloodScript.h"
 #include "arena/core/TPSSimpleCameraScript.h"
 #include "arena/core/TriggerScript.h"
 #include "arena/core/WayPointScript.h"
@@ -21,6 +22,7 @@
 #include "content/arena/BattleProbe.h"
 #include "content/kit/Kit.h"
 #include "engine/assets/Material.h"
+#include "engine/assets/Texture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TextForm.h"
 #include "engine/physics/Physics.h"
@@ -73,9 +75,17 @@ void SharedObjects() {
 
   engine::GameObject* camera = kit::MainCamera(engine::Vector3(0, 10003, -5));
   camera->AddComponent<engine::AudioSource>()->playOnAwake = false;
-  camera->AddComponent<TPSSimpleCameraScript>();
+  auto* view = camera->AddComponent<TPSSimpleCameraScript>();
+  view->reticle = engine::Texture::Create(64, 40, "Reticle");
+  view->leftTopReticle = engine::Texture::Create(32, 32, "ReticleLeftTop");
+  view->rightTopReticle = engine::Texture::Create(32, 32, "ReticleRightTop");
+  view->leftBottomReticle = engine::Texture::Create(32, 32, "ReticleLeftBottom");
+  view->rightBottomReticle = engine::Texture::Create(32, 32, "ReticleRightBottom");
   engine::GameObject* blood = engine::GameObject::Create("Screen_Blood", camera->transform());
-  blood->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Tinted("ScreenBlood", engine::Color(1, 0, 0, 0)));
+  std::shared_ptr<engine::Material> bloodLook = Tinted("ScreenBlood", engine::Color(1, 0, 0, 0));
+  bloodLook->SetFloat("_Alpha", 0);
+  blood->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(bloodLook);
+  blood->AddComponent<ScreenBloodScript>();
   blood->transform()->SetLocalPosition(engine::Vector3(0, 0, 0.5f));
   engine::GameObject* bloodDead = engine::GameObject::Create("Screen_Blood_Dead", camera->transform());
   bloodDead->SetActive(false);

@@ -19,6 +19,10 @@ class Collider2D;
 struct Collision;
 struct Collision2D;
 struct ControllerColliderHit;
+namespace detail {
+struct Scheduled;
+class Schedule;
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -126,6 +130,7 @@ class Behaviour : public Component {
  private:
   friend class GameObject;
   friend class Runtime;
+  friend class detail::Schedule;
   // Which frame steps this behaviour's class overrides; set when it is added.
   enum Step : uint8_t { kUpdate = 1, kFixed = 2, kLate = 4, kGui = 8 };
   uint8_t steps_ = 0;
@@ -134,8 +139,10 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startQueued_ = false;
   int slots_[4] = {-1, -1, -1, -1};  // places in the runtime's step lists
-  int routines_ = 0;                 // routines running (skips scans when 0)
+  int routines_ = 0;  // routines running
   int invokes_ = 0;
+  detail::Scheduled* firstScheduled_ = nullptr;  // its waiting calls and routines
+  detail::Scheduled* lastScheduled_ = nullptr;
 };
 
 }  // namespace engine

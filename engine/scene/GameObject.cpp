@@ -23,6 +23,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t step
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   Runtime::Current().OnAttached(*c, steps);
   return c;
 }

@@ -105,8 +105,17 @@ class GameObject final : public Object {
   template <class T>
   static uint8_t StepsOf();
 
+  // Forgets the look-ups; called whenever the components or their pending destruction change.
+  void ComponentsChanged() { lookups_.clear(); }
+
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  // Results of GetComponent by type since the components last changed (null results too).
+  struct LookupEntry {
+    const void* type;
+    void* found;
+  };
+  mutable std::vector<LookupEntry> lookups_;
   uint64_t serial_ = 0;
   size_t index_ = 0;  // place in the runtime's object list
   bool activeSelf_ = true;
@@ -151,12 +160,26 @@ T* GameObject::AddComponent(Args&&... args) {
   return static_cast<T*>(Attach(std::move(component), StepsOf<T>()));
 }
 
+namespace detail {
+// One address per type, the key of the look-up cache (writable, so no linker folds two).
+template <class T>
+inline char kTypeKey = 0;
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
+  const void* key = &detail::kTypeKey<T>;
+  for (const LookupEntry& e : lookups_)
+    if (e.type == key) return static_cast<T*>(e.found);
+  T* found = nullptr;
   for (auto& c : components_)
     if (!c->destroying_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        found = t;
+        break;
+      }
+  lookups_.push_back({key, found});
+  return found;
 }
 
 template <class T>

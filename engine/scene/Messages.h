@@ -11,6 +11,7 @@
 // the method is logged and not made; a method without parameters ignores any argument. A method
 // returning a Routine is started as a timed routine when it is called by name.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -97,14 +98,18 @@ class MethodEntry {
   MessageCall Call(Component& self, const std::any* arg) const { return invoke_(self, arg); }
 
  private:
+  // The entry is found through the component's own class table, so the component is a T.
   template <class T>
   static T& Self(Component& c) {
-    return *dynamic_cast<T*>(&c);
+    return static_cast<T&>(c);
   }
   std::string name_;
   bool takesArg_ = false;
   Invoker invoke_;
 };
+
+// A method name as a number, the same for the same text for the life of the process.
+uint32_t MessageNameId(std::string_view name);
 
 class MethodTable {
  public:
@@ -117,10 +122,21 @@ class MethodTable {
       if (e.name() == name) return &e;
     return base_ ? base_->Find(name) : nullptr;
   }
+  // The same by name id; each name is looked up once per class and remembered.
+  const MethodEntry* Find(uint32_t nameId) const {
+    if (nameId < resolved_.size() && resolved_[nameId].known) return resolved_[nameId].entry;
+    return Resolve(nameId);
+  }
 
  private:
+  struct Resolved {
+    const MethodEntry* entry = nullptr;
+    bool known = false;
+  };
+  const MethodEntry* Resolve(uint32_t nameId) const;
   const MethodTable* base_ = nullptr;
   std::vector<MethodEntry> entries_;
+  mutable std::vector<Resolved> resolved_;  // by name id
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "engine/scene/detail/Scheduled.h"
+#include "engine/scene/detail/Schedule.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,7 @@ constexpr int kUpdate = 0, kFixed = 1, kLate = 2, kGui = 3;
 
 // ---- life of the runtime ------------------------------------------------------------------
 
-Runtime::Runtime() : previous_(gCurrent) {
+Runtime::Runtime() : schedule_(std::make_unique<detail::Schedule>()), previous_(gCurrent) {
   gCurrent = this;
   Application::ClearQuit();
   Time::SetCurrent(&clock_);
@@ -27,10 +27,9 @@ Runtime::Runtime() : previous_(gCurrent) {
 Runtime::~Runtime() {
   // Routines first, so no frame outlives its behaviour; then the objects, with their disable
   // and destroy steps, while the subsystems they talk to still exist.
-  for (auto& s : scheduled_)
+  for (auto& s : schedule_->entries())
     if (s->handle && !s->running) s->handle.destroy(), s->handle = {};
-  scheduled_.clear();
-  routinesById_.clear();
+  schedule_->Clear();
   for (size_t i = 0; i < objects_.size(); ++i)
     if (GameObject* go = objects_[i].get(); go && !go->transform_->parent()) FinishDestroy(*go);
   ProcessDestroyQueue();
@@ -99,7 +98,7 @@ void Runtime::Step() {
     if (const StepEntry& e = lists_[kUpdate][i]; e.run) e.behaviour->Update();
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->AfterFrameStep();
 
-  RunScheduled(false, false);
+  RunScheduled(0);
 
   for (size_t i = 0; i < lists_[kLate].size(); ++i)
     if (const StepEntry& e = lists_[kLate][i]; e.run) e.behaviour->LateUpdate();
@@ -156,13 +155,13 @@ void Runtime::FixedPhase() {
       if (const StepEntry& e = lists_[kFixed][i]; e.run) e.behaviour->FixedUpdate();
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->FixedStep(step);
     clock_.inFixedStep = false;
-    RunScheduled(false, true);
+    RunScheduled(1);
   }
   if (accumulator_ < 0) accumulator_ = 0;
 }
 
 void Runtime::EndOfFrame() {
-  RunScheduled(true, false);
+  RunScheduled(2);
   ProcessDestroyQueue();
   if (pendingLoad_ >= 0) {
     int index = pendingLoad_;
@@ -191,7 +190,10 @@ void Runtime::Compact() {
     }
     listsDirty_ = false;
   }
-  std::erase_if(scheduled_, [](auto& e) { return e->dead && !e->running; });
+  // Nothing is freed under a pass or a delivery that still holds it (a scene loaded at once from
+  // a routine or a message).
+  if (passDepth_ > 0) return;
+  schedule_->Sweep();
   // Objects freed here may free more (a component's destructor); take the list first.
   auto dead = std::move(graveyard_);
   graveyard_.clear();

@@ -22,6 +22,11 @@
 
 namespace engine {
 
+namespace detail {
+struct Scheduled;
+class Schedule;
+}  // namespace detail
+
 // An engine part that takes part in the frame (physics, input, audio, GUI, network). Each
 // hook is called at its point of the frame, in the order the subsystems were added.
 class Subsystem {
@@ -140,10 +145,10 @@ class Runtime {
   bool Deliver(GameObject& target, std::string_view method, const std::any& arg);
 
  private:
-  struct Scheduled;
+  using Scheduled = detail::Scheduled;
   void StartPhase();
   void FixedPhase();
-  void RunScheduled(bool endOfFrame, bool fixedStep);
+  void RunScheduled(int pass);
   void EndOfFrame();
   void ProcessDestroyQueue();
   void FinishDestroy(GameObject& go);
@@ -156,6 +161,7 @@ class Runtime {
   void Unlist(Behaviour& b);
   void RefreshSteps(Behaviour& b);
   void Resume(Scheduled& entry);
+  void FileWait(Scheduled& entry);
   void KillRoutinesOf(Behaviour& owner);
   void Compact();
 
@@ -188,9 +194,8 @@ class Runtime {
   bool listsDirty_ = false;
   std::vector<Ref<Behaviour>> pendingStart_;
 
-  std::vector<std::unique_ptr<Scheduled>> scheduled_;
-  std::unordered_map<uint64_t, Scheduled*> routinesById_;
-  uint64_t nextSeq_ = 1;
+  std::unique_ptr<detail::Schedule> schedule_;
+  int passDepth_ = 0;  // passes and message deliveries under way: nothing is freed meanwhile
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed, freed at the end of the frame
 

@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/detail/Scheduled.h"
+#include "engine/scene/detail/Schedule.h"
 
 namespace engine {
 
@@ -175,10 +175,9 @@ void Runtime::Destroy(Object* object, float delay) {
   if (delay > 0) {
     auto e = std::make_unique<Scheduled>();
     e->kind = Scheduled::Kind::DestroyLater;
-    e->seq = nextSeq_++;
     e->target = Ref<Object>(object);
     e->due = clock_.time + delay;
-    scheduled_.push_back(std::move(e));
+    schedule_->File(schedule_->Add(std::move(e)), Scheduled::Queue::Scaled);
     return;
   }
   if (auto* go = dynamic_cast<GameObject*>(object)) {
@@ -187,6 +186,7 @@ void Runtime::Destroy(Object* object, float delay) {
   } else if (auto* c = dynamic_cast<Component*>(object)) {
     if (c->destroying_) return;
     c->destroying_ = true;
+    if (c->gameObject_) c->gameObject_->ComponentsChanged();
   }
   destroyQueue_.emplace_back(object);
 }
@@ -202,6 +202,7 @@ void Runtime::DestroyImmediate(Object* object) {
       return;
     }
     c->destroying_ = true;
+    if (c->gameObject_) c->gameObject_->ComponentsChanged();
     FinishDestroy(*c);
   }
 }
@@ -301,6 +302,7 @@ void Runtime::FinishDestroy(Component& c) {
     if (it->get() == &c) {
       graveyard_.push_back(std::move(*it));
       comps.erase(it);
+      go->ComponentsChanged();
       break;
     }
 }

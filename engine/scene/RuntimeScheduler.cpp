@@ -2,72 +2,48 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/detail/Scheduled.h"
+#include "engine/scene/detail/Schedule.h"
 
 namespace engine {
 
 // ---- scheduled calls and routines ---------------------------------------------------------
 
-void Runtime::RunScheduled(bool endOfFrame, bool fixedStep) {
-  struct Due {
-    double key;
-    uint64_t seq;
-    Scheduled* entry;
-  };
-  std::vector<Due> due;
+// pass: 0 the frame's routine pass, 1 after a fixed step, 2 the end of the frame.
+void Runtime::RunScheduled(int pass) {
+  using Due = detail::Schedule::Due;
+  std::vector<Due> due = schedule_->TakeBuffer();
   // The clocks read exact frame times while delays are floats, 1.2f a little over 1.2: a due
   // time within float rounding of the frame's time is reached.
   constexpr double kRounding = 1e-5;
-  double now = clock_.time + kRounding;
-  double real = clock_.unscaledTime + kRounding;
-  for (auto& s : scheduled_) {
-    Scheduled& e = *s;
-    if (e.dead || e.running) continue;
-    if (e.kind != Scheduled::Kind::Routine) {
-      if (!endOfFrame && !fixedStep && e.due <= now) due.push_back({e.due, e.seq, &e});
-      continue;
-    }
-    const WaitState& w = e.handle.promise().wait;
-    bool ready = false;
-    double key = clock_.time;
-    switch (w.kind) {
-      case WaitKind::EndOfFrame: ready = endOfFrame; break;
-      case WaitKind::FixedStep: ready = fixedStep; break;
-      default:
-        if (endOfFrame || fixedStep) break;
-        switch (w.kind) {
-          case WaitKind::Seconds: ready = e.due <= now; key = e.due; break;
-          case WaitKind::Realtime: ready = e.due <= real; break;
-          case WaitKind::NextFrame: ready = clock_.frameCount >= e.dueFrame; break;
-          case WaitKind::Until: ready = !w.predicate || w.predicate(); break;
-          case WaitKind::While: ready = !w.predicate || !w.predicate(); break;
-          case WaitKind::Routine: ready = !RoutineRunning(w.routineId); break;
-          default: ready = true; break;
-        }
-    }
-    if (ready) due.push_back({key, e.seq, &e});
+  schedule_->TakeDue(static_cast<detail::Schedule::Pass>(pass), clock_.time, clock_.time + kRounding,
+                     clock_.unscaledTime + kRounding, clock_.frameCount, due);
+  if (due.empty()) {
+    schedule_->GiveBack(std::move(due));
+    return;
   }
-  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
     return a.key != b.key ? a.key < b.key : a.seq < b.seq;
   });
-  for (auto& d : due) {
+  ++passDepth_;
+  for (const Due& d : due) {
     Scheduled& e = *d.entry;
     if (e.dead) continue;
     switch (e.kind) {
       case Scheduled::Kind::DestroyLater:
-        e.dead = true;
+        schedule_->Retire(e);
         if (e.target) Destroy(e.target.get(), 0);
         break;
       case Scheduled::Kind::Invoke: {
         Behaviour* owner = e.owner.get();
         if (!owner) {
-          e.dead = true;
+          schedule_->Retire(e);
           break;
         }
         if (e.period >= 0) {
           e.due += e.period;
+          schedule_->File(e, Scheduled::Queue::Scaled);
         } else {
-          e.dead = true;
+          schedule_->Retire(e);
           owner->invokes_--;
         }
         const MethodEntry* m = owner->MessageTable().Find(e.name);
@@ -84,13 +60,15 @@ void Runtime::RunScheduled(bool endOfFrame, bool fixedStep) {
       }
       case Scheduled::Kind::Routine:
         if (!e.owner) {
-          e.dead = true;
+          schedule_->Retire(e);
           break;
         }
         Resume(e);
         break;
     }
   }
+  --passDepth_;
+  schedule_->GiveBack(std::move(due));
 }
 
 void Runtime::Resume(Scheduled& e) {
@@ -103,8 +81,8 @@ void Runtime::Resume(Scheduled& e) {
     e.handle.destroy();
     e.handle = {};
     if (!e.dead && owner) owner->routines_--;
-    e.dead = true;
-    routinesById_.erase(e.seq);
+    schedule_->ForgetRoutine(e.seq);
+    schedule_->Retire(e);
     return;
   }
   WaitState& w = e.handle.promise().wait;
@@ -117,40 +95,55 @@ void Runtime::Resume(Scheduled& e) {
       if (w.child) {
         auto child = Routine::Handle::from_address(w.child);
         w.child = nullptr;
-        w.routineId = StartRoutine(*owner, Routine(child), e.name).id();
+        uint64_t id = StartRoutine(*owner, Routine(child), e.name).id();
+        if (e.dead) return;  // the child stopped its caller
+        e.handle.promise().wait.routineId = id;
       }
       break;
     default: break;
   }
+  if (!e.dead) FileWait(e);
+}
+
+void Runtime::FileWait(Scheduled& e) {
+  using Q = Scheduled::Queue;
+  Q queue = Q::Polled;
+  switch (e.handle.promise().wait.kind) {
+    case WaitKind::Seconds: queue = Q::Scaled; break;
+    case WaitKind::Realtime: queue = Q::Real; break;
+    case WaitKind::NextFrame: queue = Q::NextFrame; break;
+    case WaitKind::EndOfFrame: queue = Q::EndOfFrame; break;
+    case WaitKind::FixedStep: queue = Q::FixedStep; break;
+    default: break;
+  }
+  schedule_->File(e, queue);
 }
 
 void Runtime::Invoke(Behaviour& owner, std::string_view method, float delay, float period) {
-  auto e = std::make_unique<Scheduled>();
-  e->kind = Scheduled::Kind::Invoke;
-  e->seq = nextSeq_++;
-  e->owner = Ref<Behaviour>(&owner);
-  e->name = std::string(method);
-  e->due = clock_.time + delay;
-  e->period = period;
+  auto made = std::make_unique<Scheduled>();
+  made->kind = Scheduled::Kind::Invoke;
+  made->owner = Ref<Behaviour>(&owner);
+  made->name = std::string(method);
+  made->due = clock_.time + delay;
+  made->period = period;
   owner.invokes_++;
-  scheduled_.push_back(std::move(e));
+  schedule_->File(schedule_->Add(std::move(made)), Scheduled::Queue::Scaled);
 }
 
 void Runtime::CancelInvoke(Behaviour& owner, std::string_view method, bool all) {
   if (owner.invokes_ == 0) return;
-  for (auto& e : scheduled_)
-    if (!e->dead && e->kind == Scheduled::Kind::Invoke && e->owner.get() == &owner && (all || e->name == method)) {
-      e->dead = true;
+  for (Scheduled* e : schedule_->EntriesOf(owner))
+    if (!e->dead && e->kind == Scheduled::Kind::Invoke && (all || e->name == method)) {
+      schedule_->Retire(*e);
       owner.invokes_--;
     }
 }
 
 bool Runtime::IsInvoking(const Behaviour& owner, std::string_view method, bool any) const {
   if (owner.invokes_ == 0) return false;
-  for (auto& e : scheduled_)
-    if (!e->dead && e->kind == Scheduled::Kind::Invoke && e->owner.get() == &owner && (any || e->name == method))
-      return true;
-  return false;
+  return schedule_->AnyOf(owner, [&](const Scheduled& e) {
+    return !e.dead && e.kind == Scheduled::Kind::Invoke && (any || e.name == method);
+  });
 }
 
 Coroutine Runtime::StartRoutine(Behaviour& owner, Routine routine, std::string_view name) {
@@ -159,29 +152,27 @@ Coroutine Runtime::StartRoutine(Behaviour& owner, Routine routine, std::string_v
     Debug::LogWarning("a routine could not be started because the object " + owner.name() + " is inactive");
     return {};
   }
-  auto e = std::make_unique<Scheduled>();
-  e->kind = Scheduled::Kind::Routine;
-  e->seq = nextSeq_++;
-  e->owner = Ref<Behaviour>(&owner);
-  e->name = std::string(name);
-  e->handle = routine.Release();
-  Scheduled* raw = e.get();
-  uint64_t id = e->seq;
+  auto made = std::make_unique<Scheduled>();
+  made->kind = Scheduled::Kind::Routine;
+  made->owner = Ref<Behaviour>(&owner);
+  made->name = std::string(name);
+  made->handle = routine.Release();
+  Scheduled& e = schedule_->Add(std::move(made));
+  uint64_t id = e.seq;
   owner.routines_++;
-  routinesById_[id] = raw;
-  scheduled_.push_back(std::move(e));
-  Resume(*raw);
+  schedule_->AddRoutine(e);
+  Resume(e);
   return Coroutine(id);
 }
 
-bool Runtime::RoutineRunning(uint64_t id) const { return routinesById_.count(id) != 0; }
+bool Runtime::RoutineRunning(uint64_t id) const { return schedule_->FindRoutine(id) != nullptr; }
 
 void Runtime::StopRoutine(Behaviour& owner, uint64_t id) {
-  auto it = routinesById_.find(id);
-  if (it == routinesById_.end() || it->second->owner.get() != &owner) return;
-  Scheduled& e = *it->second;
-  routinesById_.erase(it);
-  e.dead = true;
+  Scheduled* found = schedule_->FindRoutine(id);
+  if (!found || found->owner.get() != &owner) return;
+  Scheduled& e = *found;
+  schedule_->ForgetRoutine(id);
+  schedule_->Retire(e);
   owner.routines_--;
   if (!e.running && e.handle) {
     e.handle.destroy();
@@ -192,32 +183,53 @@ void Runtime::StopRoutine(Behaviour& owner, uint64_t id) {
 void Runtime::StopRoutines(Behaviour& owner, std::string_view name, bool all) {
   if (owner.routines_ == 0) return;
   std::vector<uint64_t> ids;
-  for (auto& e : scheduled_)
-    if (!e->dead && e->kind == Scheduled::Kind::Routine && e->owner.get() == &owner && (all || e->name == name))
-      ids.push_back(e->seq);
+  for (Scheduled* e : schedule_->EntriesOf(owner))
+    if (!e->dead && e->kind == Scheduled::Kind::Routine && (all || e->name == name)) ids.push_back(e->seq);
   for (uint64_t id : ids) StopRoutine(owner, id);
 }
 
 void Runtime::KillRoutinesOf(Behaviour& owner) { StopRoutines(owner, {}, true); }
 
 bool Runtime::Deliver(GameObject& target, std::string_view method, const std::any& arg) {
-  std::vector<Ref<Component>> receivers;
-  for (auto& c : target.components_)
-    if (!c->destroying_ && c->MessageTable().Find(method)) receivers.emplace_back(c.get());
-  for (auto& ref : receivers) {
-    Component* c = ref.get();
-    if (!c) continue;
-    const MethodEntry* m = c->MessageTable().Find(method);
-    MessageCall call = m->Call(*c, arg.has_value() ? &arg : nullptr);
+  // The receivers are fixed before the first call. Components stay in memory until the end of
+  // the frame, so one that an earlier call destroyed is recognised by its handle and skipped.
+  struct Receiver {
+    Component* component;
+    const MethodEntry* entry;
+  };
+  constexpr size_t kInline = 8;
+  Receiver first[kInline];
+  std::vector<Receiver> all;
+  size_t count = 0;
+  uint32_t id = MessageNameId(method);
+  for (auto& c : target.components_) {
+    if (c->destroying_) continue;
+    const MethodEntry* m = c->MessageTable().Find(id);
+    if (!m) continue;
+    if (count < kInline) {
+      first[count] = {c.get(), m};
+    } else {
+      if (all.empty()) all.assign(first, first + kInline);
+      all.push_back({c.get(), m});
+    }
+    ++count;
+  }
+  if (count == 0) return false;
+  const Receiver* receivers = count <= kInline ? first : all.data();
+  ++passDepth_;
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = receivers[i].component;
+    if (!c->Token()->object) continue;
+    MessageCall call = receivers[i].entry->Call(*c, arg.has_value() ? &arg : nullptr);
     if (!call.made) {
       Debug::LogError("message " + std::string(method) + " to " + target.name +
                       (arg.has_value() ? ": the argument does not fit the method" : ": the method needs an argument"));
     } else if (call.routine) {
-      if (auto* b = dynamic_cast<Behaviour*>(c))
-        StartRoutine(*b, std::move(*call.routine), method);
+      if (auto* b = dynamic_cast<Behaviour*>(c)) StartRoutine(*b, std::move(*call.routine), method);
     }
   }
-  return !receivers.empty();
+  --passDepth_;
+  return true;
 }
 
 }  // namespace engine

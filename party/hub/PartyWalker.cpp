@@ -77,11 +77,14 @@ void PartyWalker::SeekStep() {
     PlayAnimation("PlayerStopAnimation");
     return;
   }
+  SeekTo(Puck->transform()->position());
+}
+
+void PartyWalker::SeekTo(const engine::Vector3& target) {
   float u1 = engine::Random::RangeF(SeekLow, SeekHigh);
   float u2 = engine::Random::RangeF(SeekLow, SeekHigh);
   float r = engine::Random::RangeF(MoveSpeed * u1, MoveSpeed * u2);
   engine::Vector3 own = transform()->position();
-  engine::Vector3 target = Puck->transform()->position();
   float angle = engine::Mathf::Atan2(target.y - own.y, target.x - own.x) * 57.29578f;
   transform()->SetRotation(engine::Quaternion::Euler(0, 0, angle));
   float dt = engine::Time::fixedDeltaTime();

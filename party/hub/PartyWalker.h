@@ -46,6 +46,8 @@ class PartyWalker : public engine::Behaviour, public PartyMovable {
   // The bot's physics step; by default the seek step toward Puck.
   virtual void BotStep();
   void SeekStep();
+  // One seek step toward a point, at the jittered pace.
+  void SeekTo(const engine::Vector3& target);
   void PlayAnimation(const std::string& name);
   // Counts the step timer and plays a step sound every 0.25 s.
   void Steps(float dt);

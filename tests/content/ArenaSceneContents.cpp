@@ -7,6 +7,9 @@
 #include "arena/core/TPSSimpleCameraScript.h"
 #include "arena/core/TriggerScript.h"
 #include "arena/hud/GameUIScript.h"
+#include "arena/hud/StartMenuUIScript.h"
+#include "arena/menus/MapUI.h"
+#include "services/Service.h"
 #include "engine/audio/AudioSource.h"
 #include "tests/content/SceneContents.h"
 
@@ -31,10 +34,30 @@ SceneContents Battle(const std::string& scene, bool spawns) {
   return row;
 }
 
+// The start screen: its controller and click sound, the fade, the bridge, and the canvas
+// buttons and confirmation bound to its handlers.
+SceneContents StartMenu(const std::string& scene) {
+  return {scene,
+          {"StartMenuUI", "CameraFade", "Canvas/StartBtn", "Canvas/ContinueBtn", "Canvas/SurvivalBtn", "Canvas/Dialog",
+           "Canvas/Dialog/YesBtn", "Canvas/Dialog/NoBtn"},
+          {"MainCamera"},
+          {Has<StartMenuUIScript>("StartMenuUI"), Has<engine::AudioSource>("StartMenuUI"),
+           Has<FadeAnimationScript>("CameraFade"), Has<Service>("Main Camera")}};
+}
+
 }  // namespace
 
 std::vector<SceneContents> ArenaScenes() {
-  return {Battle("Dunmarsh_Tutorial", false), Battle("Dunmarsh_Arena", true), Battle("Dunmarsh_Hospital", true),
+  return {StartMenu("StartMenuUI"), StartMenu("StartMenuUI1"),
+          {"MapUI",
+           {"ResourceConfig", "MapUI", "MapUI/Audio/Button", "MapUI/Audio/Battle", "CameraFade", "Canvas/BG/VideoBtn",
+            "Canvas/Cash/Cash_txt", "Canvas/Day/Day_txt", "Canvas/Maps/Factory", "Canvas/Maps/Hospital",
+            "Canvas/Maps/Parking", "Canvas/Maps/Village", "Canvas/ShopBtn", "Canvas/ReturnBtn", "Canvas/Games/GamesBtn"},
+           {"MainCamera"},
+           {Has<MapUI>("MapUI"), Has<engine::AudioSource>("MapUI/Audio/Button"),
+            Has<engine::AudioSource>("MapUI/Audio/Battle"), Has<FadeAnimationScript>("CameraFade"),
+            Has<Service>("Main Camera")}},
+          Battle("Dunmarsh_Tutorial", false), Battle("Dunmarsh_Arena", true), Battle("Dunmarsh_Hospital", true),
           Battle("Dunmarsh_ParkingLot", true), Battle("Dunmarsh_Village", true)};
 }
 

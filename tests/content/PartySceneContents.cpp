@@ -1,3 +1,8 @@
+#include "party/arena_games/box/BoxGameController.h"
+#include "party/arena_games/carry/CarryGames.h"
+#include "party/arena_games/carry/MoneySpawner.h"
+#include "party/arena_games/carry/RoadTraffic.h"
+#include "party/arena_games/paint/ColorGameController.h"
 #include "party/hub/MenuController.h"
 #include "party/hub/PartyBoard.h"
 #include "party/hub/TournamentScript.h"
@@ -52,6 +57,26 @@ std::vector<SceneContents> PartyScenes() {
        {"Main Camera", "Canvas/Timer", "Canvas/RedGoals", "KickOffBall", "Ball"},
        {"MainCamera", "RedTeam", "BlueTeam", "Finish", "Ball"},
        {Has<SoccerGameController>("Main Camera"), Has<BallScript>("Ball")}},
+      {"ChikkenGame",
+       {"Main Camera", "LaneMiddle", "LaneMiddleEnd", "Chikken", "HitControllerPlayerRed",
+        "HitControllerPlayerBlueBot", "Canvas/Timer", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Chikken"},
+       {Has<ChickenGameController>("Main Camera"), Has<Service>("Main Camera"),
+        Has<CarSpawner>("LaneMiddle"), Has<CarRemover>("LaneMiddleEnd")}},
+      {"BankGame",
+       {"Main Camera", "LaneMiddle", "Money1", "Money6", "Canvas/Timer",
+        "Canvas/GameOver/Tie"},
+       {"MainCamera"},
+       {Has<BankgameController>("Main Camera"), Has<MoneySpawner>("Main Camera"),
+        Has<CarSpawner>("LaneMiddle")}},
+      {"BoxGame",
+       {"Main Camera", "MysteryBox", "MysteryBox/Bomb", "Button", "ButtonPicture", "ButtonUp", "Canvas/Timer"},
+       {"MainCamera", "Button"},
+       {Has<BoxGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"ColorDash",
+       {"Main Camera", "Tile", "Spawn1", "Spawn6", "WallLeft", "Canvas/Timer", "Canvas/GameOver/Buttons/Restart"},
+       {"MainCamera", "ColorBlock"},
+       {Has<ColorGameController>("Main Camera"), Has<Service>("Main Camera")}},
   };
 }
 

@@ -1,6 +1,7 @@
 // Pages opened and closed by name, the pop-up questions, the skins and the cursor lock.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Sim.h"
@@ -113,11 +114,38 @@ TEST_F(PanelsTest, SkinsByIndexAndTheCursorLock) {
   MouseLock::SetMouseLocked(true);
   EXPECT_TRUE(MouseLock::MouseLocked());
   EXPECT_TRUE(TouchInput::cursorLocked());
+  EXPECT_FALSE(Input::cursorVisible());
   MouseLock::IsMobileControl = true;
   MouseLock::SetMouseLocked(true);
   EXPECT_FALSE(MouseLock::MouseLocked());
   EXPECT_FALSE(TouchInput::cursorLocked());
+  EXPECT_TRUE(Input::cursorVisible());
   MouseLock::IsMobileControl = false;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelsTest, AShownPageGetsAFreshAnimatorAndOpensIt) {
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddParameter("Open", AnimatorControllerParameterType::Bool);
+  Animator* first = nullptr;
+  sim.Author([&] {
+    first = menu->gameObject()->AddComponent<Animator>();
+    first->controller = controller;
+  });
+  sim.Frames(1);
+  EXPECT_TRUE(menu->hasAnimator);
+  manager->OpenPanelByName("Shop");  // the menu page hides: its animator goes
+  EXPECT_EQ(menu->GetComponent<Animator>(), nullptr);
+  manager->OpenPanelByName("Main");
+  Animator* again = menu->GetComponent<Animator>();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->controller, controller);
+  EXPECT_TRUE(again->GetBool("Open"));
+  sim.LoadScene("Elsewhere", [] {});  // pages torn down with their scene
+  sim.Frames(1);
 }
 
 }  // namespace

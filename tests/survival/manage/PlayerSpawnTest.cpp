@@ -95,6 +95,13 @@ TEST_F(PlayerSpawnTest, TheServerRefusesRequestsThatActAsAnotherPlayer) {
   EXPECT_TRUE(sim.log().Contains("already plays on another connection", LogLevel::Warning));
   EXPECT_EQ(Characters().size(), 1u);
 
+  // Nor does it get the host's character as its own.
+  CmdSend(connector, "CmdTellServerMyCharacter", Ref<GameObject>(other->FindLocalObject(host->netId())));
+  sim.Frames(1);
+  PlayerConnector* onServer = NetworkServer::FindLocalObject(connector->netId())->GetComponent<PlayerConnector>();
+  EXPECT_FALSE(onServer->PlayingCharacter.get());
+  EXPECT_TRUE(sim.log().Contains("CmdTellServerMyCharacter refused", LogLevel::Warning));
+
   // Its own user id is served, but under its own player id, not the one it names.
   connector = ConnectorOf(other);
   ASSERT_NE(connector, nullptr);

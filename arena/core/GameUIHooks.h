@@ -1,0 +1,26 @@
+#pragma once
+// What the arena core asks of the in-battle HUD ("SceneGUI"): the weapon logo and the panels.
+// The HUD sits above the core, so it registers itself here when it is built and withdraws
+// when it goes; with none registered the calls do nothing.
+#include "arena/core/ArenaTypes.h"
+
+namespace Dunmarsh {
+
+class GameUIHooks {
+ public:
+  virtual ~GameUIHooks() = default;
+  virtual void SetWeaponLogo(WeaponType type) = 0;
+  // Shows HUD panel `panel` (0 pause, 1 game over, 2 new item).
+  virtual void ShowPanel(int panel) = 0;
+
+  static GameUIHooks* Current() { return current; }
+  static void Register(GameUIHooks* hooks) { current = hooks; }
+  static void Withdraw(GameUIHooks* hooks) {
+    if (current == hooks) current = nullptr;
+  }
+
+ private:
+  static inline GameUIHooks* current = nullptr;
+};
+
+}  // namespace Dunmarsh

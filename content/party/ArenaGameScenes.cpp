@@ -1,0 +1,559 @@
+#include "content/party/ArenaGameScenes.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/kit/Kit.h"
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "party/arena_games/box/BoxGameController.h"
+#include "party/arena_games/box/Boxplayer.h"
+#include "party/arena_games/box/HandReach.h"
+#include "party/arena_games/carry/CarryBases.h"
+#include "party/arena_games/carry/CarryGames.h"
+#include "party/arena_games/carry/ChikkenPlayer.h"
+#include "party/arena_games/carry/HitController.h"
+#include "party/arena_games/carry/MoneySpawner.h"
+#include "party/arena_games/carry/RoadTraffic.h"
+#include "party/arena_games/paint/BoxLifeTime.h"
+#include "party/arena_games/paint/ColorGameController.h"
+#include "party/arena_games/paint/ColorPlayer.h"
+#include "party/arena_games/paint/RocketScript.h"
+#include "party/hub/DestroyByTime.h"
+#include "services/AdsControl.h"
+#include "services/OptionsIntro.h"
+#include "services/Service.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using kit::MapEntry;
+using kit::RectDef;
+
+// Layers of the arena games. A bot's sensor and rays never search the layer its own colliders
+// (and what it carries) are on.
+constexpr int kIgnoreRaycastLayer = 2;
+constexpr int kPlayerLayer = 8;
+constexpr int kItemLayer = 9;   // loose items the bots look for
+constexpr int kCarLayer = 10;
+constexpr int kBaseLayer = 11;
+
+constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
+
+std::shared_ptr<engine::AudioClip> Clip(const char* name, float length = 0.5f) {
+  return std::make_shared<engine::AudioClip>(engine::AudioClip{name, length});
+}
+
+std::shared_ptr<engine::AnimationClip> AnimClip(const char* name, float length) {
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->name = name;
+  clip->length = length;
+  return clip;
+}
+
+RectDef At(float x, float y, float w = 160, float h = 60) { return RectDef::Centered({x, y}, {w, h}); }
+
+Vector2 Flat(const Vector3& v) { return {v.x, v.y}; }
+
+void NameLayers() {
+  engine::LayerMask::SetLayerName(kPlayerLayer, "Player");
+  engine::LayerMask::SetLayerName(kItemLayer, "Coin");
+  engine::LayerMask::SetLayerName(kCarLayer, "Car");
+  engine::LayerMask::SetLayerName(kBaseLayer, "Base");
+}
+
+template <class Controller>
+Controller* GameCamera() {
+  GameObject* camera = kit::MainCamera({0, 0, -10});
+  camera->AddComponent<Service>();
+  camera->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* game = camera->AddComponent<Controller>();
+  game->ButtonSound = Clip("ButtonSound", 0.2f);
+  game->SoundGo = Clip("SoundGo", 1.0f);
+  game->TimerSound = Clip("TimerSound", 2.0f);
+  // The persistent party services, for a scene entered without the menu (later copies go).
+  GameObject::Create("OptionsIntro")->AddComponent<OptionsIntro>();
+  GameObject::Create("AdsControl")->AddComponent<AdsControl>();
+  return game;
+}
+
+engine::Button* Bound(kit::CanvasBuilder& canvas, std::string_view path, const RectDef& rect, GameObject* target,
+                      const char* method, std::string label = {}) {
+  engine::Button* button = canvas.AddButton(path, rect, std::move(label));
+  button->onClick.AddPersistent(target, method);
+  return button;
+}
+
+// The clock, the four scores, the start banner, the end panel with its banners and buttons,
+// and the music.
+void MatchCanvas(kit::CanvasBuilder& canvas, PartyGameController* game, const char* clock, const char* music) {
+  GameObject* camera = game->gameObject();
+  game->TimerText.push_back(canvas.AddText("Canvas/Timer", clock, 40, At(0, 290, 240, 60)));
+  for (size_t seat = 0; seat < 4; ++seat)
+    game->ColorText[seat] =
+        canvas.AddText(std::string("Canvas/Score") + kColours[seat], "0", 32, At(-360.0f + 240 * seat, 240, 120, 50));
+  GameObject* panel = canvas.Element("Canvas/GameOver", RectDef::Stretch());
+  for (size_t seat = 0; seat < 4; ++seat) {
+    GameObject* banner = canvas.Element(std::string("Canvas/GameOver/") + kColours[seat] + "Win", At(0, 80, 400, 80));
+    banner->SetActive(false);
+    game->WinObject[seat] = banner;
+  }
+  GameObject* tie = canvas.Element("Canvas/GameOver/Tie", At(0, 80, 400, 80));
+  tie->SetActive(false);
+  GameObject* buttons = canvas.Element("Canvas/GameOver/Buttons", RectDef::Stretch());
+  Bound(canvas, "Canvas/GameOver/Buttons/Menu", At(-120, -120), camera, "MainMenuButton", "Menu");
+  Bound(canvas, "Canvas/GameOver/Buttons/Restart", At(120, -120), camera, "RestartButton", "Again");
+  buttons->SetActive(false);
+  panel->SetActive(false);
+  game->GameOverPanel = panel;
+  game->GameOverTie = tie;
+  game->GameOverButtons = buttons;
+  GameObject* go = canvas.Element("Canvas/Go", At(0, 0, 300, 120));
+  go->SetActive(false);
+  game->TimerAnimation = go;
+  GameObject* bgm = GameObject::Create("BGMusic");
+  auto* source = bgm->AddComponent<engine::AudioSource>();
+  source->clip = Clip(music, 30);
+  source->loop = true;
+  game->BGMusic = bgm;
+}
+
+// An on-screen joystick per seat: its object, switched on for a human seat.
+void Joysticks(kit::CanvasBuilder& canvas, PartyGameController* game) {
+  for (size_t seat = 0; seat < 4; ++seat) {
+    GameObject* stick = canvas.Element(std::string("Canvas/Joystick") + kColours[seat], At(-360.0f + 240 * seat, -250, 140, 140));
+    stick->SetActive(false);
+    game->JoystickObject[seat] = stick;
+  }
+}
+
+GameObject* Effect(const char* name) {
+  return engine::Runtime::Current().BuildTemplate([name] {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<engine::SpriteRenderer>();
+    go->AddComponent<DestroyByTime>()->LifeTime = 0.5f;
+  });
+}
+
+// ---- the carry games --------------------------------------------------------------------
+
+struct CarryKit {
+  GameObject* carried = nullptr;  // the item on a player's back
+  GameObject* hit = nullptr;
+  GameObject* spark = nullptr;
+};
+
+ChikkenPlayer* CarryWalker(const CarryKit& kit, int seat, const Vector2& at, bool bot, bool bank,
+                           engine::Transform* home) {
+  std::string name = PartyRules::kPlayerNames[static_cast<size_t>(seat)];
+  GameObject* go = kit::Box2D({.name = name, .tag = "Player", .layer = kPlayerLayer, .position = at,
+                               .size = {0.6f, 0.6f}, .body = engine::RigidbodyType2D::Dynamic});
+  auto* body = go->GetComponent<engine::Rigidbody2D>();
+  body->gravityScale = 0;
+  body->drag = 4;
+  body->SetFreezeRotation(true);
+  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* anim = go->AddComponent<engine::Animation>();
+  anim->AddClip(AnimClip("PlayerStopAnimation", 1), {});
+  anim->AddClip(AnimClip("PlayerMoveChikkenAnimation", 0.5f), {});
+  GameObject* back = GameObject::Create("Back", go->transform());
+  auto* player = go->AddComponent<ChikkenPlayer>();
+  player->isBankGame = bank;
+  player->MoveSpeed = 3;
+  player->IsAIPlayer = bot;
+  player->HorizontalAxys = "Horizontal" + std::to_string(seat + 1);
+  player->VertivcalAxys = "Vertical" + std::to_string(seat + 1);
+  player->Step1 = Clip("Step1", 0.1f);
+  player->Step2 = Clip("Step2", 0.1f);
+  player->ChickenSound = Clip(bank ? "MoneySound" : "ChickenSound", 0.4f);
+  player->ChikkenObject = kit.carried;
+  player->ChikkenTransform = back->transform();
+  player->Hit = kit.hit;
+  player->SparkPrefab = kit.spark;
+  player->HomeTransform = home;
+  player->layerMask = engine::LayerMask(engine::Physics2D::DefaultRaycastLayers & ~(1 << kPlayerLayer));
+  if (bot) {
+    auto* sensor = go->AddComponent<GameObjectSens>();
+    sensor->checkRadius = 30;
+    sensor->CheckLayers = 1 << kItemLayer;
+    player->CheckTarget = sensor;
+  }
+  // The knocked-down figure and its handler live apart, since the player is switched off.
+  std::string tag = name + (bot ? "Bot" : "");
+  GameObject* fallen = GameObject::Create("Fallen" + tag);
+  fallen->AddComponent<engine::SpriteRenderer>();
+  fallen->SetActive(false);
+  GameObject* handlerObject = GameObject::Create("HitController" + tag);
+  handlerObject->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* handler = handlerObject->AddComponent<HitController>();
+  handler->Player = go;
+  handler->StickmanPrefab = fallen;
+  handler->HitSound = Clip("HitSound", 0.5f);
+  handler->CarHitSound = Clip("CarHitSound", 0.6f);
+  player->HitControllerObject = handlerObject;
+  player->HitController = handler;
+  go->SetActive(false);
+  return player;
+}
+
+GameObject* CarTemplate(float speed) {
+  return engine::Runtime::Current().BuildTemplate([speed] {
+    GameObject* car = kit::Box2D({.name = "Car", .tag = "car", .layer = kCarLayer, .size = {0.9f, 1.6f},
+                                  .body = engine::RigidbodyType2D::Kinematic});
+    car->AddComponent<engine::SpriteRenderer>();
+    car->AddComponent<StreetCarScript>()->Speed = speed;
+    // The horn listens ahead of the car, on a layer the bots' rays pass through.
+    GameObject* horn = kit::Box2D({.name = "Horn", .tag = "car", .layer = kIgnoreRaycastLayer,
+                                   .position = {0, 1.5f}, .size = {2.0f, 2.5f}, .trigger = true,
+                                   .parent = car->transform()});
+    horn->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    auto* honk = horn->AddComponent<CarHorn>();
+    honk->HornSound = Clip("HornSound", 0.6f);
+    honk->HornSound2 = Clip("HornSound2", 0.6f);
+    honk->HornSound3 = Clip("HornSound3", 0.6f);
+  });
+}
+
+void Lane(const MapEntry& e) {
+  float speed = e.FloatOr("speed", 3);
+  GameObject* spawnerObject = kit::Marker(e.name, e.position, nullptr, "Untagged", e.rotation);
+  auto* spawner = spawnerObject->AddComponent<CarSpawner>();
+  spawner->Car = {CarTemplate(speed), CarTemplate(speed * 1.3f)};
+  spawner->startWait = e.FloatOr("start", 1);
+  spawner->MinValue = e.FloatOr("min", 2);
+  spawner->MaxValue = e.FloatOr("max", 3);
+  spawner->waveWait = e.FloatOr("wave", 1);
+  // The lane's end takes the cars off the road.
+  GameObject* end = kit::Box2D({.name = e.name + "End", .layer = kIgnoreRaycastLayer,
+                                .position = Flat(e.Vec3Or("end", {})), .size = {3, 3}, .trigger = true,
+                                .body = engine::RigidbodyType2D::Dynamic});
+  auto* body = end->GetComponent<engine::Rigidbody2D>();
+  body->gravityScale = 0;
+  body->constraints = engine::RigidbodyConstraints2D::FreezeAll;
+  end->AddComponent<CarRemover>();
+}
+
+template <class Controller>
+void BuildCarry(const char* scene, bool bank) {
+  NameLayers();
+  kit::MapTable table = kit::MapTable::Load(std::string("party/maps/") + scene);
+  auto* game = GameCamera<Controller>();
+  Vector3 field = table.root().Vec3Or("field", {16, 10, 0});
+  kit::Walls2D({field.x, field.y}, 1, {.name = "Wall", .layer = 0});
+
+  CarryKit kit;
+  kit.hit = Effect("HitEffect");
+  kit.spark = Effect("Spark");
+  kit.carried = engine::Runtime::Current().BuildTemplate([bank] {
+    GameObject* item = kit::Box2D({.name = bank ? "MyMoney" : "MyChikken", .layer = kPlayerLayer,
+                                   .size = {0.9f, 0.9f}, .trigger = true});
+    item->AddComponent<engine::SpriteRenderer>();
+    if (bank) item->AddComponent<MyMoneyScript>();
+    else item->AddComponent<MyChikkenScript>();
+  });
+  GameObject* penChicken = engine::Runtime::Current().BuildTemplate([] {
+    GameObject::Create("PenChikken")->AddComponent<engine::SpriteRenderer>();
+  });
+
+  std::array<engine::Transform*, 4> homes{};
+  kit::MapBuilder builder;
+  builder.On("base", [&](const MapEntry& e, engine::Transform* parent) {
+    int seat = e.Int("seat");
+    GameObject* base = kit::Box2D({.name = e.name, .tag = "Finish", .layer = kBaseLayer,
+                                   .position = Flat(e.position), .size = Flat(e.size), .parent = parent});
+    base->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    if (bank) {
+      auto* vault = base->AddComponent<AddMoneyCountScript>();
+      vault->Count = seat;
+      vault->ChikkenSound = Clip("BankSound", 0.5f);
+    } else {
+      auto* pen = base->AddComponent<ChikkenCreator>();
+      pen->Count = seat;
+      pen->ChikkenPrefab = penChicken;
+      pen->ChikkenTransform = base->transform();
+      pen->ChikkenSound = Clip("ChikkenSound", 0.5f);
+    }
+    if (seat >= 0 && seat < 4) homes[static_cast<size_t>(seat)] = base->transform();
+    base->SetActive(false);
+    return base;
+  });
+  for (const kit::BuiltObject& built : builder.Build(table)) {
+    int seat = built.entry->IntOr("seat", -1);
+    if (built.entry->kind == "base" && seat >= 0 && seat < 4) {
+      if (game->SeatExtras.empty()) game->SeatExtras.emplace_back();
+      game->SeatExtras[0][static_cast<size_t>(seat)] = built.object;
+    }
+  }
+  for (const MapEntry* e : table.All("Seat")) {
+    int seat = e->Int("seat");
+    if (seat < 0 || seat > 3) continue;
+    Vector2 at = Flat(e->position);
+    game->Player[static_cast<size_t>(seat)] =
+        CarryWalker(kit, seat, at, false, bank, homes[static_cast<size_t>(seat)])->gameObject();
+    if (seat > 0)
+      game->AiPlayer[static_cast<size_t>(seat - 1)] =
+          CarryWalker(kit, seat, at, true, bank, homes[static_cast<size_t>(seat)])->gameObject();
+  }
+  for (const MapEntry* e : table.All("Lane")) Lane(*e);
+
+  if (bank) {
+    auto* spawner = game->gameObject()->template AddComponent<MoneySpawner>();
+    spawner->MoneyBox = engine::Runtime::Current().BuildTemplate([] {
+      GameObject* box = kit::Box2D({.name = "MoneyBox", .tag = "Chikken", .layer = kItemLayer, .size = {0.5f, 0.5f}});
+      box->AddComponent<engine::SpriteRenderer>();
+    });
+    for (const MapEntry* e : table.All("MoneyPoint"))
+      spawner->SpawnPoints.emplace_back(kit::Marker(e->name, e->position));
+  } else {
+    for (const MapEntry* e : table.All("Chicken")) {
+      GameObject* chicken = kit::Box2D({.name = "Chikken", .tag = "Chikken", .layer = kItemLayer,
+                                        .position = Flat(e->position), .size = {0.5f, 0.5f}});
+      chicken->AddComponent<engine::SpriteRenderer>();
+    }
+  }
+
+  kit::CanvasBuilder canvas("Canvas");
+  Joysticks(canvas, game);
+  MatchCanvas(canvas, game, bank ? "01 : 25" : "01 : 00", bank ? "BankMusic" : "ChickenMusic");
+}
+
+// ---- paint the floor --------------------------------------------------------------------
+
+struct Paint {
+  engine::Color32 trail, banked;
+};
+constexpr std::array<Paint, 4> kPaints = {{{{255, 140, 140, 255}, {200, 30, 30, 255}},
+                                           {{140, 170, 255, 255}, {30, 60, 200, 255}},
+                                           {{150, 240, 150, 255}, {30, 160, 40, 255}},
+                                           {{255, 240, 140, 255}, {210, 180, 20, 255}}}};
+
+GameObject* RocketsTemplate() {
+  GameObject* stars = Effect("DizzyStars");
+  stars->GetComponent<DestroyByTime>()->LifeTime = ColorPlayer::kStunTime;
+  GameObject* blast = Effect("SmallExplosion");
+  return engine::Runtime::Current().BuildTemplate([stars, blast] {
+    GameObject* volley = GameObject::Create("Rockets");
+    // Four rockets fly off from just outside their firer, one each way.
+    const float angles[] = {0, 90, 180, 270};
+    for (float angle : angles) {
+      float rad = angle * 0.0174532924f;
+      GameObject* rocket = kit::Box2D({.name = "Rocket", .layer = kIgnoreRaycastLayer,
+                                       .position = {0.9f * std::cos(rad), 0.9f * std::sin(rad)}, .size = {0.4f, 0.2f},
+                                       .rotation = angle, .trigger = true, .body = engine::RigidbodyType2D::Kinematic,
+                                       .parent = volley->transform()});
+      auto* script = rocket->AddComponent<RocketScript>();
+      script->DizzyStars = stars;
+      script->SmallExplosion = blast;
+    }
+    volley->AddComponent<DestroyByTime>()->LifeTime = 1;
+  });
+}
+
+ColorPlayer* PaintWalker(int seat, const Vector2& at, bool bot, GameObject* label, GameObject* rockets, GameObject* spark) {
+  std::string name = PartyRules::kPlayerNames[static_cast<size_t>(seat)];
+  // Walkers are on the layer their own rays pass through, so a bot's wandering ray meets walls
+  // and boxes, never itself.
+  GameObject* go = kit::Box2D({.name = name, .tag = "Player", .layer = kIgnoreRaycastLayer, .position = at,
+                               .size = {0.6f, 0.6f}, .body = engine::RigidbodyType2D::Dynamic});
+  auto* body = go->GetComponent<engine::Rigidbody2D>();
+  body->gravityScale = 0;
+  body->drag = 4;
+  body->SetFreezeRotation(true);
+  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* anim = go->AddComponent<engine::Animation>();
+  anim->AddClip(AnimClip("PlayerStopAnimation", 1), {});
+  anim->AddClip(AnimClip("PlayerMoveAnimation", 0.5f), {});
+  auto* player = go->AddComponent<ColorPlayer>();
+  player->i = seat;
+  player->MyColor = kPaints[static_cast<size_t>(seat)].trail;
+  player->BlockColor = kPaints[static_cast<size_t>(seat)].banked;
+  player->BlockName = std::string(kColours[static_cast<size_t>(seat)]) + "Block";
+  player->MoveSpeed = 3;
+  player->IsAIPlayer = bot;
+  player->HorizontalAxys = "Horizontal" + std::to_string(seat + 1);
+  player->VertivcalAxys = "Vertical" + std::to_string(seat + 1);
+  player->Step1 = Clip("Step1", 0.1f);
+  player->Step2 = Clip("Step2", 0.1f);
+  player->GetColor = Clip("GetColor", 0.5f);
+  player->CountTextPrefab = label;
+  player->RocketPrefabPrefab = rockets;
+  player->SparkPrefab = spark;
+  if (bot) {
+    auto* sensor = go->AddComponent<GameObjectSens>();
+    sensor->checkRadius = 30;
+    sensor->CheckLayers = 1 << kItemLayer;
+    player->CheckTarget = sensor;
+  }
+  go->SetActive(false);
+  return player;
+}
+
+GameObject* PaintBox(const char* name, const char* tag, float life, GameObject* star, bool rocket) {
+  return engine::Runtime::Current().BuildTemplate([=] {
+    GameObject* box = kit::Box2D({.name = name, .tag = tag, .layer = kItemLayer, .size = {0.6f, 0.6f}});
+    box->AddComponent<engine::SpriteRenderer>();
+    auto* lifetime = box->AddComponent<BoxLifeTime>();
+    lifetime->LifeTime = life;
+    lifetime->StarObject = star;
+    lifetime->isRocketBox = rocket;
+  });
+}
+
+GameObject* PlusLabel() {
+  return engine::Runtime::Current().BuildTemplate([] {
+    GameObject* root = GameObject::Create("PlusLabel");
+    kit::CanvasBuilder label(root);
+    label.AddText("PlusLabel/Text", "", 36, At(0, 40, 120, 50));
+    root->AddComponent<DestroyByTime>()->LifeTime = 1;
+  });
+}
+
+}  // namespace
+
+void BuildColorDash() {
+  NameLayers();
+  kit::MapTable table = kit::MapTable::Load("party/maps/ColorDash");
+  auto* game = GameCamera<ColorGameController>();
+  game->SpawnSound = Clip("SpawnSound", 0.3f);
+  Vector3 field = table.root().Vec3Or("field", {16, 10, 0});
+  kit::Walls2D({field.x, field.y}, 1, {.name = "Wall", .layer = 0});
+  for (const MapEntry* e : table.All("Floor")) {
+    Vector3 from = e->Vec3("from");
+    int cols = e->Int("cols"), rows = e->Int("rows");
+    float step = e->FloatOr("step", 1);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        // Tiles too are off the bots' rays: the one under a bot would hold the ray's origin.
+        GameObject* tile = kit::Box2D({.name = "Tile", .tag = "ColorBlock", .layer = kIgnoreRaycastLayer,
+                                       .position = {from.x + step * static_cast<float>(c), from.y + step * static_cast<float>(r)},
+                                       .size = {step * 0.9f, step * 0.9f}, .trigger = true});
+        tile->AddComponent<engine::SpriteRenderer>();
+      }
+  }
+  GameObject* star = Effect("Star");
+  GameObject* spark = Effect("Spark");
+  game->ColorBox = PaintBox("ColorBox", "Finish", 8, star, false);
+  game->RocketBox = PaintBox("RocketBox", "Rocket", 7, star, true);
+  for (const MapEntry* e : table.All("BoxPoint")) game->SpawnPosition.emplace_back(kit::Marker(e->name, e->position));
+  GameObject* label = PlusLabel();
+  GameObject* rockets = RocketsTemplate();
+  for (const MapEntry* e : table.All("Seat")) {
+    int seat = e->Int("seat");
+    if (seat < 0 || seat > 3) continue;
+    Vector2 at = Flat(e->position);
+    game->Player[static_cast<size_t>(seat)] = PaintWalker(seat, at, false, label, rockets, spark)->gameObject();
+    if (seat > 0)
+      game->AiPlayer[static_cast<size_t>(seat - 1)] = PaintWalker(seat, at, true, label, rockets, spark)->gameObject();
+  }
+  kit::CanvasBuilder canvas("Canvas");
+  Joysticks(canvas, game);
+  MatchCanvas(canvas, game, "01 : 00", "PaintMusic");
+}
+
+void BuildChikkenGame() { BuildCarry<ChickenGameController>("ChikkenGame", false); }
+
+void BuildBankGame() { BuildCarry<BankgameController>("BankGame", true); }
+
+void BuildBoxGame() {
+  NameLayers();
+  kit::MapTable table = kit::MapTable::Load("party/maps/BoxGame");
+  auto* game = GameCamera<BoxGameController>();
+  game->CoinSound = Clip("CoinSound", 0.5f);
+  game->BombSound = Clip("BombSound", 0.8f);
+  game->CountTextPrefab = engine::Runtime::Current().BuildTemplate([] {
+    kit::CanvasBuilder label(GameObject::Create("PlusLabel"));
+    label.AddText("PlusLabel/Text", "", 36, At(0, 40, 120, 50));
+  });
+
+  std::vector<const MapEntry*> boxes = table.All("Box");
+  Vector3 boxAt = boxes.empty() ? Vector3(0, 2, 0) : boxes[0]->position;
+  GameObject* box = kit::Marker("MysteryBox", boxAt);
+  auto* boxAnim = box->AddComponent<engine::Animation>();
+  boxAnim->AddClip(AnimClip("MisteryBoxAnimation", 0.8f), {});
+  boxAnim->playAutomatically = false;
+  game->Anim = boxAnim;
+  const char* faces[] = {"Coin1", "Coin2", "Coin3", "Coin5", "Bomb"};
+  for (size_t f = 0; f < 5; ++f) {
+    GameObject* face = GameObject::Create(faces[f], box->transform());
+    face->AddComponent<engine::SpriteRenderer>();
+    face->SetActive(f == 0);
+    game->Img[f] = face;
+  }
+
+  std::vector<const MapEntry*> buttons = table.All("Button");
+  Vector3 buttonAt = buttons.empty() ? Vector3() : buttons[0]->position;
+  Vector2 buttonSize = buttons.empty() ? Vector2(1, 1) : Flat(buttons[0]->size);
+  kit::Box2D({.name = "Button", .tag = "Button", .position = Flat(buttonAt), .size = buttonSize, .trigger = true});
+  GameObject* picture = kit::Marker("ButtonPicture", buttonAt);
+  picture->AddComponent<engine::SpriteRenderer>();
+  GameObject* up = kit::Marker("ButtonUp", buttonAt);
+  GameObject* down = kit::Marker("ButtonDown", buttonAt + Vector3(0, -0.1f, 0));
+
+  kit::CanvasBuilder canvas("Canvas");
+  for (const MapEntry* e : table.All("Hand")) {
+    int seat = e->Int("seat");
+    if (seat < 0 || seat > 3) continue;
+    std::string name = PartyRules::kPlayerNames[static_cast<size_t>(seat)];
+    GameObject* hand = kit::Box2D({.name = name, .tag = "Player", .layer = kPlayerLayer, .position = Flat(e->position),
+                                   .size = {0.5f, 0.5f}, .trigger = true, .body = engine::RigidbodyType2D::Dynamic});
+    auto* body = hand->GetComponent<engine::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->SetFreezeRotation(true);
+    hand->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    auto* reach = hand->AddComponent<HandReach>();
+    reach->Rest = e->position;
+    reach->Reach = e->Vec3Or("reach", buttonAt);
+    auto* anim = hand->AddComponent<engine::Animation>();
+    auto strike = AnimClip("HandAnimation", 0.15f);
+    strike->wrapMode = engine::WrapMode::Once;
+    engine::AnimationEvent out;
+    out.functionName = "HandOut";
+    strike->AddEvent(out);
+    engine::AnimationEvent back;
+    back.time = 0.1f;
+    back.functionName = "HandBack";
+    strike->AddEvent(back);
+    anim->AddClip(strike, {});
+    anim->playAutomatically = false;
+    auto* player = hand->AddComponent<Boxplayer>();
+    player->MyCount = seat;
+    player->ButtonObject = picture;
+    player->Transform1 = up->transform();
+    player->Transform2 = down->transform();
+    player->KickSound1 = Clip("KickSound1", 0.2f);
+    player->KickSound2 = Clip("KickSound2", 0.2f);
+    player->ButtonSound1 = Clip("ButtonSound1", 0.2f);
+    player->ButtonSound2 = Clip("ButtonSound2", 0.2f);
+    player->HurtSound = Clip("HurtSound", 0.6f);
+    GameObject* dizzy = GameObject::Create("Dizzy", hand->transform());
+    dizzy->AddComponent<engine::SpriteRenderer>();
+    dizzy->SetActive(false);
+    player->Dizzy = dizzy;
+    GameObject* light = kit::Marker(std::string("BoxLight") + kColours[static_cast<size_t>(seat)], boxAt);
+    light->SetActive(false);
+    game->BoxLight[static_cast<size_t>(seat)] = light;
+    hand->SetActive(false);
+    game->Player[static_cast<size_t>(seat)] = hand;
+    // The seat's strike button.
+    std::string path = std::string("Canvas/Hand") + kColours[static_cast<size_t>(seat)];
+    engine::Button* press = Bound(canvas, path, At(-360.0f + 240 * seat, -250, 160, 100), hand, "PressButton", kColours[static_cast<size_t>(seat)]);
+    press->gameObject()->SetActive(false);
+    game->JoystickObject[static_cast<size_t>(seat)] = press->gameObject();
+  }
+  MatchCanvas(canvas, game, "00 : 40", "BoxMusic");
+}
+
+}  // namespace content

@@ -1,0 +1,10 @@
+#pragma once
+// The party arena games' scenes, each laid out by its map table under party/maps/.
+namespace content {
+
+void BuildChikkenGame();
+void BuildBankGame();
+void BuildBoxGame();
+void BuildColorDash();
+
+}  // namespace content
