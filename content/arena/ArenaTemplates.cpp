@@ -247,7 +247,7 @@ std::vector<Entry> Entries() {
            {"NurseSaliva", 0, false},    {"SalivaExplosion", 1, true},   {"GunFire", 0, false},
            {"WoodExplode", 2, true},     {"Halo", 0, false},             {"GraveRock", 20, false},
            {"Projectile", 0, false},     {"NurseSalivaProjectile", 0, false}, {"PowerLogo", 0, false}})
-    add(n, [n, life, particles] { Effect(n, life, particles); });
+    add(n, [n = n, life = life, particles = particles] { Effect(n, life, particles); });
   add("FireLine", [] {
     Effect("FireLine", 0);
   });
@@ -267,7 +267,7 @@ std::vector<Entry> Entries() {
            {"ItemAssaultGun", ItemType::AssaultGun}, {"ItemShotGun", ItemType::ShotGun},
            {"ItemRocketLauncer", ItemType::RocketLauncer}, {"ItemGatlin", ItemType::MachineGun},
            {"ItemLaser", ItemType::LaserGun}, {"ItemMissle", ItemType::Sniper}})
-    add(n, [n, type] { PickUp(n, type); });
+    add(n, [n = n, type = type] { PickUp(n, type); });
   add("WoodBoxes", [] {
     engine::GameObject* root = engine::GameObject::Create("WoodBoxes");
     for (int i = 0; i < 2; ++i) {

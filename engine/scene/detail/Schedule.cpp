@@ -125,7 +125,7 @@ void Schedule::Clear() {
   retired_ = 0;
 }
 
-void Schedule::TakeDue(Pass pass, double now, double real, int frame, std::vector<Due>& out) {
+void Schedule::TakeDue(Pass pass, double now, double scaledBy, double realBy, int frame, std::vector<Due>& out) {
   auto takeAll = [&](std::vector<Scheduled*>& list) {
     for (Scheduled* e : list) {
       e->queue = Scheduled::Queue::None;
@@ -136,11 +136,11 @@ void Schedule::TakeDue(Pass pass, double now, double real, int frame, std::vecto
   if (pass == Pass::EndOfFrame) return takeAll(endOfFrame_);
   if (pass == Pass::FixedStep) return takeAll(fixedStep_);
 
-  while (scaled_.DueBy(now)) {
+  while (scaled_.DueBy(scaledBy)) {
     Scheduled& e = scaled_.Pop();
     out.push_back({e.due, e.seq, &e});
   }
-  while (real_.DueBy(real)) {
+  while (real_.DueBy(realBy)) {
     Scheduled& e = real_.Pop();
     out.push_back({now, e.seq, &e});
   }
