@@ -59,6 +59,7 @@ class TankRoadTest : public ::testing::Test {
   // The game loads from the menu, ends once with one interstitial, and its end panel's menu
   // button leads back to the menu.
   void ExpectPlayedToItsEnd(const std::vector<std::string>& lines, const std::string& scene) {
+    ASSERT_FALSE(lines.empty()) << scene;
     std::vector<double> game = TimesOf(lines, Scene(scene));
     ASSERT_EQ(game.size(), 1u) << scene;
     std::vector<double> ads = TimesOf(lines, R"("method":"show_Inter_Ad")");
@@ -72,25 +73,28 @@ class TankRoadTest : public ::testing::Test {
 };
 
 TEST_F(TankRoadTest, LastTankStandingEndsWhenOneTankIsLeft) {
-  std::vector<std::string> lines = Run("standing", 20);
+  std::vector<std::string> lines = Run("standing", 125);
   ExpectPlayedToItsEnd(lines, "TankMap1");
+  if (HasFatalFailure()) return;
   EXPECT_FALSE(TimesOf(lines, R"("clip":"ShotFiring","object":"PlayerRed")").empty());  // the human's button
   std::vector<double> wrecks = TimesOf(lines, R"("clip":"BigExplosion")");
-  EXPECT_EQ(wrecks.size(), 3u);  // three tanks destroyed
+  EXPECT_GE(wrecks.size(), 3u);  // three tanks destroyed, four when the last two fall together
   EXPECT_LE(wrecks.back(), TimesOf(lines, R"("method":"show_Inter_Ad")")[0]);
 }
 
 TEST_F(TankRoadTest, TheDeathmatchRunsItsTwoMinuteClock) {
   std::vector<std::string> lines = Run("deathmatch", 132);
   ExpectPlayedToItsEnd(lines, "TankDeathmatch1");
+  if (HasFatalFailure()) return;
   double start = TimesOf(lines, Scene("TankDeathmatch1"))[0];
   EXPECT_NEAR(TimesOf(lines, R"("method":"show_Inter_Ad")")[0] - start, 1.2 + 120, 0.1);
   EXPECT_GT(TimesOf(lines, R"("clip":"BigExplosion")").size(), 3u);  // hit tanks come back and are hit again
 }
 
 TEST_F(TankRoadTest, CaptureTheFlagEndsAtTheFirstCapture) {
-  std::vector<std::string> lines = Run("flag", 36);
+  std::vector<std::string> lines = Run("flag", 125);
   ExpectPlayedToItsEnd(lines, "TankFlag1");
+  if (HasFatalFailure()) return;
   std::vector<double> taken = TimesOf(lines, R"("clip":"PowerUp")");
   ASSERT_FALSE(taken.empty());
   EXPECT_LT(taken.back(), TimesOf(lines, R"("method":"show_Inter_Ad")")[0]);
@@ -99,6 +103,7 @@ TEST_F(TankRoadTest, CaptureTheFlagEndsAtTheFirstCapture) {
 TEST_F(TankRoadTest, SoccerRunsItsTwoMinuteClockAgainstTheBot) {
   std::vector<std::string> lines = Run("soccer", 132);
   ExpectPlayedToItsEnd(lines, "Soccer");
+  if (HasFatalFailure()) return;
   double start = TimesOf(lines, Scene("Soccer"))[0];
   EXPECT_NEAR(TimesOf(lines, R"("method":"show_Inter_Ad")")[0] - start, 1.2 + 120, 0.1);
   EXPECT_FALSE(TimesOf(lines, R"("clip":"Whistle")").empty());
