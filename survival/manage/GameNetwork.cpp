@@ -108,7 +108,7 @@ void GameNetwork::JoinGame() {
     engine::Ref<Popup> ref(popup);
     popup->AskingPassword(
         "need password ",
-        [this, ref, join] {
+        [ref, join] {
           std::string password;
           if (Popup* p = ref.get(); p && p->PopupPasswordObject) {
             password = p->PopupPasswordObject->Password;
