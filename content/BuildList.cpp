@@ -85,7 +85,8 @@ void RegisterScenes(engine::Runtime& runtime) {
   runtime.RegisterScene("Ninja", Placeholder);
   runtime.RegisterScene("ChikkenGame", BuildChikkenGame);
   runtime.RegisterScene("BankGame", BuildBankGame);
-  for (const char* name : {"BomberGame", "SampleScene"}) runtime.RegisterScene(name, Placeholder);
+  runtime.RegisterScene("BomberGame", BuildBomberGame);
+  runtime.RegisterScene("SampleScene", Placeholder);
   for (int i = 2; i <= 4; ++i) runtime.RegisterScene("RunMap" + std::to_string(i), Placeholder);
   for (int i = 1; i <= 8; ++i) runtime.RegisterScene("TankMap" + std::to_string(i), [i] { BuildTankMap("TankMap" + std::to_string(i)); });
   for (int i = 1; i <= 2; ++i) runtime.RegisterScene("TankDeathmatch" + std::to_string(i),

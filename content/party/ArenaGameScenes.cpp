@@ -16,6 +16,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "party/arena_games/bomb/BombGameController.h"
+#include "party/arena_games/bomb/BombPlayer.h"
 #include "party/arena_games/box/BoxGameController.h"
 #include "party/arena_games/box/Boxplayer.h"
 #include "party/arena_games/box/HandReach.h"
@@ -30,6 +32,7 @@
 #include "party/arena_games/paint/ColorPlayer.h"
 #include "party/arena_games/paint/RocketScript.h"
 #include "party/hub/DestroyByTime.h"
+#include "party/hub/HazardGroupScript.h"
 #include "services/AdsControl.h"
 #include "services/OptionsIntro.h"
 #include "services/Service.h"
@@ -421,7 +424,104 @@ GameObject* PlusLabel() {
   });
 }
 
+// ---- hazard dodging ---------------------------------------------------------------------
+
+BombPlayer* BombWalker(int seat, const Vector2& at, bool bot, GameObject* death) {
+  std::string name = PartyRules::kPlayerNames[static_cast<size_t>(seat)];
+  GameObject* go = kit::Box2D({.name = name, .tag = "Player", .layer = kPlayerLayer, .position = at,
+                               .size = {0.6f, 0.6f}, .body = engine::RigidbodyType2D::Dynamic});
+  auto* body = go->GetComponent<engine::Rigidbody2D>();
+  body->gravityScale = 0;
+  body->drag = 1.5f;
+  body->SetFreezeRotation(true);
+  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* anim = go->AddComponent<engine::Animation>();
+  anim->AddClip(AnimClip("PlayerStopAnimation", 1), {});
+  anim->AddClip(AnimClip("PlayerMoveAnimation", 0.5f), {});
+  auto* player = go->AddComponent<BombPlayer>();
+  player->MoveSpeed = 3;
+  player->IsAIPlayer = bot;
+  player->HorizontalAxys = "Horizontal" + std::to_string(seat + 1);
+  player->VertivcalAxys = "Vertical" + std::to_string(seat + 1);
+  player->Step1 = Clip("Step1", 0.1f);
+  player->Step2 = Clip("Step2", 0.1f);
+  player->DeathPrefab = death;
+  if (bot) {
+    // The safe spots of the live group; a walker's own collider is on another layer.
+    auto* sensor = go->AddComponent<GameObjectSens>();
+    sensor->checkRadius = 30;
+    sensor->CheckLayers = 1 << kItemLayer;
+    player->CheckTarget = sensor;
+  }
+  go->SetActive(false);
+  return player;
+}
+
+GameObject* HazardGroup(const MapEntry& e) {
+  // Each hazard's blast takes its size.
+  std::vector<GameObject*> blasts;
+  for (const MapEntry& child : e.children)
+    if (child.element == "Hazard")
+      blasts.push_back(engine::Runtime::Current().BuildTemplate([size = Flat(child.size)] {
+        GameObject* go = kit::Box2D({.name = "Blast", .tag = "Box", .layer = kIgnoreRaycastLayer, .size = size,
+                                     .trigger = true});
+        go->AddComponent<DestroyByTime>()->LifeTime = 0.4f;
+      }));
+  return engine::Runtime::Current().BuildTemplate([&e, &blasts] {
+    GameObject* group = GameObject::Create(e.name);
+    group->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    auto* script = group->AddComponent<HazardGroupScript>();
+    script->WarningSound = Clip("WarningSound", 1);
+    script->ExplosionSound = Clip("ExplosionSound", 1);
+    size_t k = 0;
+    for (const MapEntry& child : e.children) {
+      if (child.element == "Hazard") {
+        GameObject* hazard = kit::Marker("Hazard", child.position, group->transform());
+        hazard->AddComponent<engine::SpriteRenderer>();
+        auto* anim = hazard->AddComponent<engine::Animation>();
+        anim->AddClip(AnimClip("HazardAnimation", 0.4f), {});
+        anim->AddClip(AnimClip("HazardLoopAnimation", 0.5f), {});
+        anim->playAutomatically = false;
+        hazard->AddComponent<HazardAnimationScript>()->ExplosionPrefab = blasts[k++];
+        script->Hazard.emplace_back(hazard);
+      } else if (child.element == "Safe") {
+        kit::Box2D({.name = "Safe", .layer = kItemLayer, .position = Flat(child.position), .size = {0.3f, 0.3f},
+                    .trigger = true, .parent = group->transform()});
+      }
+    }
+  });
+}
+
 }  // namespace
+
+void BuildBomberGame() {
+  NameLayers();
+  kit::MapTable table = kit::MapTable::Load("party/maps/BomberGame");
+  auto* game = GameCamera<BombGameController>();
+  Vector3 field = table.root().Vec3Or("field", {12, 8, 0});
+  kit::Walls2D({field.x, field.y}, 1, {.name = "Wall", .layer = 0});
+  game->startWait = table.root().FloatOr("start", 1);
+  game->waveWait = table.root().FloatOr("wave", 0);
+  game->SpawnPosition = kit::Marker("HazardSpawn", {})->transform();
+  for (const MapEntry* e : table.All("Group")) {
+    GameObject* group = HazardGroup(*e);
+    if (e->BoolOr("first", false)) game->FirstHazard = group;
+    else game->Hazards.emplace_back(group);
+  }
+  GameObject* death = engine::Runtime::Current().BuildTemplate([] {
+    GameObject::Create("DeathFigure")->AddComponent<engine::SpriteRenderer>();
+  });
+  for (const MapEntry* e : table.All("Seat")) {
+    int seat = e->Int("seat");
+    if (seat < 0 || seat > 3) continue;
+    Vector2 at = Flat(e->position);
+    game->Player[static_cast<size_t>(seat)] = BombWalker(seat, at, false, death)->gameObject();
+    if (seat > 0) game->AiPlayer[static_cast<size_t>(seat - 1)] = BombWalker(seat, at, true, death)->gameObject();
+  }
+  kit::CanvasBuilder canvas("Canvas");
+  Joysticks(canvas, game);
+  MatchCanvas(canvas, game, "", "BomberMusic");
+}
 
 void BuildColorDash() {
   NameLayers();

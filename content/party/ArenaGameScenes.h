@@ -6,5 +6,6 @@ void BuildChikkenGame();
 void BuildBankGame();
 void BuildBoxGame();
 void BuildColorDash();
+void BuildBomberGame();
 
 }  // namespace content

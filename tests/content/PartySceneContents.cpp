@@ -1,3 +1,4 @@
+#include "party/arena_games/bomb/BombGameController.h"
 #include "party/arena_games/box/BoxGameController.h"
 #include "party/arena_games/carry/CarryGames.h"
 #include "party/arena_games/carry/MoneySpawner.h"
@@ -77,6 +78,10 @@ std::vector<SceneContents> PartyScenes() {
        {"Main Camera", "Tile", "Spawn1", "Spawn6", "WallLeft", "Canvas/Timer", "Canvas/GameOver/Buttons/Restart"},
        {"MainCamera", "ColorBlock"},
        {Has<ColorGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"BomberGame",
+       {"Main Camera", "HazardSpawn", "WallTop", "Canvas/GameOver/Tie", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera"},
+       {Has<BombGameController>("Main Camera"), Has<Service>("Main Camera")}},
   };
 }
 
