@@ -5,6 +5,7 @@
 #include "arena/core/Saw.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/core/Clock.h"
+#include "engine/input/Input.h"
 #include "services/GlobalValue.h"
 #include "tests/arena/core/PlayerFixture.h"
 
@@ -225,6 +226,37 @@ TEST_F(PlayerBattleTest, WalkSpeedFollowsTheAvatarAndTheWeaponsDrag) {
     player->SetAvatarType(c.avatar);
     EXPECT_FLOAT_EQ(player->WalkSpeed(), c.speed) << static_cast<int>(c.avatar);
   }
+}
+
+}  // namespace
+}  // namespace arena_test
+
+namespace arena_test {
+namespace {
+
+TEST_F(PlayerBattleTest, WithoutABattleWeaponThePlayerStillRunsAndNeverFires) {
+  State().GetRectToWeaponMap() = {-1, -1, -1};
+  Dunmarsh::Player p;
+  p.Init();
+  EXPECT_EQ(p.GetWeapon(), nullptr);
+  EXPECT_FLOAT_EQ(p.WalkSpeed(), 5);
+  for (Dunmarsh::PlayerState* s : std::initializer_list<Dunmarsh::PlayerState*>{
+           &Player::IDLE_STATE, &Player::RUN_STATE, &Player::SHOOT_STATE, &Player::RUNSHOOT_STATE}) {
+    p.SetState(s);
+    p.DoLogic(1.0f / 60);
+    p.Fire(1.0f / 60);
+  }
+  p.NextWeapon();
+  EXPECT_EQ(p.ShotsFired(), 0);
+}
+
+TEST_F(PlayerBattleTest, TheDebugKeysActOnlyInTheEditor) {
+  engine::Input::SetButton("K", true);
+  sim.Frames(2);
+  EXPECT_EQ(player->GetHp(), 100);
+  engine::Platform::Set(engine::RuntimePlatform::Editor);
+  sim.Frames(1);
+  EXPECT_EQ(player->GetState(), &Player::DEAD_STATE);
 }
 
 }  // namespace
