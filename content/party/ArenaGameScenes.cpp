@@ -19,6 +19,9 @@
 #include "party/arena_games/bomb/BombGameController.h"
 #include "party/arena_games/bomb/BombPlayer.h"
 #include "party/arena_games/box/BoxGameController.h"
+#include "party/arena_games/bumper/BallPlayerscript.h"
+#include "party/arena_games/bumper/BumperCarGameController.h"
+#include "party/arena_games/bumper/MetalBallScript.h"
 #include "party/arena_games/box/Boxplayer.h"
 #include "party/arena_games/box/HandReach.h"
 #include "party/arena_games/carry/CarryBases.h"
@@ -53,6 +56,8 @@ constexpr int kPlayerLayer = 8;
 constexpr int kItemLayer = 9;   // loose items the bots look for
 constexpr int kCarLayer = 10;
 constexpr int kBaseLayer = 11;
+constexpr int kBallLayer = 12;   // a ball just launched
+constexpr int kArenaLayer = 13;  // walls the ball sensors pass over
 
 constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
 
@@ -76,6 +81,8 @@ void NameLayers() {
   engine::LayerMask::SetLayerName(kItemLayer, "Coin");
   engine::LayerMask::SetLayerName(kCarLayer, "Car");
   engine::LayerMask::SetLayerName(kBaseLayer, "Base");
+  engine::LayerMask::SetLayerName(kBallLayer, "Ball");
+  engine::LayerMask::SetLayerName(kArenaLayer, "Arena");
 }
 
 template <class Controller>
@@ -521,6 +528,97 @@ void BuildBomberGame() {
   kit::CanvasBuilder canvas("Canvas");
   Joysticks(canvas, game);
   MatchCanvas(canvas, game, "", "BomberMusic");
+}
+
+void BuildBumpercar() {
+  NameLayers();
+  kit::MapTable table = kit::MapTable::Load("party/maps/Bumpercar");
+  auto* game = GameCamera<BumperCarGameController>();
+  for (const MapEntry* e : table.All("Wall"))
+    kit::Box2D({.name = "Wall", .layer = kArenaLayer, .position = Flat(e->position), .size = Flat(e->size)});
+  kit::CanvasBuilder canvas("Canvas");
+  for (const MapEntry* e : table.All("Goal")) {
+    int seat = e->Int("seat");
+    if (seat < 0 || seat > 3) continue;
+    const char* colour = kColours[static_cast<size_t>(seat)];
+    GameObject* goal = kit::Box2D({.name = std::string("Goal") + colour, .tag = std::string(colour) + "Team",
+                                   .layer = kIgnoreRaycastLayer, .position = Flat(e->position), .size = Flat(e->size),
+                                   .trigger = true});
+    game->Colliders.emplace_back(goal);
+    // The wall that closes the goal, just inside its trigger, and the goal line's marking.
+    Vector2 inward = Flat(e->position) * 0.92f;
+    GameObject* wall = kit::Box2D({.name = std::string("Closed") + colour, .layer = kArenaLayer, .position = inward,
+                                   .size = Flat(e->size)});
+    wall->SetActive(false);
+    game->WallLines[static_cast<size_t>(seat)] = wall;
+    GameObject* line = kit::Marker(std::string("Line") + colour, Vector3(inward.x, inward.y, 0));
+    line->AddComponent<engine::SpriteRenderer>();
+    line->SetActive(false);
+    constexpr int kLineSlot[] = {0, 1, 3, 2};  // held Red, Blue, Yellow, Green
+    game->PlayerLines[static_cast<size_t>(kLineSlot[seat])] = line;
+    engine::Text* lives = canvas.AddText(std::string("Canvas/Lives") + colour, "5", 32, At(-360.0f + 240 * seat, 240, 120, 50));
+    lives->gameObject()->SetActive(false);
+    game->CountText[static_cast<size_t>(seat)] = lives;
+  }
+  for (const MapEntry* e : table.All("Paddle")) {
+    int seat = e->Int("seat");
+    if (seat < 0 || seat > 3) continue;
+    const char* colour = kColours[static_cast<size_t>(seat)];
+    GameObject* go = kit::Box2D({.name = PartyRules::kPlayerNames[static_cast<size_t>(seat)], .tag = "Player",
+                                 .layer = kPlayerLayer, .position = Flat(e->position), .size = {1.6f, 0.4f},
+                                 .rotation = e->rotation.z, .body = engine::RigidbodyType2D::Kinematic});
+    auto* body = go->GetComponent<engine::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->mass = 50;
+    body->SetFreezeRotation(true);
+    auto* paddle = go->AddComponent<BallPlayerscript>();
+    paddle->Speed = 4;
+    paddle->IsXPos = std::abs(e->rotation.z) < 1;
+    paddle->MinPosition = e->Vec3("min");
+    paddle->MaxPosition = e->Vec3("max");
+    GameObject* car = GameObject::Create("Car", go->transform());
+    car->AddComponent<engine::SpriteRenderer>();
+    paddle->CarObject = car;
+    GameObject* eye = GameObject::Create("BallSensor", go->transform());
+    auto* sense = eye->AddComponent<Sense>();
+    sense->checkRadius = 14;
+    sense->CheckLayers = (1 << 0) | (1 << kBallLayer);
+    paddle->CheckTarget = eye;
+    // The bot's rectangle: its own line between the limits.
+    GameObject* bounds = GameObject::Create(std::string("Bounds") + colour);
+    Vector3 lo = paddle->MinPosition, hi = paddle->MaxPosition;
+    kit::Marker("Up", {0, hi.y, 0}, bounds->transform());
+    kit::Marker("Down", {0, lo.y, 0}, bounds->transform());
+    kit::Marker("Left", {lo.x, 0, 0}, bounds->transform());
+    kit::Marker("Right", {hi.x, 0, 0}, bounds->transform());
+    paddle->PlayerBoundaryHolder = bounds->transform();
+    go->SetActive(false);
+    game->Player[static_cast<size_t>(seat)] = go;
+    engine::Button* press = Bound(canvas, std::string("Canvas/Press") + colour, At(-360.0f + 240 * seat, -250, 160, 100),
+                                  go, "PressButton", colour);
+    press->gameObject()->SetActive(false);
+    game->JoystickObject[static_cast<size_t>(seat)] = press->gameObject();
+  }
+  for (const MapEntry* e : table.All("Spawn"))
+    game->BallTransform.emplace_back(kit::Marker("BallSpawn", e->position, nullptr, "Untagged", e->rotation)->transform());
+  game->BallPrefab = engine::Runtime::Current().BuildTemplate([] {
+    GameObject* ball = kit::Box2D({.name = "MetalBall", .layer = kBallLayer, .size = {0.4f, 0.4f},
+                                   .body = engine::RigidbodyType2D::Dynamic});
+    auto* body = ball->GetComponent<engine::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->SetFreezeRotation(true);
+    ball->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    auto* script = ball->AddComponent<MetalBallScript>();
+    script->Speed = 4;
+    script->SpawnSound = Clip("BallSpawn", 0.4f);
+    script->TriggerSound1 = Clip("GoalSound1", 0.6f);
+    script->TriggerSound2 = Clip("GoalSound2", 0.6f);
+    script->HitSound1 = Clip("BallHit1", 0.2f);
+    script->HitSound2 = Clip("BallHit2", 0.2f);
+    script->HitSound3 = Clip("PaddleHit", 0.2f);
+  });
+  game->ExplosionPrefab = Effect("PaddleExplosion");
+  MatchCanvas(canvas, game, "", "BumperMusic");
 }
 
 void BuildColorDash() {

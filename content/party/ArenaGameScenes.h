@@ -7,5 +7,6 @@ void BuildBankGame();
 void BuildBoxGame();
 void BuildColorDash();
 void BuildBomberGame();
+void BuildBumpercar();
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "party/arena_games/bomb/BombGameController.h"
 #include "party/arena_games/box/BoxGameController.h"
+#include "party/arena_games/bumper/BumperCarGameController.h"
 #include "party/arena_games/carry/CarryGames.h"
 #include "party/arena_games/carry/MoneySpawner.h"
 #include "party/arena_games/carry/RoadTraffic.h"
@@ -78,6 +79,10 @@ std::vector<SceneContents> PartyScenes() {
        {"Main Camera", "Tile", "Spawn1", "Spawn6", "WallLeft", "Canvas/Timer", "Canvas/GameOver/Buttons/Restart"},
        {"MainCamera", "ColorBlock"},
        {Has<ColorGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"Bumpercar",
+       {"Main Camera", "Wall", "GoalRed", "GoalYellow", "BallSpawn", "BoundsGreen/Right", "Canvas/GameOver/Tie"},
+       {"MainCamera", "RedTeam", "BlueTeam", "GreenTeam", "YellowTeam"},
+       {Has<BumperCarGameController>("Main Camera"), Has<Service>("Main Camera")}},
       {"BomberGame",
        {"Main Camera", "HazardSpawn", "WallTop", "Canvas/GameOver/Tie", "Canvas/GameOver/Buttons/Menu"},
        {"MainCamera"},

@@ -119,4 +119,12 @@ TEST_F(ArenaGamesRoadTest, ChickensMoneyTheMysteryBoxPaintAndHazardsPlayedToThei
   EXPECT_FALSE(TimesOf(trace, R"("clip":"ExplosionSound")").empty());
 }
 
+TEST_F(ArenaGamesRoadTest, TheBallDefencePlayedToTheLastPaddleInAFiveGameTournament) {
+  std::vector<std::string> trace = Run("bumper", 300);
+  ExpectTournament(trace, {"Bumpercar", "BomberGame", "BoxGame", "Bumpercar", "BomberGame"}, "bumper");
+  // Balls came in, bounced off paddles and went into goals until one paddle was left.
+  EXPECT_FALSE(TimesOf(trace, R"("clip":"PaddleHit")").empty());
+  EXPECT_GE(TimesOf(trace, R"("clip":"GoalSound)").size(), 15u);
+}
+
 }  // namespace

@@ -250,6 +250,21 @@ TEST_F(PlayerBattleTest, WithoutABattleWeaponThePlayerStillRunsAndNeverFires) {
   EXPECT_EQ(p.ShotsFired(), 0);
 }
 
+TEST_F(PlayerBattleTest, TheWeaponButtonsPutThatBattleWeaponInHandOnEveryPlatform) {
+  engine::Input::SetButton("Weapon2", true);
+  sim.Frames(1);
+  EXPECT_EQ(player->GetWeapon()->GetName(), "Chainsaw");
+  engine::Input::SetButton("Weapon2", false);
+  engine::Input::SetButton("Weapon3", true);  // no third battle weapon
+  sim.Frames(1);
+  EXPECT_EQ(player->GetWeapon()->GetName(), "Chainsaw");
+  engine::Input::SetButton("Weapon3", false);
+  engine::Platform::Set(engine::RuntimePlatform::Linux);
+  engine::Input::SetButton("Weapon1", true);
+  sim.Frames(1);
+  EXPECT_EQ(player->GetWeapon()->GetName(), "MP5");
+}
+
 TEST_F(PlayerBattleTest, TheDebugKeysActOnlyInTheEditor) {
   engine::Input::SetButton("K", true);
   sim.Frames(2);
