@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A battle started directly in its scene: the battle builds its player at the respawn point,
-// the area trigger raises zombies at the graves, and they come for the player round the wall,
+// the day's plan raises zombies at the graves, and they come for the player round the wall,
 // as the battle's trace line of every second shows.
 class ArenaRoadTest : public ::testing::Test {
  protected:
@@ -59,7 +59,7 @@ class ArenaRoadTest : public ::testing::Test {
 };
 
 TEST_F(ArenaRoadTest, ZombiesRiseAtTheGravesAndWalkRoundTheWallToThePlayer) {
-  std::vector<std::string> lines = Run("Dunmarsh_Arena", 20);
+  std::vector<std::string> lines = Run("Dunmarsh_Arena", 25);
   ASSERT_FALSE(lines.empty());
   EXPECT_TRUE(Has(lines.front(), R"("ev":"scene","name":"Dunmarsh_Arena")"));
   std::map<int, std::string> bySecond;
@@ -67,19 +67,20 @@ TEST_F(ArenaRoadTest, ZombiesRiseAtTheGravesAndWalkRoundTheWallToThePlayer) {
     EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
     if (Has(line, R"("ev":"battle")")) bySecond[static_cast<int>(Field(line, "t"))] = line;
   }
-  ASSERT_GE(bySecond.size(), 19u);
+  ASSERT_GE(bySecond.size(), 24u);
   // The player stands where the map's respawn point is.
   EXPECT_EQ(Field(bySecond[1], "x"), 0);
   EXPECT_EQ(Field(bySecond[1], "z"), -20);
-  // The trigger raised the first group at the graves, behind the wall.
-  EXPECT_GE(Field(bySecond[2], "enemies"), 3);
-  EXPECT_GT(Field(bySecond[2], "nearest"), 40);
-  // They walk straight until the wall stops them, turn back to the way points at the tenth
-  // second and then come round the wall's end.
-  EXPECT_LT(Field(bySecond[9], "nearest"), Field(bySecond[2], "nearest") - 10);
+  // The day's first round (after the wave's 3 s) raised its group at the graves, behind the wall.
+  EXPECT_EQ(Field(bySecond[2], "enemies"), 0);
+  EXPECT_GE(Field(bySecond[4], "enemies"), 3);
+  EXPECT_GT(Field(bySecond[4], "nearest"), 40);
+  // They walk straight until the wall stops them, turn back to the way points and then come
+  // round the wall's end.
+  EXPECT_LT(Field(bySecond[10], "nearest"), Field(bySecond[4], "nearest") - 10);
   EXPECT_GT(Field(bySecond[13], "nearest"), Field(bySecond[10], "nearest"));
-  for (int s = 15; s < 19; ++s) EXPECT_LT(Field(bySecond[s + 1], "nearest"), Field(bySecond[s], "nearest")) << s;
-  EXPECT_LT(Field(bySecond[19], "nearest"), 20);
+  for (int s = 15; s < 24; ++s) EXPECT_LT(Field(bySecond[s + 1], "nearest"), Field(bySecond[s], "nearest")) << s;
+  EXPECT_LT(Field(bySecond[24], "nearest"), 20);
   EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
 }
 
