@@ -14,6 +14,8 @@
 #include "content/arena/FrontScenes.h"
 #include "content/party/ArenaGameScenes.h"
 #include "content/party/PartyScenes.h"
+#include "content/party/SoccerScene.h"
+#include "content/party/TankScenes.h"
 #include "content/shell/ShellScenes.h"
 #include "content/survival/SurvivalScenes.h"
 #include "party/hub/MenuController.h"
@@ -75,18 +77,21 @@ void RegisterScenes(engine::Runtime& runtime) {
   // The party hub, its games and the tournament results.
   runtime.RegisterScene("Intro", BuildIntro);
   runtime.RegisterScene("menu", BuildPartyMenu);
-  for (const char* name : {"Soccer", "Sumo", "SeaBattle", "Ghost", "Bumpercar"})
-    runtime.RegisterScene(name, Placeholder);
+  runtime.RegisterScene("Soccer", BuildSoccer);
+  for (const char* name : {"Sumo", "SeaBattle", "Ghost"}) runtime.RegisterScene(name, Placeholder);
+  runtime.RegisterScene("Bumpercar", BuildBumpercar);
   runtime.RegisterScene("ColorDash", BuildColorDash);
   runtime.RegisterScene("BoxGame", BuildBoxGame);
   runtime.RegisterScene("Ninja", Placeholder);
   runtime.RegisterScene("ChikkenGame", BuildChikkenGame);
   runtime.RegisterScene("BankGame", BuildBankGame);
-  for (const char* name : {"BomberGame", "SampleScene"}) runtime.RegisterScene(name, Placeholder);
+  runtime.RegisterScene("BomberGame", BuildBomberGame);
+  runtime.RegisterScene("SampleScene", Placeholder);
   for (int i = 2; i <= 4; ++i) runtime.RegisterScene("RunMap" + std::to_string(i), Placeholder);
-  for (int i = 1; i <= 8; ++i) runtime.RegisterScene("TankMap" + std::to_string(i), Placeholder);
-  for (int i = 1; i <= 2; ++i) runtime.RegisterScene("TankDeathmatch" + std::to_string(i), Placeholder);
-  for (int i = 1; i <= 3; ++i) runtime.RegisterScene("TankFlag" + std::to_string(i), Placeholder);
+  for (int i = 1; i <= 8; ++i) runtime.RegisterScene("TankMap" + std::to_string(i), [i] { BuildTankMap("TankMap" + std::to_string(i)); });
+  for (int i = 1; i <= 2; ++i) runtime.RegisterScene("TankDeathmatch" + std::to_string(i),
+                                          [i] { BuildTankDeathmatch("TankDeathmatch" + std::to_string(i)); });
+  for (int i = 1; i <= 3; ++i) runtime.RegisterScene("TankFlag" + std::to_string(i), [i] { BuildTankFlag("TankFlag" + std::to_string(i)); });
   for (int i = 1; i <= 6; ++i) runtime.RegisterScene("RaceMap" + std::to_string(i), Placeholder);
   runtime.RegisterScene("TournamentScene", BuildTournamentScene);
   runtime.RegisterScene("TournamentSceneVS", BuildTournamentSceneVS);

@@ -5,51 +5,72 @@
 void Sprite::SetSize(engine::Vector2 size) {
   m_Size = size;
   m_UpdateVertices = true;
+  Touch();
 }
 
 void Sprite::SetPosition(engine::Vector2 position) {
   m_Position = position;
   m_UpdateVertices = true;
+  Touch();
 }
 
 void Sprite::SetRotation(float rotation) {
   m_Rotation = rotation;
   m_UpdateVertices = true;
+  Touch();
 }
 
 void Sprite::SetLayer(int layer) {
   if (layer < MinLayer || layer > MaxLayer) return;
   m_Layer = layer;
   m_UpdateVertices = true;
+  Touch();
 }
+
+namespace {
+uint64_t gLastRevision = 0;
+}  // namespace
+
+uint64_t Sprite::NextRevision() { return ++gLastRevision; }
+uint64_t Sprite::LastRevision() { return gLastRevision; }
 
 void Sprite::SetMaterial(std::shared_ptr<engine::Material> material) {
   m_Material = std::move(material);
   m_UpdateUV = true;
+  Touch();
 }
 
 void Sprite::SetTextureRect(const engine::Rect& rect) {
   m_TextureRect = rect;
   m_UpdateUV = true;
+  Touch();
 }
 
 void Sprite::SetFlipX(bool flip) {
   m_FlipX = flip;
   m_UpdateUV = true;
+  Touch();
 }
 
 void Sprite::SetFlipY(bool flip) {
   m_FlipY = flip;
   m_UpdateUV = true;
+  Touch();
 }
 
 const std::array<engine::Vector3, 4>& Sprite::Vertices() {
-  if (m_UpdateVertices) UpdateVertices();
+  if (m_UpdateVertices) {
+    UpdateVertices();
+    Touch();
+  }
   return m_Vertices;
 }
 
 const std::array<engine::Vector3, 4>& Sprite::UV() {
-  if (m_UpdateUV) UpdateUV();
+  if (m_UpdateUV) {
+    UpdateUV();
+    Touch();
+  }
   return m_UV;
 }
 

@@ -7,6 +7,7 @@
 // The material is shared with the cache that loaded it, so a quad never points at a material
 // that has been unloaded under it.
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/assets/Assets.h"
@@ -44,7 +45,10 @@ class Sprite {
   bool FlipY() const { return m_FlipY; }
   void SetFlipY(bool flip);
   const engine::Color& Color() const { return m_Color; }
-  void SetColor(const engine::Color& color) { m_Color = color; }
+  void SetColor(const engine::Color& color) {
+    m_Color = color;
+    Touch();
+  }
 
   // The cached corners and texture coordinates (z always 0), recomputed first when stale.
   const std::array<engine::Vector3, 4>& Vertices();
@@ -54,6 +58,11 @@ class Sprite {
 
   bool VerticesStale() const { return m_UpdateVertices; }
   bool UVStale() const { return m_UpdateUV; }
+  // Changes whenever the quad's corners, texture coordinates, colour or material change; never
+  // the same for two states of two quads.
+  uint64_t Revision() const { return m_Revision; }
+  // The last revision of any quad: while it stays, no quad has changed.
+  static uint64_t LastRevision();
 
   virtual void UpdateVertices();
   virtual void UpdateUV();
@@ -62,10 +71,24 @@ class Sprite {
   // The unrotated rectangle of the quad with its lower-left corner cut toward zero to whole
   // pixels; width and height as they are.
   engine::Rect SnappedRect() const;
+  // A recompute flag; raising it counts as a change of some quad.
+  class Stale {
+   public:
+    Stale& operator=(bool stale) {
+      m_Stale = stale;
+      if (stale) NextRevision();
+      return *this;
+    }
+    operator bool() const { return m_Stale; }
+
+   private:
+    bool m_Stale = true;
+  };
   // Turns a point about the quad's centre by the rotation.
   engine::Vector3 Turned(engine::Vector2 point) const;
   // UVs of a texture rectangle of the material's main texture, flips applied.
   void ComputeUV(const engine::Rect& t);
+  void Touch() { m_Revision = NextRevision(); }
 
   engine::Vector2 m_Size;
   engine::Vector2 m_Position;
@@ -77,10 +100,12 @@ class Sprite {
   bool m_FlipY = false;
   engine::Color m_Color = engine::Color::white();
   std::array<engine::Vector3, 4> m_Vertices{};
-  bool m_UpdateVertices = true;
+  Stale m_UpdateVertices;
   std::array<engine::Vector3, 4> m_UV{};
-  bool m_UpdateUV = true;
+  Stale m_UpdateUV;
 
  private:
+  static uint64_t NextRevision();
   static constexpr std::array<int, 6> m_Triangles = {0, 3, 1, 3, 2, 1};
+  uint64_t m_Revision = NextRevision();
 };

@@ -102,7 +102,8 @@ bool UIManager::HandleInput(const UITouchInner& touch) {
 }
 
 void UIManager::DrawSprite(UISprite* sprite) {
-  if (m_UIMesh && sprite) m_UIMesh->Add(sprite);
+  if (!sprite) return;
+  if (UIMesh* mesh = m_Drawing ? m_Drawing : m_UIMesh.get()) mesh->Add(sprite);
 }
 
 void UIManager::SetUIHandler(UIHandler* handler) {
@@ -144,7 +145,11 @@ void UIManager::LateUpdate() {
   for (size_t i = 0; i < m_Controls.size(); ++i) {
     UIControl* control = m_Controls[i];
     control->Update();
-    if (control->Visible()) control->Draw();
+    if (!control->Visible()) continue;
+    // The controls' quads go straight to the mesh; an update may have destroyed it.
+    m_Drawing = m_UIMesh.get();
+    control->Draw();
+    m_Drawing = nullptr;
   }
-  m_UIMesh->DoLateUpdate();
+  if (m_UIMesh) m_UIMesh->DoLateUpdate();
 }

@@ -67,6 +67,7 @@ class UIManager : public engine::Behaviour, public UIContainer {
   engine::Ref<UIMesh> m_UIMesh;
   engine::Ref<SpriteCamera> m_SpriteCamera;
   UIHandler* m_UIHandler = nullptr;  // not owned
+  UIMesh* m_Drawing = nullptr;       // the mesh, while a control draws
   engine::Ref<engine::Component> m_HandlerComponent;
   bool m_HandlerIsComponent = false;
   std::vector<UIControl*> m_Controls;

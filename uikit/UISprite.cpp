@@ -17,12 +17,14 @@ void UISprite::SetClip(const engine::Rect& clipRect) {
   m_Clip = true;
   m_UpdateVertices = true;
   m_UpdateUV = true;
+  Touch();
 }
 
 void UISprite::ClearClip() {
   m_Clip = false;
   m_UpdateVertices = true;
   m_UpdateUV = true;
+  Touch();
 }
 
 bool UISprite::ClippedAway(const engine::Rect& r) const {

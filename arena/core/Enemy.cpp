@@ -133,14 +133,34 @@ void Enemy::Animate(const std::string& clipName, engine::WrapMode wrapMode) {
   }
 }
 
+const MonsterConfig* Enemy::ConfigureFrom(const char* record) {
+  const MonsterConfig* conf = gConfig ? gConfig->GetMonsterConfig(record) : nullptr;
+  if (!conf) {
+    engine::Debug::LogError(std::string("no monster record \"") + record + "\"");
+    return nullptr;
+  }
+  float hpFactor = gameScene ? gameScene->GetDifficultyHpFactor() : 1;
+  float damageFactor = gameScene ? gameScene->GetDifficultyDamageFactor() : 1;
+  hp = conf->hp * hpFactor;
+  attackDamage = conf->damage * damageFactor;
+  attackFrequency = conf->attackRate;
+  runSpeed = conf->walkSpeed;
+  lootCash = conf->lootCash;
+  return conf;
+}
+
+float Enemy::AvatarScaled(float damage) const {
+  if (player) {
+    if (player->GetAvatarType() == AvatarType::Marine) return damage * Constant::MARINE_POWER_UP;
+    if (player->GetAvatarType() == AvatarType::EnegyArmor) return damage * Constant::ENEGY_ARMOR__DAMAGE_BOOST;
+  }
+  return damage;
+}
+
 void Enemy::OnHit(const DamageProperty& dp, WeaponType /*weaponType*/, bool criticalAttack) {
   if (state == GRAVEBORN_STATE) return;
   // The caller's record stays as it was: one blast may hand the same record to many enemies.
-  float damage = dp.damage;
-  if (player) {
-    if (player->GetAvatarType() == AvatarType::Marine) damage *= Constant::MARINE_POWER_UP;
-    else if (player->GetAvatarType() == AvatarType::EnegyArmor) damage *= Constant::ENEGY_ARMOR__DAMAGE_BOOST;
-  }
+  float damage = AvatarScaled(dp.damage);
   // Through the battle's pool of the registry's hit blood, which takes each splash back after
   // its short life, so a long battle does not pile up one object per hit.
   if (gameScene && gameScene->HitBloodObjectPool().IsInitialised())

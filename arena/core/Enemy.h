@@ -21,6 +21,7 @@
 
 class ResourceConfigScript;
 class GameConfig;
+struct MonsterConfig;
 
 namespace Dunmarsh {
 
@@ -128,6 +129,11 @@ class Enemy {
  protected:
   // Takes the next waypoint of the path finder as lastTarget, when it answers one.
   void TakeNextWayPoint();
+  // The kinds' common set-up from the "Monster" record of that name: hp and damage scaled by
+  // the battle's factors, attack rate, walk speed and loot cash. Null (logged) when missing.
+  const MonsterConfig* ConfigureFrom(const char* record);
+  // The avatar factor applied to a hit's damage (Marine, EnegyArmor).
+  float AvatarScaled(float damage) const;
 
   engine::Ref<engine::GameObject> enemyObject;
   engine::Ref<engine::Transform> enemyTransform;

@@ -6,24 +6,11 @@
 #include "arena/core/GameScene.h"
 #include "arena/core/ResourceConfigScript.h"
 #include "arena/core/TriggerScript.h"
-#include "arena/core/Zombie.h"
+#include "arena/core/EnemyKinds.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
-namespace {
-
-// The kinds a spawn point can make.
-std::unique_ptr<Dunmarsh::Enemy> MakeEnemy(Dunmarsh::EnemyType type) {
-  switch (type) {
-    case Dunmarsh::EnemyType::E_ZOMBIE:
-      return std::make_unique<Dunmarsh::Zombie>();
-    default:
-      return nullptr;
-  }
-}
-
-}  // namespace
 
 void EnemySpawnScript::Start() { StartCoroutine(Roll()); }
 
@@ -49,7 +36,7 @@ int EnemySpawnScript::Spawn(int n) {
   if (registry && index < registry->enemy.size()) prefab = registry->enemy[index].get();
   int made = 0;
   for (int i = 0; i < n; ++i) {
-    std::unique_ptr<Dunmarsh::Enemy> enemy = MakeEnemy(enemyType);
+    std::unique_ptr<Dunmarsh::Enemy> enemy = Dunmarsh::MakeEnemy(enemyType);
     if (!enemy || !prefab) {
       engine::Debug::LogWarning("spawn point \"" + gameObject()->name + "\" cannot make enemies of kind " +
                                 std::to_string(static_cast<int>(enemyType)));

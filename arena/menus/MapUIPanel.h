@@ -52,7 +52,7 @@ class MapUIPanel : public UIPanel, public UIHandler {
   bool ButtonPressed() const { return buttonPressed; }
   const Timer& FadeTimer() const { return fadeTimer; }
   const UIAnimatedImage& ZombieAnimation(int k) const { return zombieAnimations[static_cast<size_t>(k)]; }
-  const UITextImage& DaysPanel() const { return daysPanel; }
+  UITextImage& DaysPanel() { return daysPanel; }
 
  private:
   void OnMapBtn(int map);

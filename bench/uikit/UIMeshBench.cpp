@@ -158,6 +158,28 @@ void BM_MeshRebuild400(benchmark::State& state) {
 }
 BENCHMARK(BM_MeshRebuild400);
 
+// The mesh's share of a frame: a rebuild after every quad moved against the same quads again.
+void BM_Ratio_MeshMovedOverUnchanged400(benchmark::State& state) {
+  Screen400 screen;
+  UIMesh* mesh = screen.manager->GetUIMesh();
+  float offset = 0;
+  double moved = 0, unchanged = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 100; ++i) {
+      Move(screen, offset);
+      auto t0 = Clock::now();
+      mesh->DoLateUpdate();
+      auto t1 = Clock::now();
+      mesh->DoLateUpdate();
+      auto t2 = Clock::now();
+      moved += std::chrono::duration<double>(t1 - t0).count();
+      unchanged += std::chrono::duration<double>(t2 - t1).count();
+    }
+  }
+  state.counters["moved_over_unchanged"] = unchanged > 0 ? moved / unchanged : 0;
+}
+BENCHMARK(BM_Ratio_MeshMovedOverUnchanged400);
+
 void BM_PlainFill400(benchmark::State& state) {
   Screen400 screen;
   PlainFill fill;

@@ -12,6 +12,7 @@
 #include "arena/core/CopBombScript.h"
 #include "arena/core/FireLineScript.h"
 #include "arena/core/ItemScript.h"
+#include "arena/core/ProjectileScript.h"
 #include "arena/core/LaserTrembleScript.h"
 #include "arena/core/LootManagerScript.h"
 #include "arena/core/NameTables.h"
@@ -175,6 +176,20 @@ void Effect(const std::string& name, float life, bool particles = false) {
   if (life > 0) root->AddComponent<RemoveTimerScript>()->life = life;
 }
 
+// A launched object: a small trigger that its ProjectileScript flies and that touches what
+// lies in its way.
+void Launched(const std::string& name) {
+  engine::GameObject* root = engine::GameObject::Create(name);
+  // The player's shots pass through the player; the spit is meant for it.
+  root->layer = name == "NurseSalivaProjectile" ? PhysicsLayer::Default : PhysicsLayer::PLAYER_WEAPON;
+  auto* sphere = root->AddComponent<engine::SphereCollider>();
+  sphere->radius = name == "Laser" ? 0.5f : 0.25f;
+  sphere->isTrigger = true;
+  root->AddComponent<engine::Rigidbody>()->isKinematic = true;
+  Look(root, name);
+  root->AddComponent<ProjectileScript>();
+}
+
 void Avatar(const std::string& name) {
   engine::GameObject* root = engine::GameObject::Create(name);
   root->layer = PhysicsLayer::PLAYER;
@@ -203,7 +218,17 @@ void WeaponModel(const std::string& name) {
   Look(engine::GameObject::Create("Bone01", root->transform()), name);
   engine::GameObject* flash = engine::GameObject::Create("gun_fire_new", root->transform());
   flash->transform()->SetLocalPosition(engine::Vector3(0, 0, 0.6f));
+  // The flash faces back at the shooter: the rifles keep hits at local z below 1 in its frame,
+  // that is everything ahead of the muzzle.
+  flash->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
   Look(flash, name + "Fire");
+  if (name == "Saw") {
+    // The blade's reach: what it overlaps is cut.
+    auto* blade = root->AddComponent<engine::BoxCollider>();
+    blade->size = engine::Vector3(1.6f, 1.2f, 2.4f);
+    blade->center = engine::Vector3(-0.3f, 0, 1.2f);
+    blade->isTrigger = true;
+  }
   auto* shot = root->AddComponent<engine::AudioSource>();
   shot->playOnAwake = false;
   shot->clip = Sound(name + "Shot", 0.2f);
@@ -241,17 +266,17 @@ std::vector<Entry> Entries() {
   }
   for (auto [n, life, particles] : std::vector<std::tuple<const char*, float, bool>>{
            {"HitBlood", 0, true},        {"DeadBlood", 1.5f, true},      {"DeadFloorBlood", 8, false},
-           {"DeadFloorBlood2", 8, false}, {"HitParticles", 0.5f, true},  {"RocketExplosion", 2, true},
+           {"DeadFloorBlood2", 8, false}, {"HitParticles", 0, true},  {"RocketExplosion", 2, true},
            {"BoomerExplosion", 2, true}, {"ShotgunFire", 0.3f, true},    {"RpgFloor", 3, false},
            {"LaserHit", 0.3f, true},     {"Bullets", 0, false},          {"ShotgunBullet", 0, false},
            {"NurseSaliva", 0, false},    {"SalivaExplosion", 1, true},   {"GunFire", 0, false},
            {"WoodExplode", 2, true},     {"Halo", 0, false},             {"GraveRock", 20, false},
-           {"Projectile", 0, false},     {"NurseSalivaProjectile", 0, false}, {"PowerLogo", 0, false}})
+           {"PowerLogo", 0, false}})
     add(n, [n = n, life = life, particles = particles] { Effect(n, life, particles); });
   add("FireLine", [] {
     Effect("FireLine", 0);
   });
-  add("Laser", [] { Effect("Laser", 0); });
+  for (const char* n : {"Projectile", "NurseSalivaProjectile", "Laser"}) add(n, [n] { Launched(n); });
   add("CopBomb", [] {
     engine::GameObject* bomb = engine::GameObject::Create("CopBomb");
     bomb->AddComponent<engine::SphereCollider>()->radius = 0.2f;

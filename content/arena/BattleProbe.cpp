@@ -5,6 +5,7 @@
 
 #include "arena/core/GameApp.h"
 #include "arena/core/GameScene.h"
+#include "arena/core/GameState.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Trace.h"
 
@@ -31,6 +32,8 @@ void BattleProbe::Update() {
   e.Int("killed", scene->GetKilled());
   if (Dunmarsh::PlayerState* state = player->GetState()) e.Str("state", state->Name());
   e.Int("shots", player->ShotsFired());
+  e.Int("cash", Dunmarsh::GameApp::GetInstance()->GetGameState().GetCash());
+  e.Int("playing", static_cast<int>(scene->PlayingState()));
   engine::Trace::Emit(e);
 }
 

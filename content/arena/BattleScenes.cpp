@@ -5,6 +5,7 @@
 #include <vector>
 #include <memory>
 
+#include "arena/core/ArenaTriggerFromConfigScript.h"
 #include "arena/core/EnemySpawnScript.h"
 #include "arena/core/FadeAnimationScript.h"
 #include "arena/core/GameScript.h"
@@ -28,6 +29,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UI.h"
+#include "services/Service.h"
 
 namespace content {
 namespace {
@@ -81,6 +83,7 @@ void SharedObjects() {
   view->rightTopReticle = engine::Texture::Create(32, 32, "ReticleRightTop");
   view->leftBottomReticle = engine::Texture::Create(32, 32, "ReticleLeftBottom");
   view->rightBottomReticle = engine::Texture::Create(32, 32, "ReticleRightBottom");
+  camera->AddComponent<Service>();
   engine::GameObject* blood = engine::GameObject::Create("Screen_Blood", camera->transform());
   std::shared_ptr<engine::Material> bloodLook = Tinted("ScreenBlood", engine::Color(1, 0, 0, 0));
   bloodLook->SetFloat("_Alpha", 0);
@@ -117,6 +120,8 @@ void SharedObjects() {
 void BuildBattle(const std::string& scene) {
   // A body rising from its grave passes through the floor.
   engine::Physics::IgnoreLayerCollision(PhysicsLayer::SCENE_OBJECT, PhysicsLayer::FLOOR);
+  // The player's rockets and beams start inside the avatar.
+  engine::Physics::IgnoreLayerCollision(PhysicsLayer::PLAYER_WEAPON, PhysicsLayer::PLAYER);
   EnsureResourceConfig();
 
   kit::MapTable table = kit::MapTable::Load("arena/maps/" + scene);
@@ -169,6 +174,12 @@ void BuildBattle(const std::string& scene) {
             point->onlySpawnEvery = e.IntOr("every", 1);
             point->onlySpawnFromRound = e.IntOr("fromRound", 1);
             spawnPoints[e.name] = point;
+            return go;
+          })
+      .On("daytrigger",
+          [](const MapEntry& e, engine::Transform* p) {
+            engine::GameObject* go = Tagged(e, p, "Untagged");
+            go->AddComponent<ArenaTriggerFromConfigScript>();
             return go;
           })
       .On("trigger", [&triggers](const MapEntry& e, engine::Transform* p) {

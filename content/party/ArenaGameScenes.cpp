@@ -16,7 +16,12 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "party/arena_games/bomb/BombGameController.h"
+#include "party/arena_games/bomb/BombPlayer.h"
 #include "party/arena_games/box/BoxGameController.h"
+#include "party/arena_games/bumper/BallPlayerscript.h"
+#include "party/arena_games/bumper/BumperCarGameController.h"
+#include "party/arena_games/bumper/MetalBallScript.h"
 #include "party/arena_games/box/Boxplayer.h"
 #include "party/arena_games/box/HandReach.h"
 #include "party/arena_games/carry/CarryBases.h"
@@ -30,6 +35,7 @@
 #include "party/arena_games/paint/ColorPlayer.h"
 #include "party/arena_games/paint/RocketScript.h"
 #include "party/hub/DestroyByTime.h"
+#include "party/hub/HazardGroupScript.h"
 #include "services/AdsControl.h"
 #include "services/OptionsIntro.h"
 #include "services/Service.h"
@@ -50,6 +56,8 @@ constexpr int kPlayerLayer = 8;
 constexpr int kItemLayer = 9;   // loose items the bots look for
 constexpr int kCarLayer = 10;
 constexpr int kBaseLayer = 11;
+constexpr int kBallLayer = 12;   // a ball just launched
+constexpr int kArenaLayer = 13;  // walls the ball sensors pass over
 
 constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
 
@@ -73,6 +81,8 @@ void NameLayers() {
   engine::LayerMask::SetLayerName(kItemLayer, "Coin");
   engine::LayerMask::SetLayerName(kCarLayer, "Car");
   engine::LayerMask::SetLayerName(kBaseLayer, "Base");
+  engine::LayerMask::SetLayerName(kBallLayer, "Ball");
+  engine::LayerMask::SetLayerName(kArenaLayer, "Arena");
 }
 
 template <class Controller>
@@ -421,7 +431,195 @@ GameObject* PlusLabel() {
   });
 }
 
+// ---- hazard dodging ---------------------------------------------------------------------
+
+BombPlayer* BombWalker(int seat, const Vector2& at, bool bot, GameObject* death) {
+  std::string name = PartyRules::kPlayerNames[static_cast<size_t>(seat)];
+  GameObject* go = kit::Box2D({.name = name, .tag = "Player", .layer = kPlayerLayer, .position = at,
+                               .size = {0.6f, 0.6f}, .body = engine::RigidbodyType2D::Dynamic});
+  auto* body = go->GetComponent<engine::Rigidbody2D>();
+  body->gravityScale = 0;
+  body->drag = 1.5f;
+  body->SetFreezeRotation(true);
+  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* anim = go->AddComponent<engine::Animation>();
+  anim->AddClip(AnimClip("PlayerStopAnimation", 1), {});
+  anim->AddClip(AnimClip("PlayerMoveAnimation", 0.5f), {});
+  auto* player = go->AddComponent<BombPlayer>();
+  player->MoveSpeed = 3;
+  player->IsAIPlayer = bot;
+  player->HorizontalAxys = "Horizontal" + std::to_string(seat + 1);
+  player->VertivcalAxys = "Vertical" + std::to_string(seat + 1);
+  player->Step1 = Clip("Step1", 0.1f);
+  player->Step2 = Clip("Step2", 0.1f);
+  player->DeathPrefab = death;
+  if (bot) {
+    // The safe spots of the live group; a walker's own collider is on another layer.
+    auto* sensor = go->AddComponent<GameObjectSens>();
+    sensor->checkRadius = 30;
+    sensor->CheckLayers = 1 << kItemLayer;
+    player->CheckTarget = sensor;
+  }
+  go->SetActive(false);
+  return player;
+}
+
+GameObject* HazardGroup(const MapEntry& e) {
+  // Each hazard's blast takes its size.
+  std::vector<GameObject*> blasts;
+  for (const MapEntry& child : e.children)
+    if (child.element == "Hazard")
+      blasts.push_back(engine::Runtime::Current().BuildTemplate([size = Flat(child.size)] {
+        GameObject* go = kit::Box2D({.name = "Blast", .tag = "Box", .layer = kIgnoreRaycastLayer, .size = size,
+                                     .trigger = true});
+        go->AddComponent<DestroyByTime>()->LifeTime = 0.4f;
+      }));
+  return engine::Runtime::Current().BuildTemplate([&e, &blasts] {
+    GameObject* group = GameObject::Create(e.name);
+    group->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    auto* script = group->AddComponent<HazardGroupScript>();
+    script->WarningSound = Clip("WarningSound", 1);
+    script->ExplosionSound = Clip("ExplosionSound", 1);
+    size_t k = 0;
+    for (const MapEntry& child : e.children) {
+      if (child.element == "Hazard") {
+        GameObject* hazard = kit::Marker("Hazard", child.position, group->transform());
+        hazard->AddComponent<engine::SpriteRenderer>();
+        auto* anim = hazard->AddComponent<engine::Animation>();
+        anim->AddClip(AnimClip("HazardAnimation", 0.4f), {});
+        anim->AddClip(AnimClip("HazardLoopAnimation", 0.5f), {});
+        anim->playAutomatically = false;
+        hazard->AddComponent<HazardAnimationScript>()->ExplosionPrefab = blasts[k++];
+        script->Hazard.emplace_back(hazard);
+      } else if (child.element == "Safe") {
+        kit::Box2D({.name = "Safe", .layer = kItemLayer, .position = Flat(child.position), .size = {0.3f, 0.3f},
+                    .trigger = true, .parent = group->transform()});
+      }
+    }
+  });
+}
+
 }  // namespace
+
+void BuildBomberGame() {
+  NameLayers();
+  kit::MapTable table = kit::MapTable::Load("party/maps/BomberGame");
+  auto* game = GameCamera<BombGameController>();
+  Vector3 field = table.root().Vec3Or("field", {12, 8, 0});
+  kit::Walls2D({field.x, field.y}, 1, {.name = "Wall", .layer = 0});
+  game->startWait = table.root().FloatOr("start", 1);
+  game->waveWait = table.root().FloatOr("wave", 0);
+  game->SpawnPosition = kit::Marker("HazardSpawn", {})->transform();
+  for (const MapEntry* e : table.All("Group")) {
+    GameObject* group = HazardGroup(*e);
+    if (e->BoolOr("first", false)) game->FirstHazard = group;
+    else game->Hazards.emplace_back(group);
+  }
+  GameObject* death = engine::Runtime::Current().BuildTemplate([] {
+    GameObject::Create("DeathFigure")->AddComponent<engine::SpriteRenderer>();
+  });
+  for (const MapEntry* e : table.All("Seat")) {
+    int seat = e->Int("seat");
+    if (seat < 0 || seat > 3) continue;
+    Vector2 at = Flat(e->position);
+    game->Player[static_cast<size_t>(seat)] = BombWalker(seat, at, false, death)->gameObject();
+    if (seat > 0) game->AiPlayer[static_cast<size_t>(seat - 1)] = BombWalker(seat, at, true, death)->gameObject();
+  }
+  kit::CanvasBuilder canvas("Canvas");
+  Joysticks(canvas, game);
+  MatchCanvas(canvas, game, "", "BomberMusic");
+}
+
+void BuildBumpercar() {
+  NameLayers();
+  kit::MapTable table = kit::MapTable::Load("party/maps/Bumpercar");
+  auto* game = GameCamera<BumperCarGameController>();
+  for (const MapEntry* e : table.All("Wall"))
+    kit::Box2D({.name = "Wall", .layer = kArenaLayer, .position = Flat(e->position), .size = Flat(e->size)});
+  kit::CanvasBuilder canvas("Canvas");
+  for (const MapEntry* e : table.All("Goal")) {
+    int seat = e->Int("seat");
+    if (seat < 0 || seat > 3) continue;
+    const char* colour = kColours[static_cast<size_t>(seat)];
+    GameObject* goal = kit::Box2D({.name = std::string("Goal") + colour, .tag = std::string(colour) + "Team",
+                                   .layer = kIgnoreRaycastLayer, .position = Flat(e->position), .size = Flat(e->size),
+                                   .trigger = true});
+    game->Colliders.emplace_back(goal);
+    // The wall that closes the goal, just inside its trigger, and the goal line's marking.
+    Vector2 inward = Flat(e->position) * 0.92f;
+    GameObject* wall = kit::Box2D({.name = std::string("Closed") + colour, .layer = kArenaLayer, .position = inward,
+                                   .size = Flat(e->size)});
+    wall->SetActive(false);
+    game->WallLines[static_cast<size_t>(seat)] = wall;
+    GameObject* line = kit::Marker(std::string("Line") + colour, Vector3(inward.x, inward.y, 0));
+    line->AddComponent<engine::SpriteRenderer>();
+    line->SetActive(false);
+    constexpr int kLineSlot[] = {0, 1, 3, 2};  // held Red, Blue, Yellow, Green
+    game->PlayerLines[static_cast<size_t>(kLineSlot[seat])] = line;
+    engine::Text* lives = canvas.AddText(std::string("Canvas/Lives") + colour, "5", 32, At(-360.0f + 240 * seat, 240, 120, 50));
+    lives->gameObject()->SetActive(false);
+    game->CountText[static_cast<size_t>(seat)] = lives;
+  }
+  for (const MapEntry* e : table.All("Paddle")) {
+    int seat = e->Int("seat");
+    if (seat < 0 || seat > 3) continue;
+    const char* colour = kColours[static_cast<size_t>(seat)];
+    GameObject* go = kit::Box2D({.name = PartyRules::kPlayerNames[static_cast<size_t>(seat)], .tag = "Player",
+                                 .layer = kPlayerLayer, .position = Flat(e->position), .size = {1.6f, 0.4f},
+                                 .rotation = e->rotation.z, .body = engine::RigidbodyType2D::Kinematic});
+    auto* body = go->GetComponent<engine::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->mass = 50;
+    body->SetFreezeRotation(true);
+    auto* paddle = go->AddComponent<BallPlayerscript>();
+    paddle->Speed = 4;
+    paddle->IsXPos = std::abs(e->rotation.z) < 1;
+    paddle->MinPosition = e->Vec3("min");
+    paddle->MaxPosition = e->Vec3("max");
+    GameObject* car = GameObject::Create("Car", go->transform());
+    car->AddComponent<engine::SpriteRenderer>();
+    paddle->CarObject = car;
+    GameObject* eye = GameObject::Create("BallSensor", go->transform());
+    auto* sense = eye->AddComponent<Sense>();
+    sense->checkRadius = 14;
+    sense->CheckLayers = (1 << 0) | (1 << kBallLayer);
+    paddle->CheckTarget = eye;
+    // The bot's rectangle: its own line between the limits.
+    GameObject* bounds = GameObject::Create(std::string("Bounds") + colour);
+    Vector3 lo = paddle->MinPosition, hi = paddle->MaxPosition;
+    kit::Marker("Up", {0, hi.y, 0}, bounds->transform());
+    kit::Marker("Down", {0, lo.y, 0}, bounds->transform());
+    kit::Marker("Left", {lo.x, 0, 0}, bounds->transform());
+    kit::Marker("Right", {hi.x, 0, 0}, bounds->transform());
+    paddle->PlayerBoundaryHolder = bounds->transform();
+    go->SetActive(false);
+    game->Player[static_cast<size_t>(seat)] = go;
+    engine::Button* press = Bound(canvas, std::string("Canvas/Press") + colour, At(-360.0f + 240 * seat, -250, 160, 100),
+                                  go, "PressButton", colour);
+    press->gameObject()->SetActive(false);
+    game->JoystickObject[static_cast<size_t>(seat)] = press->gameObject();
+  }
+  for (const MapEntry* e : table.All("Spawn"))
+    game->BallTransform.emplace_back(kit::Marker("BallSpawn", e->position, nullptr, "Untagged", e->rotation)->transform());
+  game->BallPrefab = engine::Runtime::Current().BuildTemplate([] {
+    GameObject* ball = kit::Box2D({.name = "MetalBall", .layer = kBallLayer, .size = {0.4f, 0.4f},
+                                   .body = engine::RigidbodyType2D::Dynamic});
+    auto* body = ball->GetComponent<engine::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->SetFreezeRotation(true);
+    ball->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    auto* script = ball->AddComponent<MetalBallScript>();
+    script->Speed = 4;
+    script->SpawnSound = Clip("BallSpawn", 0.4f);
+    script->TriggerSound1 = Clip("GoalSound1", 0.6f);
+    script->TriggerSound2 = Clip("GoalSound2", 0.6f);
+    script->HitSound1 = Clip("BallHit1", 0.2f);
+    script->HitSound2 = Clip("BallHit2", 0.2f);
+    script->HitSound3 = Clip("PaddleHit", 0.2f);
+  });
+  game->ExplosionPrefab = Effect("PaddleExplosion");
+  MatchCanvas(canvas, game, "", "BumperMusic");
+}
 
 void BuildColorDash() {
   NameLayers();

@@ -6,5 +6,7 @@ void BuildChikkenGame();
 void BuildBankGame();
 void BuildBoxGame();
 void BuildColorDash();
+void BuildBomberGame();
+void BuildBumpercar();
 
 }  // namespace content

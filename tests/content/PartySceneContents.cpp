@@ -1,4 +1,6 @@
+#include "party/arena_games/bomb/BombGameController.h"
 #include "party/arena_games/box/BoxGameController.h"
+#include "party/arena_games/bumper/BumperCarGameController.h"
 #include "party/arena_games/carry/CarryGames.h"
 #include "party/arena_games/carry/MoneySpawner.h"
 #include "party/arena_games/carry/RoadTraffic.h"
@@ -6,6 +8,11 @@
 #include "party/hub/MenuController.h"
 #include "party/hub/PartyBoard.h"
 #include "party/hub/TournamentScript.h"
+#include "party/tank_race_sport/deathmatch/TankDeathmatchController.h"
+#include "party/tank_race_sport/flag/FlagGameController.h"
+#include "party/tank_race_sport/last_standing/TankGameController.h"
+#include "party/tank_race_sport/soccer/BallScript.h"
+#include "party/tank_race_sport/soccer/SoccerGameController.h"
 #include "party/hub/TournamentScriptVS.h"
 #include "services/AdsControl.h"
 #include "services/OptionsIntro.h"
@@ -36,6 +43,22 @@ std::vector<SceneContents> PartyScenes() {
        {"Main Camera", "Coin", "Canvas/Timer", "Canvas/GameOver/Buttons/Menu"},
        {"MainCamera", "Coin"},
        {Has<PartyBoardController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"TankMap1",
+       {"Main Camera", "Canvas/GameOver/Buttons/Menu", "WallTop", "PlaneStart1", "PlaneStart2"},
+       {"MainCamera", "SpawnPos", "Finish"},
+       {Has<TankGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"TankDeathmatch2",
+       {"Main Camera", "Canvas/Timer", "Canvas/ScoreRed", "SpawnRed", "SpawnYellow"},
+       {"MainCamera"},
+       {Has<TankDeathmatchController>("Main Camera")}},
+      {"TankFlag3",
+       {"Main Camera", "Canvas/GameOver/Buttons/Restart", "Door1", "Door6"},
+       {"MainCamera", "RedFlag", "BlueFlag", "RedBase", "BlueBase"},
+       {Has<FlagGameController>("Main Camera")}},
+      {"Soccer",
+       {"Main Camera", "Canvas/Timer", "Canvas/RedGoals", "KickOffBall", "Ball"},
+       {"MainCamera", "RedTeam", "BlueTeam", "Finish", "Ball"},
+       {Has<SoccerGameController>("Main Camera"), Has<BallScript>("Ball")}},
       {"ChikkenGame",
        {"Main Camera", "LaneMiddle", "LaneMiddleEnd", "Chikken", "HitControllerPlayerRed",
         "HitControllerPlayerBlueBot", "Canvas/Timer", "Canvas/GameOver/Buttons/Menu"},
@@ -56,6 +79,14 @@ std::vector<SceneContents> PartyScenes() {
        {"Main Camera", "Tile", "Spawn1", "Spawn6", "WallLeft", "Canvas/Timer", "Canvas/GameOver/Buttons/Restart"},
        {"MainCamera", "ColorBlock"},
        {Has<ColorGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"Bumpercar",
+       {"Main Camera", "Wall", "GoalRed", "GoalYellow", "BallSpawn", "BoundsGreen/Right", "Canvas/GameOver/Tie"},
+       {"MainCamera", "RedTeam", "BlueTeam", "GreenTeam", "YellowTeam"},
+       {Has<BumperCarGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"BomberGame",
+       {"Main Camera", "HazardSpawn", "WallTop", "Canvas/GameOver/Tie", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera"},
+       {Has<BombGameController>("Main Camera"), Has<Service>("Main Camera")}},
   };
 }
 

@@ -97,9 +97,9 @@ class ArenaGamesRoadTest : public ::testing::Test {
   }
 };
 
-TEST_F(ArenaGamesRoadTest, ChickensMoneyTheMysteryBoxAndPaintPlayedToTheirEndsInAFiveGameTournament) {
+TEST_F(ArenaGamesRoadTest, ChickensMoneyTheMysteryBoxPaintAndHazardsPlayedToTheirEndsInAFiveGameTournament) {
   std::vector<std::string> trace = Run("five", 360);
-  ExpectTournament(trace, {"ChikkenGame", "BankGame", "BoxGame", "ColorDash", "ChikkenGame"}, "five");
+  ExpectTournament(trace, {"ChikkenGame", "BankGame", "BoxGame", "ColorDash", "BomberGame"}, "five");
   // The bank game runs its whole 85 s clock; the box game its 40 s (both from the start at 1.2 s).
   std::vector<double> bank = TimesOf(trace, Scene("BankGame"));
   std::vector<double> ads = TimesOf(trace, R"("ev":"host","method":"show_Inter_Ad")");
@@ -116,6 +116,15 @@ TEST_F(ArenaGamesRoadTest, ChickensMoneyTheMysteryBoxAndPaintPlayedToTheirEndsIn
   EXPECT_FALSE(TimesOf(trace, R"("clip":"BankSound")").empty());
   EXPECT_FALSE(TimesOf(trace, R"("clip":"CoinSound")").empty());
   EXPECT_FALSE(TimesOf(trace, R"("clip":"GetColor")").empty());  // painted tiles banked
+  EXPECT_FALSE(TimesOf(trace, R"("clip":"ExplosionSound")").empty());
+}
+
+TEST_F(ArenaGamesRoadTest, TheBallDefencePlayedToTheLastPaddleInAFiveGameTournament) {
+  std::vector<std::string> trace = Run("bumper", 300);
+  ExpectTournament(trace, {"Bumpercar", "BomberGame", "BoxGame", "Bumpercar", "BomberGame"}, "bumper");
+  // Balls came in, bounced off paddles and went into goals until one paddle was left.
+  EXPECT_FALSE(TimesOf(trace, R"("clip":"PaddleHit")").empty());
+  EXPECT_GE(TimesOf(trace, R"("clip":"GoalSound)").size(), 15u);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A battle started directly in its scene: the battle builds its player at the respawn point,
-// the area trigger raises zombies at the graves, and they come for the player round the wall,
+// the day's plan raises zombies at the graves, and they come for the player round the wall,
 // as the battle's trace line of every second shows.
 class ArenaRoadTest : public ::testing::Test {
  protected:
@@ -33,14 +33,16 @@ class ArenaRoadTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  std::vector<std::string> Run(const std::string& scene, double seconds) {
+  std::vector<std::string> Run(const std::string& scene, double seconds, const std::string& input = "battle.input",
+                               const std::vector<std::string>& extra = {}) {
     fs::path trace = dir / "trace.jsonl";
     std::vector<std::string> args = {"--scene", scene, "--seconds", std::to_string(seconds),
-                                     "--input", (road / "battle.input").string(),
+                                     "--input", (road / input).string(),
                                      "--host",  (road / "battle.host").string(),
                                      "--data",  (dir / "data").string(),
                                      "--trace", trace.string(),
                                      "--date",  "2026-12-26"};
+    args.insert(args.end(), extra.begin(), extra.end());
     app::Options options;
     std::string error;
     EXPECT_TRUE(app::ParseCommandLine(args, options, error)) << error;
@@ -59,7 +61,7 @@ class ArenaRoadTest : public ::testing::Test {
 };
 
 TEST_F(ArenaRoadTest, ZombiesRiseAtTheGravesAndWalkRoundTheWallToThePlayer) {
-  std::vector<std::string> lines = Run("Dunmarsh_Arena", 20);
+  std::vector<std::string> lines = Run("Dunmarsh_Arena", 25);
   ASSERT_FALSE(lines.empty());
   EXPECT_TRUE(Has(lines.front(), R"("ev":"scene","name":"Dunmarsh_Arena")"));
   std::map<int, std::string> bySecond;
@@ -67,20 +69,82 @@ TEST_F(ArenaRoadTest, ZombiesRiseAtTheGravesAndWalkRoundTheWallToThePlayer) {
     EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
     if (Has(line, R"("ev":"battle")")) bySecond[static_cast<int>(Field(line, "t"))] = line;
   }
-  ASSERT_GE(bySecond.size(), 19u);
+  ASSERT_GE(bySecond.size(), 24u);
   // The player stands where the map's respawn point is.
   EXPECT_EQ(Field(bySecond[1], "x"), 0);
   EXPECT_EQ(Field(bySecond[1], "z"), -20);
-  // The trigger raised the first group at the graves, behind the wall.
-  EXPECT_GE(Field(bySecond[2], "enemies"), 3);
-  EXPECT_GT(Field(bySecond[2], "nearest"), 40);
-  // They walk straight until the wall stops them, turn back to the way points at the tenth
-  // second and then come round the wall's end.
-  EXPECT_LT(Field(bySecond[9], "nearest"), Field(bySecond[2], "nearest") - 10);
+  // The day's first round (after the wave's 3 s) raised its group at the graves, behind the wall.
+  EXPECT_EQ(Field(bySecond[2], "enemies"), 0);
+  EXPECT_GE(Field(bySecond[4], "enemies"), 3);
+  EXPECT_GT(Field(bySecond[4], "nearest"), 40);
+  // They walk straight until the wall stops them, turn back to the way points and then come
+  // round the wall's end.
+  EXPECT_LT(Field(bySecond[10], "nearest"), Field(bySecond[4], "nearest") - 10);
   EXPECT_GT(Field(bySecond[13], "nearest"), Field(bySecond[10], "nearest"));
-  for (int s = 15; s < 19; ++s) EXPECT_LT(Field(bySecond[s + 1], "nearest"), Field(bySecond[s], "nearest")) << s;
-  EXPECT_LT(Field(bySecond[19], "nearest"), 20);
+  for (int s = 15; s < 24; ++s) EXPECT_LT(Field(bySecond[s + 1], "nearest"), Field(bySecond[s], "nearest")) << s;
+  EXPECT_LT(Field(bySecond[24], "nearest"), 20);
   EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
+}
+
+// The first line of the trace holding `part`, or empty.
+std::string First(const std::vector<std::string>& lines, const std::string& part) {
+  for (const std::string& line : lines)
+    if (line.find(part) != std::string::npos) return line;
+  return "";
+}
+
+TEST_F(ArenaRoadTest, ADayWonWithTheChainsawPaysItsKillsSavesAsksForTheAdAndGoesToTheHub) {
+  // Keys and buttons stand for the sticks off the phone.
+  std::vector<std::string> lines = Run("Dunmarsh_Arena", 60, "wonday.input", {"--platform", "linux"});
+  ASSERT_FALSE(lines.empty());
+  std::string lastBattle;
+  double firstKill = -1;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    if (!Has(line, R"("ev":"battle")")) continue;
+    lastBattle = line;
+    if (firstKill < 0 && Field(line, "killed") > 0) firstKill = Field(line, "t");
+  }
+  // The plan's first day: one wave of two rounds, seven zombies from the graves.
+  EXPECT_FALSE(First(lines, R"("text":"wave num:1")").empty());
+  EXPECT_FALSE(First(lines, R"("text":"Round 2")").empty());
+  EXPECT_GT(firstKill, 0);
+  EXPECT_EQ(Field(lastBattle, "killed"), 7);
+  EXPECT_EQ(Field(lastBattle, "cash"), 5000 + 7 * 50);
+  EXPECT_EQ(Field(lastBattle, "playing"), 1);
+  EXPECT_GT(Field(lastBattle, "hp"), 0);
+  // The win: the save, the interstitial, and 5.5 s later (no weapon unlocked on day 1) the hub.
+  std::string save = First(lines, R"("text":"path)");
+  std::string ad = First(lines, R"("method":"show_Inter_Ad")");
+  std::string hub = First(lines, R"("ev":"scene","name":"ArenaMenuUI")");
+  ASSERT_FALSE(save.empty());
+  ASSERT_FALSE(ad.empty());
+  ASSERT_FALSE(hub.empty());
+  EXPECT_EQ(Field(save, "frame"), Field(ad, "frame"));
+  EXPECT_NEAR(Field(hub, "t") - Field(ad, "t"), 5.5, 0.05);
+  EXPECT_TRUE(fs::exists(dir / "Documents" / "MySavedGame.game"));
+}
+
+TEST_F(ArenaRoadTest, ADayLostEndsOnTheGameOverWithoutTheHub) {
+  std::vector<std::string> lines = Run("Dunmarsh_Arena", 60, "lostday.input", {"--platform", "linux"});
+  ASSERT_FALSE(lines.empty());
+  std::string lastBattle;
+  double shotsAt10 = -1;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    if (!Has(line, R"("ev":"battle")")) continue;
+    lastBattle = line;
+    if (static_cast<int>(Field(line, "t")) == 10) shotsAt10 = Field(line, "shots");
+  }
+  EXPECT_GT(shotsAt10, 0);  // the rifle fires
+  EXPECT_EQ(Field(lastBattle, "hp"), 0);
+  EXPECT_TRUE(Has(lastBattle, R"("state":"DEAD")")) << lastBattle;
+  EXPECT_EQ(Field(lastBattle, "playing"), 2);
+  EXPECT_EQ(Field(lastBattle, "killed"), 0);
+  // The first death asks for an interstitial; the day is neither won nor saved.
+  EXPECT_FALSE(First(lines, R"("method":"show_Inter_Ad")").empty());
+  EXPECT_TRUE(First(lines, R"("name":"ArenaMenuUI")").empty());
+  EXPECT_TRUE(First(lines, R"("text":"path)").empty());
 }
 
 TEST_F(ArenaRoadTest, EveryBattleMapBuildsItsBattle) {

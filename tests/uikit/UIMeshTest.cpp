@@ -2,6 +2,7 @@
 // is replaced.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "UikitTestSupport.h"
@@ -163,6 +164,47 @@ TEST_F(UIMeshTest, RendererIsReplacedExactlyWhenTheRunCountChanges) {
   Rebuild({&q0, &q1, &q2});
   EXPECT_NE(rendererId(), second);
   EXPECT_EQ(go->GetComponents<engine::MeshRenderer>().size(), 1u);
+}
+
+// The mesh is rebuilt only for frames whose quads changed, and then shows every kind of change.
+TEST_F(UIMeshTest, EveryChangeOfTheQuadsReachesTheMeshAndNothingElseRebuildsIt) {
+  UISprite& q0 = Quad(a, {5, 5});
+  UISprite& q1 = Quad(a, {25, 5});
+  Rebuild({&q0, &q1});
+  Data().vertices[0] = engine::Vector3(-7, -7, -7);  // a mark a rebuild would overwrite
+  Rebuild({&q0, &q1});
+  EXPECT_EQ(Data().vertices[0], engine::Vector3(-7, -7, -7));
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    std::vector<UISprite*> drawn;
+  };
+  std::vector<Change> changes = {
+      {"colour", [&] { q1.SetColor(engine::Color::red()); }, {&q0, &q1}},
+      {"position", [&] { q0.SetPosition({15, 5}); }, {&q0, &q1}},
+      // The corners read before the mesh is built, as a hit test would.
+      {"position read early", [&] { q0.SetPosition({35, 5}), q0.Vertices(); }, {&q0, &q1}},
+      {"texture", [&] { q1.SetTextureRect(Rect(64, 0, 64, 64)); }, {&q0, &q1}},
+      {"material", [&] { q1.SetMaterial(b); }, {&q0, &q1}},
+      {"order", [] {}, {&q1, &q0}},
+      {"fewer quads", [] {}, {&q1}},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    Data().vertices[0] = engine::Vector3(-7, -7, -7);
+    c.make();
+    Rebuild(c.drawn);
+    EXPECT_NE(Data().vertices[0], engine::Vector3(-7, -7, -7));
+    ASSERT_EQ(Data().vertexCount(), static_cast<int>(4 * c.drawn.size()));
+    for (size_t i = 0; i < c.drawn.size(); ++i) {
+      EXPECT_EQ(Data().vertices[4 * i + 3], c.drawn[i]->Vertices()[3]);
+      EXPECT_EQ(Data().colors[4 * i], c.drawn[i]->Color());
+      EXPECT_FLOAT_EQ(Data().uv[4 * i].x, c.drawn[i]->UV()[0].x);
+    }
+  }
+  EXPECT_EQ(Data().colors[0], engine::Color::red());
+  EXPECT_EQ(mesh->GetMeshRenderer()->sharedMaterials(), (std::vector<std::shared_ptr<engine::Material>>{b}));
 }
 
 }  // namespace

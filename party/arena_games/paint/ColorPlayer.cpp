@@ -106,7 +106,6 @@ void ColorPlayer::Wander() {
     IsRotation = true;
   }
   transform()->SetRotation(engine::Quaternion::Euler(euler.x, euler.y, euler.z));
-  if (auto* body = GetComponent<engine::Rigidbody2D>()) body->MoveRotation(euler.z);
   engine::Vector3 right = transform()->right();
   engine::Vector3 from = transform()->position() + transform()->up() * frontSensorPos.y;
   engine::RaycastHit2D hit = engine::Physics2D::Raycast({from.x, from.y}, engine::Vector2(right.x, right.y) * SensorLenght);

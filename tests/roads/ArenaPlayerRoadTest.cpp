@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The player's thumbs in a battle: the move stick walks it, the fire stick shoots, as the
+// battle's trace line of every second shows.
+class ArenaPlayerRoadTest : public ::testing::Test {
+ protected:
+  fs::path dir;
+  const fs::path road = fs::path(TRIO_ROADS_DIR) / "arena";
+
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("trio-road-arena-player-" + std::to_string(getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The battle lines by whole second of a run of Dunmarsh_Arena with that input script.
+  std::map<int, std::string> Run(const std::string& input, double seconds) {
+    fs::path trace = dir / "trace.jsonl";
+    std::vector<std::string> args = {"--scene", "Dunmarsh_Arena", "--seconds", std::to_string(seconds),
+                                     "--input", (road / input).string(),
+                                     "--host",  (road / "battle.host").string(),
+                                     "--data",  (dir / "data").string(),
+                                     "--trace", trace.string(),
+                                     "--date",  "2026-12-26"};
+    app::Options options;
+    std::string error;
+    EXPECT_TRUE(app::ParseCommandLine(args, options, error)) << error;
+    std::ostringstream err;
+    EXPECT_EQ(app::Run(options, err), 0) << err.str();
+    std::ifstream in(trace);
+    std::map<int, std::string> bySecond;
+    for (std::string line; std::getline(in, line);) {
+      EXPECT_EQ(line.find(R"("level":"error")"), std::string::npos) << line;
+      if (line.find(R"("ev":"battle")") != std::string::npos) bySecond[static_cast<int>(Field(line, "t"))] = line;
+    }
+    return bySecond;
+  }
+  static double Field(const std::string& line, const std::string& key) {
+    size_t at = line.find("\"" + key + "\":");
+    return at == std::string::npos ? -1 : std::stod(line.substr(at + key.size() + 3));
+  }
+  static std::string State(const std::string& line) {
+    size_t at = line.find(R"("state":")");
+    return at == std::string::npos ? "" : line.substr(at + 9, line.find('"', at + 9) - at - 9);
+  }
+};
+
+TEST_F(ArenaPlayerRoadTest, HoldingTheMoveStickWalksThePlayerUntilTheWallStopsIt) {
+  std::map<int, std::string> s = Run("walk.input", 8);
+  ASSERT_GE(s.size(), 7u);
+  // From the respawn point (0, -20) straight ahead, about four and a half units a second.
+  for (int t = 1; t <= 5; ++t) {
+    EXPECT_EQ(State(s[t]), "RUN") << t;
+    EXPECT_EQ(Field(s[t], "x"), 0) << t;
+    EXPECT_GT(Field(s[t + 1], "z"), Field(s[t], "z") + 3.5) << t;
+  }
+  // Let go, it stands just short of the middle wall (z 4.5 to 5.5).
+  EXPECT_EQ(State(s[7]), "IDLE");
+  EXPECT_EQ(Field(s[7], "z"), Field(s[8], "z"));
+  EXPECT_GT(Field(s[7], "z"), 3.5);
+  EXPECT_LT(Field(s[7], "z"), 4.5);
+  EXPECT_EQ(Field(s[7], "shots"), 0);
+}
+
+TEST_F(ArenaPlayerRoadTest, HoldingTheFireStickShootsWhileItIsHeld) {
+  std::map<int, std::string> s = Run("fire.input", 8);
+  ASSERT_GE(s.size(), 7u);
+  for (int t = 1; t <= 5; ++t) {
+    EXPECT_EQ(State(s[t]), "SHOOT") << t;
+    EXPECT_GT(Field(s[t + 1], "shots"), Field(s[t], "shots")) << t;
+  }
+  EXPECT_GT(Field(s[1], "shots"), 0);
+  // Released: no more shots, and the player never left the respawn point.
+  EXPECT_EQ(State(s[7]), "IDLE");
+  EXPECT_EQ(Field(s[7], "shots"), Field(s[8], "shots"));
+  EXPECT_EQ(Field(s[8], "x"), 0);
+  EXPECT_EQ(Field(s[8], "z"), -20);
+}
+
+}  // namespace
