@@ -1,5 +1,6 @@
 #pragma once
 // Hitscan rifles: "M4", "AK-47", "MP5", "AUG", "P90". All share one ammunition counter.
+#include "arena/core/ObjectPool.h"
 #include "arena/core/Weapon.h"
 
 namespace Dunmarsh {
@@ -16,12 +17,17 @@ class AssaultRifle : public Weapon {
   void Init() override;
   void CreateGun() override;
   void changeReticle() override {}
-  // The shot is the battle's (aim ray, pools, hits).
+  // One shot along the aim ray: the nearest hit ahead of the muzzle is struck, with a tracer
+  // and sparks when it lies more than 2 ahead of the player.
   void Fire(float deltaTime) override;
   void StopFire() override;
+  // Retires pooled bullets, tracers and sparks past their life.
+  void DoLogic() override;
+  void SpawnSpark(const engine::Vector3& at, const engine::Vector3& lookAlong) override;
 
  protected:
   float lastPlayAudioTime = 0;
+  ObjectPool bulletsObjectPool, firelineObjectPool, sparksObjectPool;
 };
 
 }  // namespace Dunmarsh

@@ -15,8 +15,11 @@ class LaserGun : public Weapon {
   void Init() override;
   void CreateGun() override;
   void changeReticle() override {}
-  // The beam is the battle's.
+  // Starts the beam when there is none.
   void Fire(float deltaTime) override;
+  // Keeps the beam on the reticle, sparks where it ends, and breaks the crates it crosses
+  // whenever the fire rate allows a shot.
+  void FireUpdate(float deltaTime) override;
   void StopFire() override;
   void PlayShootAudio();
   void SetShootTimeNow();

@@ -4,6 +4,18 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 
+#include <string>
+#include <vector>
+
+#include "arena/core/AudioPlayer.h"
+#include "arena/core/Enemy.h"
+#include "arena/core/GameScene.h"
+#include "arena/core/Player.h"
+#include "arena/core/WoodBoxScript.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Clock.h"
+#include "engine/physics/Physics.h"
+
 namespace Dunmarsh {
 
 float Saw::sbulletCount = 0;
@@ -26,7 +38,30 @@ void Saw::Init() {
 
 void Saw::CreateGun() { MakeGun(rConf ? rConf->saw.get() : nullptr); }
 
-void Saw::Fire(float /*deltaTime*/) {}
+void Saw::Fire(float /*deltaTime*/) {
+  if (shootAudio && !shootAudio->isPlaying()) AudioPlayer::PlayAudio(shootAudio.get());
+  engine::Collider* blade = gun ? gun->GetComponentInChildren<engine::Collider>(true) : nullptr;
+  if (blade && gameScene) {
+    std::vector<std::string> keys;
+    for (const auto& [key, enemy] : gameScene->GetEnemies()) keys.push_back(key);
+    for (const std::string& key : keys) {
+      Enemy* enemy = gameScene->GetEnemyByID(key);
+      engine::Collider* c = enemy ? enemy->GetCollider() : nullptr;
+      if (!c || !c->bounds().Intersects(blade->bounds())) continue;
+      DamageProperty dp;
+      dp.damage = damage;
+      enemy->OnHit(dp, WeaponType::Saw, true);
+    }
+    float buff = player ? player->PowerBuff() : 1;
+    for (const engine::Ref<engine::GameObject>& box : gameScene->GetWoodBoxes()) {
+      if (!box) continue;
+      auto* c = box->GetComponent<engine::Collider>();
+      if (c && c->bounds().Intersects(blade->bounds()))
+        if (auto* script = box->GetComponent<WoodBoxScript>()) script->OnHit(damage * buff);
+    }
+  }
+  lastShootTime = engine::Time::time();
+}
 
 void Saw::StopFire() { SetMuzzleFlash(false); }
 

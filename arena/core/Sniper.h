@@ -21,7 +21,11 @@ class Sniper : public Weapon {
   void Init() override;
   void CreateGun() override;
   void changeReticle() override {}
-  // Locking and the shots are the battle's.
+  // While fire is held: slides the lock marks onto their targets and, once per fire interval,
+  // drops locks that left the lock area and adds the nearest visible enemy (failing that the
+  // nearest visible crate, through a marker above it) up to maxLocks.
+  void AutoAim(float deltaTime) override;
+  // One homing shot at every lock that still exists; the locks are cleared.
   void Fire(float deltaTime) override;
   void StopFire() override;
   int MaxLocks() const { return maxLocks; }
@@ -42,6 +46,12 @@ class Sniper : public Weapon {
   bool locked = false;
   float flySpeed = 0;
   std::vector<NearestEnemyInfo> nearestEnemyInfoList;
+  // Crate markers made for locks, removed with their locks.
+  std::vector<engine::Ref<engine::GameObject>> markers;
+
+ private:
+  bool InLockArea(const engine::Vector3& screen) const;
+  void DropMarker(engine::Transform* t);
 };
 
 }  // namespace Dunmarsh

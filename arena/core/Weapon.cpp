@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "arena/core/BaseCameraScript.h"
+#include "arena/core/Enemy.h"
+#include "arena/core/EnemyState.h"
 #include "arena/core/GameApp.h"
 #include "arena/core/GameConfig.h"
 #include "arena/core/GameScene.h"
@@ -12,9 +14,11 @@
 #include "arena/core/NameTables.h"
 #include "arena/core/Player.h"
 #include "arena/core/ResourceConfigScript.h"
+#include "arena/core/WoodBoxScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
@@ -229,6 +233,66 @@ int Weapon::GetFrequencyUpgradePrice() const {
 int Weapon::GetAccuracyUpgradePrice() const {
   const UpgradeConfig& c = wConf ? wConf->accuracyConf : ZeroUpgrade();
   return UpgradePrice(c.basePrice, c.upPriceFactor, accuracyLevel);
+}
+
+}  // namespace Dunmarsh
+
+namespace Dunmarsh {
+
+engine::Ray Weapon::AimRay(bool fromPlayerWhenTopDown) const {
+  engine::Transform* avatar = player ? player->GetTransform() : nullptr;
+  bool topDown = gameCamera && gameCamera->GetCameraType() == CameraType::TopWatchingCamera;
+  if ((fromPlayerWhenTopDown && topDown && avatar) || !cameraComponent) {
+    if (!avatar) return engine::Ray(engine::Vector3(), engine::Vector3::forward());
+    return engine::Ray(avatar->position() + engine::Vector3(0, 0.5f, 0), avatar->forward());
+  }
+  engine::Vector2 reticle = gameCamera->ReticlePosition();
+  float height = static_cast<float>(cameraComponent->pixelHeight());
+  return cameraComponent->ScreenPointToRay(engine::Vector3(reticle.x, height - reticle.y, 0));
+}
+
+engine::Vector3 Weapon::SkyPoint() const {
+  return cameraTransform ? cameraTransform->TransformPoint(engine::Vector3(0, 0, 1000)) : engine::Vector3(0, 0, 1000);
+}
+
+bool Weapon::IsFar(const engine::Vector3& point) const {
+  engine::Transform* avatar = player ? player->GetTransform() : nullptr;
+  return avatar && avatar->InverseTransformPoint(point).z > Constant::SPARK_MIN_DISTANCE;
+}
+
+bool Weapon::AimPoint(int mask, bool fromPlayerWhenTopDown, engine::RaycastHit* out) {
+  engine::Ray ray = AimRay(fromPlayerWhenTopDown);
+  engine::RaycastHit hit;
+  if (engine::Physics::Raycast(ray, &hit, 1000, mask)) {
+    aimTarget = hit.point;
+    if (out) *out = hit;
+    return true;
+  }
+  aimTarget = SkyPoint();
+  return false;
+}
+
+void Weapon::HitscanHit(const engine::RaycastHit& hit, const engine::Vector3& rayDir, bool far, bool logBox) {
+  engine::GameObject* object = hit.collider ? hit.collider->gameObject() : nullptr;
+  if (!object) return;
+  float buff = player ? player->PowerBuff() : 1;
+  if (object->name.rfind(ConstData::ENEMY_NAME, 0) == 0) {
+    Enemy* enemy = gameScene ? gameScene->GetEnemyByID(object->name) : nullptr;
+    if (!enemy || enemy->GetState() == Enemy::DEAD_STATE) return;
+    if (far) SpawnSpark(hit.point, -rayDir);
+    DamageProperty dp;
+    dp.hitForce = rayDir * hitForce;
+    dp.damage = damage * buff;
+    int r = engine::Random::RangeI(0, 100);
+    if (enemy->GetSqrDistanceFromPlayer() < range * range || static_cast<float>(r) < accuracy)
+      enemy->OnHit(dp, GetWeaponType(), r < 70);
+    return;
+  }
+  if (far) SpawnSpark(hit.point, -rayDir);
+  if (object->layer == PhysicsLayer::WOODBOX) {
+    if (logBox) engine::Debug::Log(object->name);
+    if (auto* box = object->GetComponent<WoodBoxScript>()) box->OnHit(damage * buff);
+  }
 }
 
 }  // namespace Dunmarsh

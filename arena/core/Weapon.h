@@ -8,7 +8,9 @@
 
 #include "arena/core/ArenaTypes.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 
 struct WeaponConfig;
@@ -137,6 +139,22 @@ class Weapon {
   void MakeGun(const engine::GameObject* model);
   // gunfire = the model's muzzle-flash child "gun_fire_new".
   void FindGunfire();
+
+  // The aim ray, 1000 long: from the battle camera through the reticle's pixel, or (with
+  // `fromPlayerWhenTopDown` under the top-down camera) from 0.5 above the player along its
+  // forward direction.
+  engine::Ray AimRay(bool fromPlayerWhenTopDown) const;
+  // The camera's point 1000 ahead: where a shot into the open sky aims.
+  engine::Vector3 SkyPoint() const;
+  // The point lies more than 2 ahead of the player along its forward axis.
+  bool IsFar(const engine::Vector3& point) const;
+  // aimTarget = the first hit of the aim ray on `mask`, or SkyPoint; true on a hit.
+  bool AimPoint(int mask, bool fromPlayerWhenTopDown, engine::RaycastHit* hit = nullptr);
+  // What one hitscan hit does: an enemy not dead is hit within range or by the accuracy roll
+  // (critical below 70 on the roll), a crate takes the damage; far hits spark.
+  void HitscanHit(const engine::RaycastHit& hit, const engine::Vector3& rayDir, bool far, bool logBox);
+  // A spark at a far hit (the pooled guns keep them).
+  virtual void SpawnSpark(const engine::Vector3& /*at*/, const engine::Vector3& /*lookAlong*/) {}
 
   engine::Ref<engine::GameObject> projectile;
   // The battle camera, its camera component and transform (bound by Init).

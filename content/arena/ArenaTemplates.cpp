@@ -218,7 +218,17 @@ void WeaponModel(const std::string& name) {
   Look(engine::GameObject::Create("Bone01", root->transform()), name);
   engine::GameObject* flash = engine::GameObject::Create("gun_fire_new", root->transform());
   flash->transform()->SetLocalPosition(engine::Vector3(0, 0, 0.6f));
+  // The flash faces back at the shooter: the rifles keep hits at local z below 1 in its frame,
+  // that is everything ahead of the muzzle.
+  flash->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
   Look(flash, name + "Fire");
+  if (name == "Saw") {
+    // The blade's reach: what it overlaps is cut.
+    auto* blade = root->AddComponent<engine::BoxCollider>();
+    blade->size = engine::Vector3(1.6f, 1.2f, 2.4f);
+    blade->center = engine::Vector3(-0.3f, 0, 1.2f);
+    blade->isTrigger = true;
+  }
   auto* shot = root->AddComponent<engine::AudioSource>();
   shot->playOnAwake = false;
   shot->clip = Sound(name + "Shot", 0.2f);
@@ -256,7 +266,7 @@ std::vector<Entry> Entries() {
   }
   for (auto [n, life, particles] : std::vector<std::tuple<const char*, float, bool>>{
            {"HitBlood", 0, true},        {"DeadBlood", 1.5f, true},      {"DeadFloorBlood", 8, false},
-           {"DeadFloorBlood2", 8, false}, {"HitParticles", 0.5f, true},  {"RocketExplosion", 2, true},
+           {"DeadFloorBlood2", 8, false}, {"HitParticles", 0, true},  {"RocketExplosion", 2, true},
            {"BoomerExplosion", 2, true}, {"ShotgunFire", 0.3f, true},    {"RpgFloor", 3, false},
            {"LaserHit", 0.3f, true},     {"Bullets", 0, false},          {"ShotgunBullet", 0, false},
            {"NurseSaliva", 0, false},    {"SalivaExplosion", 1, true},   {"GunFire", 0, false},

@@ -33,14 +33,16 @@ class ArenaRoadTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  std::vector<std::string> Run(const std::string& scene, double seconds) {
+  std::vector<std::string> Run(const std::string& scene, double seconds, const std::string& input = "battle.input",
+                               const std::vector<std::string>& extra = {}) {
     fs::path trace = dir / "trace.jsonl";
     std::vector<std::string> args = {"--scene", scene, "--seconds", std::to_string(seconds),
-                                     "--input", (road / "battle.input").string(),
+                                     "--input", (road / input).string(),
                                      "--host",  (road / "battle.host").string(),
                                      "--data",  (dir / "data").string(),
                                      "--trace", trace.string(),
                                      "--date",  "2026-12-26"};
+    args.insert(args.end(), extra.begin(), extra.end());
     app::Options options;
     std::string error;
     EXPECT_TRUE(app::ParseCommandLine(args, options, error)) << error;
@@ -82,6 +84,67 @@ TEST_F(ArenaRoadTest, ZombiesRiseAtTheGravesAndWalkRoundTheWallToThePlayer) {
   for (int s = 15; s < 24; ++s) EXPECT_LT(Field(bySecond[s + 1], "nearest"), Field(bySecond[s], "nearest")) << s;
   EXPECT_LT(Field(bySecond[24], "nearest"), 20);
   EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
+}
+
+// The first line of the trace holding `part`, or empty.
+std::string First(const std::vector<std::string>& lines, const std::string& part) {
+  for (const std::string& line : lines)
+    if (line.find(part) != std::string::npos) return line;
+  return "";
+}
+
+TEST_F(ArenaRoadTest, ADayWonWithTheChainsawPaysItsKillsSavesAsksForTheAdAndGoesToTheHub) {
+  // Keys and buttons stand for the sticks off the phone.
+  std::vector<std::string> lines = Run("Dunmarsh_Arena", 60, "wonday.input", {"--platform", "linux"});
+  ASSERT_FALSE(lines.empty());
+  std::string lastBattle;
+  double firstKill = -1;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    if (!Has(line, R"("ev":"battle")")) continue;
+    lastBattle = line;
+    if (firstKill < 0 && Field(line, "killed") > 0) firstKill = Field(line, "t");
+  }
+  // The plan's first day: one wave of two rounds, seven zombies from the graves.
+  EXPECT_FALSE(First(lines, R"("text":"wave num:1")").empty());
+  EXPECT_FALSE(First(lines, R"("text":"Round 2")").empty());
+  EXPECT_GT(firstKill, 0);
+  EXPECT_EQ(Field(lastBattle, "killed"), 7);
+  EXPECT_EQ(Field(lastBattle, "cash"), 5000 + 7 * 50);
+  EXPECT_EQ(Field(lastBattle, "playing"), 1);
+  EXPECT_GT(Field(lastBattle, "hp"), 0);
+  // The win: the save, the interstitial, and 5.5 s later (no weapon unlocked on day 1) the hub.
+  std::string save = First(lines, R"("text":"path)");
+  std::string ad = First(lines, R"("method":"show_Inter_Ad")");
+  std::string hub = First(lines, R"("ev":"scene","name":"ArenaMenuUI")");
+  ASSERT_FALSE(save.empty());
+  ASSERT_FALSE(ad.empty());
+  ASSERT_FALSE(hub.empty());
+  EXPECT_EQ(Field(save, "frame"), Field(ad, "frame"));
+  EXPECT_NEAR(Field(hub, "t") - Field(ad, "t"), 5.5, 0.05);
+  EXPECT_TRUE(fs::exists(dir / "Documents" / "MySavedGame.game"));
+}
+
+TEST_F(ArenaRoadTest, ADayLostEndsOnTheGameOverWithoutTheHub) {
+  std::vector<std::string> lines = Run("Dunmarsh_Arena", 60, "lostday.input", {"--platform", "linux"});
+  ASSERT_FALSE(lines.empty());
+  std::string lastBattle;
+  double shotsAt10 = -1;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    if (!Has(line, R"("ev":"battle")")) continue;
+    lastBattle = line;
+    if (static_cast<int>(Field(line, "t")) == 10) shotsAt10 = Field(line, "shots");
+  }
+  EXPECT_GT(shotsAt10, 0);  // the rifle fires
+  EXPECT_EQ(Field(lastBattle, "hp"), 0);
+  EXPECT_TRUE(Has(lastBattle, R"("state":"DEAD")")) << lastBattle;
+  EXPECT_EQ(Field(lastBattle, "playing"), 2);
+  EXPECT_EQ(Field(lastBattle, "killed"), 0);
+  // The first death asks for an interstitial; the day is neither won nor saved.
+  EXPECT_FALSE(First(lines, R"("method":"show_Inter_Ad")").empty());
+  EXPECT_TRUE(First(lines, R"("name":"ArenaMenuUI")").empty());
+  EXPECT_TRUE(First(lines, R"("text":"path)").empty());
 }
 
 TEST_F(ArenaRoadTest, EveryBattleMapBuildsItsBattle) {

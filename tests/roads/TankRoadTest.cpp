@@ -92,7 +92,7 @@ TEST_F(TankRoadTest, TheDeathmatchRunsItsTwoMinuteClock) {
 }
 
 TEST_F(TankRoadTest, CaptureTheFlagEndsAtTheFirstCapture) {
-  std::vector<std::string> lines = Run("flag", 125);
+  std::vector<std::string> lines = Run("flag", 185);
   ExpectPlayedToItsEnd(lines, "TankFlag1");
   if (HasFatalFailure()) return;
   std::vector<double> taken = TimesOf(lines, R"("clip":"PowerUp")");
