@@ -78,7 +78,8 @@ void RegisterScenes(engine::Runtime& runtime) {
   runtime.RegisterScene("Intro", BuildIntro);
   runtime.RegisterScene("menu", BuildPartyMenu);
   runtime.RegisterScene("Soccer", BuildSoccer);
-  for (const char* name : {"Sumo", "SeaBattle", "Ghost"}) runtime.RegisterScene(name, Placeholder);
+  for (const char* name : {"Sumo", "SeaBattle"}) runtime.RegisterScene(name, Placeholder);
+  runtime.RegisterScene("Ghost", BuildGhost);
   runtime.RegisterScene("Bumpercar", BuildBumpercar);
   runtime.RegisterScene("ColorDash", BuildColorDash);
   runtime.RegisterScene("BoxGame", BuildBoxGame);

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
-class Texture;
+struct Texture;
 }
 
 class CameraFadeScript : public engine::Behaviour {

@@ -25,6 +25,10 @@
 #include "party/arena_games/box/Boxplayer.h"
 #include "party/arena_games/box/HandReach.h"
 #include "party/arena_games/carry/CarryBases.h"
+#include "party/arena_games/ghost/Flee.h"
+#include "party/arena_games/ghost/GhostAiPlayer.h"
+#include "party/arena_games/ghost/GhostGameController.h"
+#include "party/arena_games/ghost/SteeringBasics.h"
 #include "party/arena_games/carry/CarryGames.h"
 #include "party/arena_games/carry/ChikkenPlayer.h"
 #include "party/arena_games/carry/HitController.h"
@@ -58,6 +62,7 @@ constexpr int kCarLayer = 10;
 constexpr int kBaseLayer = 11;
 constexpr int kBallLayer = 12;   // a ball just launched
 constexpr int kArenaLayer = 13;  // walls the ball sensors pass over
+constexpr int kGhostLayer = 14;
 
 constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
 
@@ -83,6 +88,7 @@ void NameLayers() {
   engine::LayerMask::SetLayerName(kBaseLayer, "Base");
   engine::LayerMask::SetLayerName(kBallLayer, "Ball");
   engine::LayerMask::SetLayerName(kArenaLayer, "Arena");
+  engine::LayerMask::SetLayerName(kGhostLayer, "Ghost");
 }
 
 template <class Controller>
@@ -619,6 +625,123 @@ void BuildBumpercar() {
   });
   game->ExplosionPrefab = Effect("PaddleExplosion");
   MatchCanvas(canvas, game, "", "BumperMusic");
+}
+
+namespace {
+
+GameObject* Survivor(int seat, const Vector2& at, bool bot) {
+  std::string name = PartyRules::kPlayerNames[static_cast<size_t>(seat)];
+  GameObject* go = kit::Box2D({.name = name, .tag = "Player", .layer = kPlayerLayer, .position = at,
+                               .size = {0.6f, 0.6f}, .body = engine::RigidbodyType2D::Dynamic});
+  auto* body = go->GetComponent<engine::Rigidbody2D>();
+  body->gravityScale = 0;
+  body->drag = bot ? 0.5f : 4;
+  body->SetFreezeRotation(true);
+  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* anim = go->AddComponent<engine::Animation>();
+  anim->AddClip(AnimClip("PlayerStopAnimation", 1), {});
+  anim->AddClip(AnimClip("PlayerMoveAnimation", 0.5f), {});
+  if (bot) {
+    auto* sensor = go->AddComponent<GameObjectSens>();
+    sensor->checkRadius = 6;
+    sensor->CheckLayers = 1 << kGhostLayer;
+    go->AddComponent<Flee>();
+    auto* steering = go->AddComponent<SteeringBasics>();
+    steering->maxVelocity = 2.6f;  // a little slower than a ghost at full push, so the chase ends
+    steering->Step1 = Clip("Step1", 0.1f);
+    steering->Step2 = Clip("Step2", 0.1f);
+    go->AddComponent<FleeUnit>();
+  } else {
+    auto* player = go->AddComponent<ColorPlayer>();
+    player->i = seat;
+    player->MoveSpeed = 3;
+    player->HorizontalAxys = "Horizontal" + std::to_string(seat + 1);
+    player->VertivcalAxys = "Vertical" + std::to_string(seat + 1);
+    player->Step1 = Clip("Step1", 0.1f);
+    player->Step2 = Clip("Step2", 0.1f);
+  }
+  go->SetActive(false);
+  return go;
+}
+
+// A ghost: a bot chases the survivors its sensor reports; a human steers with its seat's axes.
+void GhostBody(GameObject* go, int seat, bool bot) {
+  auto* body = go->AddComponent<engine::Rigidbody2D>();
+  body->gravityScale = 0;
+  body->mass = 0.4f;  // light: its push carries it near the survivors' top speed
+  body->SetFreezeRotation(true);
+  go->AddComponent<engine::BoxCollider2D>()->size = {1.6f, 1.6f};
+  go->AddComponent<engine::SpriteRenderer>();
+  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* ghost = go->AddComponent<GhostAiPlayer>();
+  ghost->IsAIPlayer = bot;
+  ghost->GhostLaugh = Clip("GhostLaugh", 1);
+  if (seat >= 0) {
+    ghost->HorizontalAxys = "Horizontal" + std::to_string(seat + 1);
+    ghost->VertivcalAxys = "Vertical" + std::to_string(seat + 1);
+  }
+  if (bot) {
+    auto* sensor = go->AddComponent<GameObjectSens>();
+    sensor->checkRadius = 30;
+    sensor->CheckLayers = 1 << kPlayerLayer;
+  }
+}
+
+}  // namespace
+
+void BuildGhost() {
+  NameLayers();
+  kit::MapTable table = kit::MapTable::Load("party/maps/Ghost");
+  auto* game = GameCamera<GhostGameController>();
+  Vector3 field = table.root().Vec3Or("field", {14, 9, 0});
+  kit::Walls2D({field.x, field.y}, 1, {.name = "Wall", .layer = kArenaLayer});
+  kit::MapBuilder().Build(table);
+  GameObject* death = engine::Runtime::Current().BuildTemplate([] {
+    GameObject::Create("DeathFigure")->AddComponent<engine::SpriteRenderer>();
+  });
+  std::array<GameObject*, 4> humanGhosts{}, botGhosts{};
+  for (int seat = 0; seat < 4; ++seat)
+    for (bool bot : {false, true}) {
+      std::string name = std::string("Ghost") + kColours[static_cast<size_t>(seat)];
+      GameObject* t = engine::Runtime::Current().BuildTemplate([&] {
+        GameObject* go = GameObject::Create(name);
+        go->layer = kGhostLayer;
+        GhostBody(go, seat, bot);
+      });
+      (bot ? botGhosts : humanGhosts)[static_cast<size_t>(seat)] = t;
+    }
+  std::vector<GhostAiPlayer*> ghosts;
+  for (GameObject* t : humanGhosts) ghosts.push_back(t->GetComponent<GhostAiPlayer>());
+  for (GameObject* t : botGhosts) ghosts.push_back(t->GetComponent<GhostAiPlayer>());
+  for (const MapEntry* e : table.All("Ghost")) {
+    GameObject* first = GameObject::Create("Ghost");
+    first->layer = kGhostLayer;
+    first->transform()->SetPosition(e->position);
+    GhostBody(first, -1, true);
+    auto* ghost = first->GetComponent<GhostAiPlayer>();
+    ghost->IsSceneGhost = true;
+    ghost->CheckTarget = first->GetComponent<GameObjectSens>();
+    ghosts.push_back(ghost);
+    first->SetActive(false);
+    game->GhostObject.emplace_back(first);
+  }
+  for (GhostAiPlayer* ghost : ghosts) {
+    for (size_t c = 0; c < 4; ++c) {
+      ghost->GhostPrefabs[c] = humanGhosts[c];
+      ghost->AiGhostPrefabs[c] = botGhosts[c];
+    }
+    ghost->DeathPrefab = death;
+  }
+  for (const MapEntry* e : table.All("Seat")) {
+    int seat = e->Int("seat");
+    if (seat < 0 || seat > 3) continue;
+    Vector2 at = Flat(e->position);
+    game->Player[static_cast<size_t>(seat)] = Survivor(seat, at, false);
+    if (seat > 0) game->AiPlayer[static_cast<size_t>(seat - 1)] = Survivor(seat, at, true);
+  }
+  kit::CanvasBuilder canvas("Canvas");
+  Joysticks(canvas, game);
+  MatchCanvas(canvas, game, "", "GhostMusic");
 }
 
 void BuildColorDash() {

@@ -8,5 +8,6 @@ void BuildBoxGame();
 void BuildColorDash();
 void BuildBomberGame();
 void BuildBumpercar();
+void BuildGhost();
 
 }  // namespace content

@@ -3,11 +3,17 @@
 #include "content/kit/Kit.h"
 #include "content/survival/SurvivalProbe.h"
 #include "content/survival/SurvivalStart.h"
+#include "engine/assets/Resources.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/NetworkMigrationManager.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Terrain.h"
 #include "services/Service_Zombie.h"
 #include "survival/manage/BastioManager.h"
+#include "survival/manage/DayNightCycle.h"
+#include "survival/manage/EnvironmentManager.h"
 #include "survival/manage/GameManager.h"
 #include "survival/manage/GameNetwork.h"
 #include "survival/manage/LevelManager.h"
@@ -16,6 +22,7 @@
 #include "survival/manage/PlayerManager.h"
 #include "survival/manage/PlayerSave.h"
 #include "survival/manage/PlayerSpawner.h"
+#include "survival/manage/TreesManager.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterLiving.h"
 #include "survival/world/CharacterManager.h"
@@ -32,6 +39,7 @@ using engine::GameObject;
 using kit::MapEntry;
 
 constexpr const char* kConnector = "Survival/PlayerConnector";
+constexpr const char* kWood = "Survival/Wood";
 
 struct PresetDef {
   const char* name;
@@ -94,6 +102,7 @@ void SceneManagers(bool world) {
     GameObject* sync = GameObject::Create("NetworkSyncObject");
     sync->AddComponent<engine::NetworkIdentity>();
     sync->AddComponent<NetworkSyncObject>();
+    sync->AddComponent<EnvironmentManager>();
     GameObject* start = GameObject::Create("SurvivalStart");
     start->AddComponent<SurvivalStart>();
     start->AddComponent<SurvivalProbe>();
@@ -108,6 +117,15 @@ void DefineSurvivalTemplates(engine::Runtime& runtime) {
     GameObject* go = GameObject::Create("PlayerConnector");
     go->AddComponent<engine::NetworkIdentity>()->localPlayerAuthority = true;
     go->AddComponent<PlayerConnector>();
+  });
+  // What a felled tree drops.
+  runtime.DefineTemplate(kWood, [] {
+    kit::BoxDef def;
+    def.name = "Wood";
+    def.tag = "Wood";
+    def.size = engine::Vector3(0.8f, 0.2f, 0.2f);
+    GameObject* go = kit::Box(def);
+    go->AddComponent<engine::NetworkIdentity>();
   });
   for (const PresetDef& def : kPresets) runtime.DefineTemplate(PresetTemplate(def.name), [&def] { BuildCharacter(def); });
 }
@@ -124,8 +142,49 @@ void BuildSurvivalWorld(const std::string& scene) {
         GameObject* go = kit::Box(def);
         go->AddComponent<PlayerSpawner>()->Index = e.IntOr("index", -1);
         return go;
+      })
+      .On("terrain", [](const MapEntry& e, engine::Transform* p) {
+        GameObject* go = kit::Marker(e.name, e.position, p, e.tag);
+        auto data = std::make_shared<engine::TerrainData>();
+        data->name = e.name;
+        data->size = e.size;
+        // Trees are authored at world positions; the terrain keeps them normalised.
+        for (const MapEntry& tree : e.children) {
+          if (tree.element != "Tree") continue;
+          engine::TreeInstance instance;
+          const engine::Vector3 local = tree.position - e.position;
+          instance.position = engine::Vector3(local.x / e.size.x, 0, local.z / e.size.z);
+          instance.prototypeIndex = tree.IntOr("prototype", 0);
+          data->treeInstances.push_back(instance);
+        }
+        go->AddComponent<engine::Terrain>()->terrainData = data;
+        auto* trees = go->AddComponent<TreesManager>();
+        trees->TreeHP = e.IntOr("treehp", trees->TreeHP);
+        trees->DropNum = e.IntOr("dropnum", trees->DropNum);
+        trees->ResetTime = e.FloatOr("resettime", trees->ResetTime);
+        trees->WoodDrop = engine::Runtime::Current().GetTemplate(kWood);
+        return go;
+      })
+      .On("daycycle", [](const MapEntry& e, engine::Transform* p) {
+        GameObject* go = kit::Marker(e.name, e.position, p, e.tag);
+        auto* day = go->AddComponent<DayNightCycle>();
+        day->TimePerDay = e.FloatOr("timeperday", day->TimePerDay);
+        day->Timer = e.FloatOr("time", day->Timer);
+        day->LightRotation = e.BoolOr("lightrotation", day->LightRotation);
+        day->SkyColors = engine::Resources::LoadTexture("SkyColors");
+        day->LightColor = engine::Resources::LoadTexture("LightColor");
+        day->AmbientColor = engine::Resources::LoadTexture("AmbientColor");
+        return go;
+      })
+      .On("sun", [](const MapEntry& e, engine::Transform* p) {
+        GameObject* go = kit::Marker(e.name, e.position, p, e.tag, e.rotation);
+        go->AddComponent<engine::Light>()->type = engine::LightType::Directional;
+        return go;
       });
   builder.Build(table);
+  engine::RenderSettings::SetSkybox(engine::Resources::LoadMaterial("SurvivalSky"));
+  if (auto* day = GameObject::FindObjectOfType<DayNightCycle>())
+    if (GameObject* sun = GameObject::Find("Directional Light")) day->DirectionLight = sun->GetComponent<engine::Light>();
   SceneManagers(true);
 }
 

@@ -94,19 +94,19 @@ void Runtime::Step() {
   StartPhase();
   FixedPhase();
 
-  for (size_t i = 0; i < lists_[kUpdate].size(); ++i)
-    if (const StepEntry& e = lists_[kUpdate][i]; e.run) e.behaviour->Update();
+  for (size_t i = 0; i < lists_[kUpdate].run.size(); ++i)
+    if (Behaviour* b = lists_[kUpdate].run[i]) b->Update();
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->AfterFrameStep();
 
   RunScheduled(0);
 
-  for (size_t i = 0; i < lists_[kLate].size(); ++i)
-    if (const StepEntry& e = lists_[kLate][i]; e.run) e.behaviour->LateUpdate();
+  for (size_t i = 0; i < lists_[kLate].run.size(); ++i)
+    if (Behaviour* b = lists_[kLate].run[i]) b->LateUpdate();
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->AfterLateStep();
 
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->BeforeGui();
-  for (size_t i = 0; i < lists_[kGui].size(); ++i)
-    if (const StepEntry& e = lists_[kGui][i]; e.run) e.behaviour->OnGUI();
+  for (size_t i = 0; i < lists_[kGui].run.size(); ++i)
+    if (Behaviour* b = lists_[kGui].run[i]) b->OnGUI();
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->AfterGui();
 
   EndOfFrame();
@@ -151,8 +151,8 @@ void Runtime::FixedPhase() {
     accumulator_ -= step;
     clock_.fixedTime += step;
     clock_.inFixedStep = true;
-    for (size_t i = 0; i < lists_[kFixed].size(); ++i)
-      if (const StepEntry& e = lists_[kFixed][i]; e.run) e.behaviour->FixedUpdate();
+    for (size_t i = 0; i < lists_[kFixed].run.size(); ++i)
+      if (Behaviour* b = lists_[kFixed].run[i]) b->FixedUpdate();
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->FixedStep(step);
     clock_.inFixedStep = false;
     RunScheduled(1);
@@ -175,14 +175,16 @@ void Runtime::EndOfFrame() {
 void Runtime::Compact() {
   if (listsDirty_) {
     for (int k = 0; k < 4; ++k) {
-      auto& list = lists_[k];
+      StepList& list = lists_[k];
       size_t out = 0;
-      for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].behaviour) {
-          list[i].behaviour->slots_[k] = static_cast<int>(out);
-          list[out++] = list[i];
+      for (size_t i = 0; i < list.listed.size(); ++i)
+        if (Behaviour* b = list.listed[i]) {
+          b->slots_[k] = static_cast<int>(out);
+          list.run[out] = list.run[i];
+          list.listed[out++] = b;
         }
-      list.resize(out);
+      list.run.resize(out);
+      list.listed.resize(out);
     }
     for (auto* list : {&objects_, &templates_}) {
       std::erase_if(*list, [](auto& p) { return !p; });

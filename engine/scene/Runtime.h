@@ -184,13 +184,14 @@ class Runtime {
   std::vector<GameObject*> templateRoots_;
   std::vector<Ref<GameObject>> heldObjects_;
 
-  // Behaviours of each step (update, fixed, late, GUI) in creation order, with whether they
-  // run now, kept beside the pointer so the loop reads no more than a plain virtual call.
-  struct StepEntry {
-    Behaviour* behaviour;
-    bool run;
+  // Behaviours of each step (update, fixed, late, GUI) in creation order: `run` holds the
+  // behaviour where it runs now and null where it does not, a dense array of pointers that the
+  // loop reads as a plain loop of virtual calls would; `listed` holds every listed behaviour.
+  struct StepList {
+    std::vector<Behaviour*> run;
+    std::vector<Behaviour*> listed;
   };
-  std::vector<StepEntry> lists_[4];
+  StepList lists_[4];
   bool listsDirty_ = false;
   std::vector<Ref<Behaviour>> pendingStart_;
 

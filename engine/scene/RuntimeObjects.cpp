@@ -63,8 +63,9 @@ void Runtime::OnAttached(Component& c, uint8_t steps) {
     b->steps_ = steps;
     for (int k = 0; k < 4; ++k)
       if (steps & (1 << k)) {
-        b->slots_[k] = static_cast<int>(lists_[k].size());
-        lists_[k].push_back({b, false});
+        b->slots_[k] = static_cast<int>(lists_[k].listed.size());
+        lists_[k].listed.push_back(b);
+        lists_[k].run.push_back(nullptr);
       }
   }
   if (authoringDepth_ > 0) {
@@ -92,7 +93,7 @@ void Runtime::Awaken(GameObject& go) {
 void Runtime::RefreshSteps(Behaviour& b) {
   bool run = b.activeAndEnabled_ && b.started_;
   for (int k = 0; k < 4; ++k)
-    if (b.slots_[k] >= 0) lists_[k][b.slots_[k]].run = run;
+    if (b.slots_[k] >= 0) lists_[k].run[b.slots_[k]] = run ? &b : nullptr;
 }
 
 void Runtime::EnableBehaviour(Behaviour& b) {
@@ -225,7 +226,8 @@ void Runtime::ProcessDestroyQueue() {
 void Runtime::Unlist(Behaviour& b) {
   for (int k = 0; k < 4; ++k)
     if (b.slots_[k] >= 0) {
-      lists_[k][b.slots_[k]] = {nullptr, false};
+      lists_[k].run[b.slots_[k]] = nullptr;
+      lists_[k].listed[b.slots_[k]] = nullptr;
       b.slots_[k] = -1;
       listsDirty_ = true;
     }

@@ -2,6 +2,7 @@
 #include "party/arena_games/box/BoxGameController.h"
 #include "party/arena_games/bumper/BumperCarGameController.h"
 #include "party/arena_games/carry/CarryGames.h"
+#include "party/arena_games/ghost/GhostGameController.h"
 #include "party/arena_games/carry/MoneySpawner.h"
 #include "party/arena_games/carry/RoadTraffic.h"
 #include "party/arena_games/paint/ColorGameController.h"
@@ -83,6 +84,10 @@ std::vector<SceneContents> PartyScenes() {
        {"Main Camera", "Wall", "GoalRed", "GoalYellow", "BallSpawn", "BoundsGreen/Right", "Canvas/GameOver/Tie"},
        {"MainCamera", "RedTeam", "BlueTeam", "GreenTeam", "YellowTeam"},
        {Has<BumperCarGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"Ghost",
+       {"Main Camera", "Tomb1", "WallBottom", "Canvas/GameOver/Tie", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera"},
+       {Has<GhostGameController>("Main Camera"), Has<Service>("Main Camera")}},
       {"BomberGame",
        {"Main Camera", "HazardSpawn", "WallTop", "Canvas/GameOver/Tie", "Canvas/GameOver/Buttons/Menu"},
        {"MainCamera"},

@@ -119,12 +119,14 @@ TEST_F(ArenaGamesRoadTest, ChickensMoneyTheMysteryBoxPaintAndHazardsPlayedToThei
   EXPECT_FALSE(TimesOf(trace, R"("clip":"ExplosionSound")").empty());
 }
 
-TEST_F(ArenaGamesRoadTest, TheBallDefencePlayedToTheLastPaddleInAFiveGameTournament) {
+TEST_F(ArenaGamesRoadTest, TheBallDefenceAndTheInfectionPlayedToTheirLastPlayerInAFiveGameTournament) {
   std::vector<std::string> trace = Run("bumper", 300);
-  ExpectTournament(trace, {"Bumpercar", "BomberGame", "BoxGame", "Bumpercar", "BomberGame"}, "bumper");
+  ExpectTournament(trace, {"Bumpercar", "BomberGame", "Ghost", "Bumpercar", "Ghost"}, "bumper");
   // Balls came in, bounced off paddles and went into goals until one paddle was left.
   EXPECT_FALSE(TimesOf(trace, R"("clip":"PaddleHit")").empty());
   EXPECT_GE(TimesOf(trace, R"("clip":"GoalSound)").size(), 15u);
+  // Every infection brings a new ghost, laughing.
+  EXPECT_GE(TimesOf(trace, R"("clip":"GhostLaugh")").size(), 2u * 3u);
 }
 
 }  // namespace

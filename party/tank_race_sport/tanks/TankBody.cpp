@@ -210,6 +210,9 @@ void TankBody::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void TankBody::DestroyTank() {
+  // Two shells may reach the tank in one step: it falls once.
+  if (destroyed_) return;
+  destroyed_ = true;
   if (engine::Prefs::GetInt("IsCups") == 1)
     if (auto* game = OnMainCamera<TankGameController>()) game->AddName(gameObject()->name);
   for (auto& trail : Trails)

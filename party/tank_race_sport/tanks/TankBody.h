@@ -93,4 +93,7 @@ class TankBody : public engine::Behaviour, public PartyMovable {
   void Play(const std::shared_ptr<engine::AudioClip>& clip);
   void PlayAnimation(const char* name);
   void ShowIcons(int count);
+
+ private:
+  bool destroyed_ = false;
 };

@@ -1,6 +1,9 @@
 #include "engine/core/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -178,6 +181,48 @@ TEST_F(FilesTest, ReadOutsideTextHasNoRootCheck) {
   ASSERT_TRUE(Files::ReadOutsideText((root_ / "outside" / "secret.txt").string(), text));
   EXPECT_EQ(text, "secret");
   EXPECT_FALSE(Files::ReadOutsideText((root_ / "outside" / "none.txt").string(), text));
+}
+
+
+TEST_F(FilesTest, ScriptReadsTakeOnlyBoundedRegularFilesAndSayWhy) {
+  const fs::path dir = root_ / "outside";
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "endless");
+  std::ofstream(dir / "big") << "12345678";
+  struct Case {
+    const char* name;
+    const char* why;
+  } cases[] = {{"pipe", "not a regular file"}, {"endless", "not a regular file"}, {".", "is a folder"},
+               {"big", "larger than 4 bytes"}, {"none", ""}};
+  for (const Case& c : cases) {
+    std::string text = "kept", why;
+    LogCapture log;
+    EXPECT_FALSE(Files::ReadOutsideText((dir / c.name).string(), text, why, 4)) << c.name;
+    EXPECT_EQ(why, c.why) << c.name;
+    EXPECT_EQ(text, "kept") << c.name;
+    EXPECT_TRUE(log.Lines().empty()) << c.name;
+  }
+  std::string text, why;
+  EXPECT_TRUE(Files::ReadOutsideText((dir / "big").string(), text, why, 8));
+  EXPECT_EQ(text, "12345678");
+}
+
+// A save killed between its write and its rename leaves a temporary file; the next save of the
+// same file removes it, and those of other files and of live writers stay.
+TEST_F(FilesTest, AWriteSweepsTheStaleTemporariesOfItsFile) {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const fs::path folder(data_);
+  const fs::path stale = folder / (".save.game.tmp." + std::to_string(child) + ".3");
+  const fs::path other = folder / (".other.game.tmp." + std::to_string(child) + ".3");
+  const fs::path live = folder / ".save.game.tmp.1.0";
+  for (const fs::path& p : {stale, other, live}) std::ofstream(p) << "partial";
+  ASSERT_TRUE(Files::WriteText(data_ + "/save.game", "whole"));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(other));
+  EXPECT_TRUE(fs::exists(live));
+  EXPECT_EQ(Slurp(folder / "save.game"), "whole");
 }
 
 }  // namespace

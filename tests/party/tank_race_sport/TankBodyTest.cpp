@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "party/tank_race_sport/deathmatch/TankDeathmatchController.h"
+#include "party/tank_race_sport/last_standing/TankGameController.h"
 #include "tests/party/tank_race_sport/TankFixture.h"
 
 using namespace tank_suite;
@@ -248,8 +249,13 @@ TEST_F(TankBodyTest, ADestroyedTankLeavesOneWreckAndItsTrails) {
   engine::Ref<engine::GameObject> trail1(engine::GameObject::Create("Trail", tank->transform()));
   engine::Ref<engine::GameObject> trail2(engine::GameObject::Create("Trail", tank->transform()));
   tank->Trails = {trail1, trail2};
+  engine::Prefs::SetInt("IsCups", 1);
+  engine::GameObject::Find("Main Camera")->AddComponent<TankGameController>();
   tank->DestroyTank();
+  tank->DestroyTank();  // a second shell in the same step
   sim.Frames(1);
+  EXPECT_EQ(engine::GameObject::Find("Main Camera")->GetComponent<TankGameController>()->Names,
+            std::vector<std::string>{"PlayerRed"});
   EXPECT_FALSE(tank);
   EXPECT_EQ(Count("Wreck"), 1);
   EXPECT_EQ(Count("Boom"), 1);
