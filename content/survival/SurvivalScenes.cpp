@@ -12,6 +12,7 @@
 #include "engine/render/Terrain.h"
 #include "services/Service_Zombie.h"
 #include "survival/manage/BastioManager.h"
+#include "survival/manage/ChatLog.h"
 #include "survival/manage/DayNightCycle.h"
 #include "survival/manage/EnvironmentManager.h"
 #include "survival/manage/GameManager.h"
@@ -103,6 +104,7 @@ void SceneManagers(bool world) {
     sync->AddComponent<engine::NetworkIdentity>();
     sync->AddComponent<NetworkSyncObject>();
     sync->AddComponent<EnvironmentManager>();
+    sync->AddComponent<ChatLog>();
     GameObject* start = GameObject::Create("SurvivalStart");
     start->AddComponent<SurvivalStart>();
     start->AddComponent<SurvivalProbe>();

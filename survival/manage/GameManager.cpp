@@ -1,5 +1,8 @@
 #include "survival/manage/GameManager.h"
 
+#include "survival/manage/ChatLog.h"
+#include "survival/manage/NetworkSyncObject.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -42,6 +45,8 @@ void GameManager::StartGame(const std::string& level, BastioGameType gametype) {
 }
 
 void GameManager::QuitGame() {
+  if (NetworkSyncObject* sync = Bastio::NetworkObject())
+    if (auto* chat = sync->GetComponent<ChatLog>()) chat->Clear();
   if (PlayerManager* players = Bastio::playerManager.get()) players->Reset();
   if (GameNetwork* network = Bastio::gameNetwork.get()) network->Disconnect();
   // The menu's start waits on scaled time; a game left from a paused menu must not hold it.

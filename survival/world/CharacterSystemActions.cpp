@@ -6,6 +6,9 @@
 #include "survival/manage/PlayerSave.h"
 #include "survival/world/CharacterSystem.h"
 
+#include "survival/manage/ChatLog.h"
+#include "survival/manage/NetworkSyncObject.h"
+
 using engine::Vector3;
 
 void CharacterSystem::DoDamageByItemIndex(const Vector3& origin, const Vector3& direction, int itemid, uint8_t seed) {
@@ -57,8 +60,15 @@ void CharacterSystem::TargetReciveItemBackpack(engine::NetworkConnection*, std::
 void CharacterSystem::TargetReciveStock(engine::NetworkConnection*, engine::NetworkInstanceId) {}
 void CharacterSystem::CmdRequestSpawnObject(Vector3, engine::Quaternion, std::string, std::string) {}
 void CharacterSystem::CmdRequestThrowObject(Vector3, engine::Quaternion, std::string, Vector3) {}
-void CharacterSystem::CmdSendMessage(std::string text) { engine::RpcSend(this, "RpcGotMessage", text); }
-void CharacterSystem::RpcGotMessage(std::string) {}
+// The client sends only what was typed; the name in front is the one the server knows.
+void CharacterSystem::CmdSendMessage(std::string text) {
+  if (text.empty()) return;
+  engine::RpcSend(this, "RpcGotMessage", ChatLog::ChatLine(UserName, text));
+}
+void CharacterSystem::RpcGotMessage(std::string text) {
+  if (NetworkSyncObject* sync = Bastio::NetworkObject())
+    if (auto* chat = sync->GetComponent<ChatLog>()) chat->AddLog(text);
+}
 
 // ---- saves ----
 
