@@ -9,8 +9,7 @@
 
 #include <unistd.h>
 
-#include "app/CommandLine.h"
-#include "app/Runner.h"
+#include "tests/roads/RoadTest.h"
 
 namespace fs = std::filesystem;
 
@@ -18,19 +17,10 @@ namespace {
 
 // Tournaments of the party arena games from the menu: two humans, bots in the other seats, each
 // game played to its end, its points taken colour by colour on the results screen.
-class ArenaGamesRoadTest : public ::testing::Test {
+class ArenaGamesRoadTest : public roads::RoadTest {
  protected:
-  fs::path dir;
+  ArenaGamesRoadTest() : RoadTest("arena-games") {}
   const fs::path road = fs::path(TRIO_ROADS_DIR) / "arena_games";
-
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("trio-road-arena-games-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::vector<std::string> Run(const std::string& script, double seconds) {
     fs::path trace = dir / (script + ".jsonl");
@@ -41,15 +31,7 @@ class ArenaGamesRoadTest : public ::testing::Test {
                                      "--data",    (dir / script).string(),
                                      "--trace",   trace.string(),
                                      "--date",    "2026-12-26"};
-    app::Options options;
-    std::string error;
-    EXPECT_TRUE(app::ParseCommandLine(args, options, error)) << error;
-    std::ostringstream err;
-    EXPECT_EQ(app::Run(options, err), 0) << err.str();
-    std::ifstream in(trace);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return Trio(args, trace);
   }
   std::string Prefs(const std::string& script) {
     std::ifstream in(dir / script / "prefs.json");
@@ -63,7 +45,6 @@ class ArenaGamesRoadTest : public ::testing::Test {
       if (line.find(part) != std::string::npos) times.push_back(std::stod(line.substr(line.find("\"t\":") + 4)));
     return times;
   }
-  static std::string Scene(const std::string& name) { return R"("ev":"scene","name":")" + name + "\""; }
 
   // Each game in `games` is loaded in turn, ends with one interstitial request and hands over
   // to the results screen 3 s later, which takes all four colours' points.

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/Runner.h"
+#include "tests/roads/RoadTest.h"
 
 namespace fs = std::filesystem;
 
@@ -18,18 +17,10 @@ namespace {
 
 // The player's thumbs in a battle: the move stick walks it, the fire stick shoots, as the
 // battle's trace line of every second shows.
-class ArenaPlayerRoadTest : public ::testing::Test {
+class ArenaPlayerRoadTest : public roads::RoadTest {
  protected:
-  fs::path dir;
+  ArenaPlayerRoadTest() : RoadTest("arena-player") {}
   const fs::path road = fs::path(TRIO_ROADS_DIR) / "arena";
-
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("trio-road-arena-player-" + std::to_string(getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   // The battle lines by whole second of a run of Dunmarsh_Arena with that input script.
   std::map<int, std::string> Run(const std::string& input, double seconds) {
@@ -40,22 +31,12 @@ class ArenaPlayerRoadTest : public ::testing::Test {
                                      "--data",  (dir / "data").string(),
                                      "--trace", trace.string(),
                                      "--date",  "2026-12-26"};
-    app::Options options;
-    std::string error;
-    EXPECT_TRUE(app::ParseCommandLine(args, options, error)) << error;
-    std::ostringstream err;
-    EXPECT_EQ(app::Run(options, err), 0) << err.str();
-    std::ifstream in(trace);
     std::map<int, std::string> bySecond;
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : Trio(args, trace)) {
       EXPECT_EQ(line.find(R"("level":"error")"), std::string::npos) << line;
       if (line.find(R"("ev":"battle")") != std::string::npos) bySecond[static_cast<int>(Field(line, "t"))] = line;
     }
     return bySecond;
-  }
-  static double Field(const std::string& line, const std::string& key) {
-    size_t at = line.find("\"" + key + "\":");
-    return at == std::string::npos ? -1 : std::stod(line.substr(at + key.size() + 3));
   }
   static std::string State(const std::string& line) {
     size_t at = line.find(R"("state":")");

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/Runner.h"
+#include "tests/roads/RoadTest.h"
 
 namespace fs = std::filesystem;
 
@@ -19,19 +18,10 @@ namespace {
 // A battle started directly in its scene: the battle builds its player at the respawn point,
 // the day's plan raises zombies at the graves, and they come for the player round the wall,
 // as the battle's trace line of every second shows.
-class ArenaRoadTest : public ::testing::Test {
+class ArenaRoadTest : public roads::RoadTest {
  protected:
-  fs::path dir;
+  ArenaRoadTest() : RoadTest("arena") {}
   const fs::path road = fs::path(TRIO_ROADS_DIR) / "arena";
-
-  void SetUp() override {
-    // The process id keeps runs of the same road in other checkouts out of this folder.
-    dir = fs::temp_directory_path() / ("trio-road-arena-" + std::to_string(getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::vector<std::string> Run(const std::string& scene, double seconds, const std::string& input = "battle.input",
                                const std::vector<std::string>& extra = {}) {
@@ -43,21 +33,8 @@ class ArenaRoadTest : public ::testing::Test {
                                      "--trace", trace.string(),
                                      "--date",  "2026-12-26"};
     args.insert(args.end(), extra.begin(), extra.end());
-    app::Options options;
-    std::string error;
-    EXPECT_TRUE(app::ParseCommandLine(args, options, error)) << error;
-    std::ostringstream err;
-    EXPECT_EQ(app::Run(options, err), 0) << err.str();
-    std::ifstream in(trace);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return Trio(args, trace);
   }
-  static double Field(const std::string& line, const std::string& key) {
-    size_t at = line.find("\"" + key + "\":");
-    return at == std::string::npos ? -1 : std::stod(line.substr(at + key.size() + 3));
-  }
-  static bool Has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
 };
 
 TEST_F(ArenaRoadTest, ZombiesRiseAtTheGravesAndWalkRoundTheWallToThePlayer) {

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/Runner.h"
+#include "tests/roads/RoadTest.h"
 #include "uikit/iPhoneInputMgr.h"
 
 namespace fs = std::filesystem;
@@ -18,18 +17,10 @@ namespace {
 
 // From the splash through the arena's start screen and the map screen into a battle, in one
 // data folder shared by the runs of a test, so that a later run finds the save of an earlier one.
-class FrontRoadTest : public ::testing::Test {
+class FrontRoadTest : public roads::RoadTest {
  protected:
-  fs::path dir;
+  FrontRoadTest() : RoadTest("front") {}
   const fs::path road = fs::path(TRIO_ROADS_DIR) / "front";
-
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("trio-road-front-" + std::to_string(getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::vector<std::string> Run(const std::string& input, double seconds) {
     fs::path trace = dir / "trace.jsonl";
@@ -39,20 +30,11 @@ class FrontRoadTest : public ::testing::Test {
                                      "--data",    (dir / "data").string(),
                                      "--trace",   trace.string(),
                                      "--date",    "2026-12-26"};
-    app::Options options;
-    std::string error;
-    EXPECT_TRUE(app::ParseCommandLine(args, options, error)) << error;
-    std::ostringstream err;
     iPhoneInputMgr::ResetForTests();
-    EXPECT_EQ(app::Run(options, err), 0) << err.str();
-    std::ifstream in(trace);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return Trio(args, trace);
   }
   bool SaveExists() const { return fs::exists(dir / "Documents" / "MySavedGame.game"); }
 
-  static bool Has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
   // The scene loads and the listed events, in the order they happened.
   static std::vector<std::string> Picked(const std::vector<std::string>& lines, const std::vector<std::string>& parts) {
     std::vector<std::string> out;

@@ -8,8 +8,7 @@
 
 #include <unistd.h>
 
-#include "app/CommandLine.h"
-#include "app/Runner.h"
+#include "tests/roads/RoadTest.h"
 
 namespace fs = std::filesystem;
 
@@ -17,19 +16,10 @@ namespace {
 
 // A party tournament from the intro: the menu, three games, three results screens, the
 // crowning and back to the menu, as the program's trace and saved preferences show it.
-class PartyRoadTest : public ::testing::Test {
+class PartyRoadTest : public roads::RoadTest {
  protected:
-  fs::path dir;
+  PartyRoadTest() : RoadTest("party") {}
   const fs::path road = fs::path(TRIO_ROADS_DIR) / "party";
-
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("trio-road-party-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::vector<std::string> Run(double seconds, const std::string& run) {
     fs::path trace = dir / (run + ".jsonl");
@@ -40,15 +30,7 @@ class PartyRoadTest : public ::testing::Test {
                                      "--data",    (dir / run).string(),
                                      "--trace",   trace.string(),
                                      "--date",    "2026-12-26"};
-    app::Options options;
-    std::string error;
-    EXPECT_TRUE(app::ParseCommandLine(args, options, error)) << error;
-    std::ostringstream err;
-    EXPECT_EQ(app::Run(options, err), 0) << err.str();
-    std::ifstream in(trace);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return Trio(args, trace);
   }
   std::string Prefs(const std::string& run) {
     std::ifstream in(dir / run / "prefs.json");
@@ -63,7 +45,6 @@ class PartyRoadTest : public ::testing::Test {
       if (line.find(part) != std::string::npos) times.push_back(std::stod(line.substr(line.find("\"t\":") + 4)));
     return times;
   }
-  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 };
 
 TEST_F(PartyRoadTest, AThreeGameTournamentAddsItsPointsCrownsTheWinnerAndEndsInTheMenu) {

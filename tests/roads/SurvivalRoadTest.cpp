@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/Runner.h"
+#include "tests/roads/RoadTest.h"
 
 namespace fs = std::filesystem;
 
@@ -18,18 +17,10 @@ namespace {
 // for the chosen character, the server builds it on a spawn point, and the character's motor
 // walks it on the ground and jumps under the scripted input, as its trace line of every second
 // shows.
-class SurvivalRoadTest : public ::testing::Test {
+class SurvivalRoadTest : public roads::RoadTest {
  protected:
-  fs::path dir;
+  SurvivalRoadTest() : RoadTest("survival") {}
   const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival";
-
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("trio-road-survival-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::vector<std::string> Run(const std::string& scene, double seconds) {
     fs::path trace = dir / "trace.jsonl";
@@ -39,21 +30,9 @@ class SurvivalRoadTest : public ::testing::Test {
                                      "--data",  (dir / "data").string(),
                                      "--trace", trace.string(),
                                      "--date",  "2026-12-26"};
-    app::Options options;
-    std::string error;
-    EXPECT_TRUE(app::ParseCommandLine(args, options, error)) << error;
-    std::ostringstream err;
-    EXPECT_EQ(app::Run(options, err), 0) << err.str();
-    std::ifstream in(trace);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return Trio(args, trace);
   }
-  static double Field(const std::string& line, const std::string& key) {
-    size_t at = line.find("\"" + key + "\":");
-    return at == std::string::npos ? -1000 : std::stod(line.substr(at + key.size() + 3));
-  }
-  static bool Has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
+  static double Field(const std::string& line, const std::string& key) { return RoadTest::Field(line, key, -1000); }
 };
 
 TEST_F(SurvivalRoadTest, TheChosenCharacterSpawnsOnASpawnPointAndWalksAndJumpsOnTheGround) {

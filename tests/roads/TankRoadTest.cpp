@@ -8,8 +8,7 @@
 
 #include <unistd.h>
 
-#include "app/CommandLine.h"
-#include "app/Runner.h"
+#include "tests/roads/RoadTest.h"
 
 namespace fs = std::filesystem;
 
@@ -17,19 +16,10 @@ namespace {
 
 // The tank games and soccer, each reached from the party menu and played by bots (and a
 // scripted human) to its end, its one interstitial and its end buttons back to the menu.
-class TankRoadTest : public ::testing::Test {
+class TankRoadTest : public roads::RoadTest {
  protected:
-  fs::path dir;
+  TankRoadTest() : RoadTest("tanks") {}
   const fs::path road = fs::path(TRIO_ROADS_DIR) / "tanks";
-
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("trio-road-tanks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::vector<std::string> Run(const std::string& input, double seconds) {
     fs::path trace = dir / (input + ".jsonl");
@@ -38,15 +28,7 @@ class TankRoadTest : public ::testing::Test {
                                      "--host",  (road / "menu.host").string(),
                                      "--data",  (dir / input).string(),
                                      "--trace", trace.string()};
-    app::Options options;
-    std::string error;
-    EXPECT_TRUE(app::ParseCommandLine(args, options, error)) << error;
-    std::ostringstream err;
-    EXPECT_EQ(app::Run(options, err), 0) << err.str();
-    std::ifstream in(trace);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return Trio(args, trace);
   }
   static std::vector<double> TimesOf(const std::vector<std::string>& lines, const std::string& part) {
     std::vector<double> times;
@@ -54,7 +36,6 @@ class TankRoadTest : public ::testing::Test {
       if (line.find(part) != std::string::npos) times.push_back(std::stod(line.substr(line.find("\"t\":") + 4)));
     return times;
   }
-  static std::string Scene(const std::string& name) { return R"("ev":"scene","name":")" + name + "\""; }
 
   // The game loads from the menu, ends once with one interstitial, and its end panel's menu
   // button leads back to the menu.
