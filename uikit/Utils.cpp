@@ -117,7 +117,7 @@ void Utils::AvataTakePhotoWin32(const std::string& photo_key) {
   std::string path = DocumentPath("Avatar/" + photo_key + "_photo.png");
   bool ok = !path.empty() && ParentExists(path);
   if (ok) {
-    engine::Image image = engine::ScreenCapture::ReadScreen(3);
+    engine::ScreenImage image = engine::ScreenCapture::ReadScreen(3);
     std::vector<uint8_t> png = engine::ScreenCapture::EncodeToPNG(image);
     ok = !png.empty() && engine::Files::WriteBytes(path, png);
   }

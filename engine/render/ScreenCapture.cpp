@@ -11,8 +11,8 @@
 
 namespace engine {
 namespace {
-Image Blank(int width, int height, int channels) {
-  Image image;
+ScreenImage Blank(int width, int height, int channels) {
+  ScreenImage image;
   image.width = width;
   image.height = height;
   image.channels = channels;
@@ -23,7 +23,7 @@ Image Blank(int width, int height, int channels) {
 }
 }  // namespace
 
-Image ScreenCapture::ReadScreen(int channels) {
+ScreenImage ScreenCapture::ReadScreen(int channels) {
   if (channels != 3 && channels != 4) {
     Debug::LogError("ScreenCapture.ReadScreen: " + std::to_string(channels) + " channels; 3 or 4 are read");
     channels = 4;
@@ -31,7 +31,7 @@ Image ScreenCapture::ReadScreen(int channels) {
   return Blank(Screen::width(), Screen::height(), channels);
 }
 
-std::vector<uint8_t> ScreenCapture::EncodeToPNG(const Image& image) {
+std::vector<uint8_t> ScreenCapture::EncodeToPNG(const ScreenImage& image) {
   size_t expected = static_cast<size_t>(image.width > 0 ? image.width : 0) *
                     static_cast<size_t>(image.height > 0 ? image.height : 0) *
                     static_cast<size_t>(image.channels > 0 ? image.channels : 0);

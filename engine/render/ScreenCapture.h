@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// Pixels row by row from the bottom row up, as textures store them; `channels` bytes per pixel
+// A captured frame: pixels row by row from the bottom row up, as textures store them; `channels` bytes per pixel
 // (4: RGBA, 3: RGB).
-struct Image {
+struct ScreenImage {
   int width = 0;
   int height = 0;
   int channels = 4;
@@ -20,10 +20,10 @@ struct Image {
 class ScreenCapture {
  public:
   // The whole screen (Screen::width() x Screen::height()); channels 3 or 4.
-  static Image ReadScreen(int channels = 4);
+  static ScreenImage ReadScreen(int channels = 4);
   // The image as PNG file bytes; empty (with an error) for an image whose sizes and pixel
   // count disagree.
-  static std::vector<uint8_t> EncodeToPNG(const Image& image);
+  static std::vector<uint8_t> EncodeToPNG(const ScreenImage& image);
   // Saves the frame as a PNG, `superSize` times the screen's size. A relative path is taken
   // inside the data folder; the file rules of engine::Files apply. False (logged) on failure.
   static bool CaptureScreenshot(std::string_view path, int superSize = 1);

@@ -344,12 +344,12 @@ struct CaptureTest : ::testing::Test {
 };
 
 TEST_F(CaptureTest, ReadScreenIsABlankImageOfTheScreensSize) {
-  Image rgba = ScreenCapture::ReadScreen();
+  ScreenImage rgba = ScreenCapture::ReadScreen();
   EXPECT_EQ(rgba.width, 64);
   EXPECT_EQ(rgba.height, 32);
   ASSERT_EQ(rgba.rgba.size(), 64u * 32u * 4u);
   EXPECT_EQ(rgba.rgba[3], 255);  // opaque black
-  Image rgb = ScreenCapture::ReadScreen(3);
+  ScreenImage rgb = ScreenCapture::ReadScreen(3);
   EXPECT_EQ(rgb.rgba.size(), 64u * 32u * 3u);
   auto png = ScreenCapture::EncodeToPNG(rgb);
   ASSERT_GT(png.size(), 24u);
@@ -359,7 +359,7 @@ TEST_F(CaptureTest, ReadScreenIsABlankImageOfTheScreensSize) {
 
 TEST_F(CaptureTest, AMalformedImageEncodesToNothing) {
   Sim sim;
-  Image bad{4, 4, 4, std::vector<uint8_t>(10)};
+  ScreenImage bad{4, 4, 4, std::vector<uint8_t>(10)};
   EXPECT_TRUE(ScreenCapture::EncodeToPNG(bad).empty());
   EXPECT_EQ(sim.log().Count(LogLevel::Error), 1);
 }
