@@ -170,6 +170,8 @@ Body2DRec& World2D::BodyFor(Rigidbody2D& rb) {
 }
 
 void World2D::WakeAround(b2Body& body) {
+  // A disabled body's fixtures have left the broad phase and have no bounds to ask about.
+  if (!body.IsEnabled()) return;
   Gather gather;
   for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) world_->QueryAABB(&gather, f->GetAABB(0));
   for (b2Fixture* f : gather.found)

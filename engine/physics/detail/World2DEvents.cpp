@@ -26,6 +26,7 @@ void World2D::CollectTouches(std::vector<Touch2D>& out) {
     Collider2DRec& t = *cp;
     if (!t.trigger || !t.placed || !t.alive || !t.body || !t.body->body || !t.body->body->IsEnabled()) continue;
     for (b2Fixture* f : t.fixtures) {
+      if (!f->GetBody()->IsEnabled()) continue;
       gather.found.clear();
       world_->QueryAABB(&gather, f->GetAABB(0));
       for (b2Fixture* g : gather.found) {

@@ -98,6 +98,7 @@ const b2AABB& World2D::Extent() {
   bool first = true;
   for (const auto& c : colliders_)
     for (b2Fixture* f : c->fixtures) {
+      if (!f->GetBody()->IsEnabled()) continue;  // out of the broad phase: no bounds
       if (first) extent_ = f->GetAABB(0);
       else extent_.Combine(f->GetAABB(0));
       first = false;
