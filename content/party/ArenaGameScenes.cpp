@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/kit/Kit.h"
+#include "content/party/MatchCanvas.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/LayerMask.h"
@@ -66,16 +67,8 @@ constexpr int kGhostLayer = 14;
 
 constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
 
-std::shared_ptr<engine::AudioClip> Clip(const char* name, float length = 0.5f) {
-  return std::make_shared<engine::AudioClip>(engine::AudioClip{name, length});
-}
-
-std::shared_ptr<engine::AnimationClip> AnimClip(const char* name, float length) {
-  auto clip = std::make_shared<engine::AnimationClip>();
-  clip->name = name;
-  clip->length = length;
-  return clip;
-}
+using party_match::AnimClip;
+using party_match::Clip;
 
 RectDef At(float x, float y, float w = 160, float h = 60) { return RectDef::Centered({x, y}, {w, h}); }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Authoring helpers that the tank and soccer scenes share: the match controller's camera and
+// Authoring helpers that the party scenes share: the match controller's camera and
 // canvas (clock, scores, banners, end panel with its buttons, start animation, music) and
 // small clips.
 #include <memory>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/kit/Kit.h"
+#include "content/party/MatchCanvas.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/LayerMask.h"
@@ -43,16 +44,8 @@ constexpr std::array<const char*, 3> kRandomGames = {"PartyBoard", "PartyBoard",
 constexpr int kPlayerLayer = 8;
 constexpr int kCoinLayer = 9;
 
-std::shared_ptr<engine::AudioClip> Clip(const char* name, float length = 0.5f) {
-  return std::make_shared<engine::AudioClip>(engine::AudioClip{name, length});
-}
-
-std::shared_ptr<engine::AnimationClip> AnimClip(const char* name, float length) {
-  auto clip = std::make_shared<engine::AnimationClip>();
-  clip->name = name;
-  clip->length = length;
-  return clip;
-}
+using party_match::AnimClip;
+using party_match::Clip;
 
 GameObject* PartyCamera() {
   GameObject* camera = kit::MainCamera({0, 0, -10});
@@ -60,11 +53,6 @@ GameObject* PartyCamera() {
   return camera;
 }
 
-// The persistent party services, for a scene entered without the intro (later copies go).
-void PartyServices() {
-  GameObject::Create("OptionsIntro")->AddComponent<OptionsIntro>();
-  GameObject::Create("AdsControl")->AddComponent<AdsControl>();
-}
 
 RectDef At(float x, float y, float w = 160, float h = 60) { return RectDef::Centered({x, y}, {w, h}); }
 
@@ -208,7 +196,7 @@ void MenuSetUpPages(kit::CanvasBuilder& canvas, MenuController* menu) {
 
 void BuildPartyMenu() {
   PartyCamera();
-  PartyServices();
+  party_match::Services();
   GameObject* controller = GameObject::Create("MenuController");
   controller->AddComponent<engine::AudioSource>()->playOnAwake = false;
   auto* menu = controller->AddComponent<MenuController>();
@@ -359,7 +347,7 @@ void BuildResults(TournamentResults* screen, const std::array<const char*, 4>& s
 
 void BuildTournamentScene() {
   PartyCamera();
-  PartyServices();
+  party_match::Services();
   GameObject* go = GameObject::Create("Tournament");
   go->AddComponent<engine::AudioSource>()->playOnAwake = false;
   BuildResults(go->AddComponent<TournamentScript>(), kColours);
@@ -367,7 +355,7 @@ void BuildTournamentScene() {
 
 void BuildTournamentSceneVS() {
   PartyCamera();
-  PartyServices();
+  party_match::Services();
   GameObject* go = GameObject::Create("Tournament");
   go->AddComponent<engine::AudioSource>()->playOnAwake = false;
   BuildResults(go->AddComponent<TournamentScriptVS>(), {"RedA", "BlueA", "BlueB", "RedB"});
@@ -419,7 +407,7 @@ void BuildPartyBoard() {
   game->ButtonSound = Clip("ButtonSound", 0.2f);
   game->SoundGo = Clip("SoundGo", 1.0f);
   game->TimerSound = Clip("TimerSound", 2.0f);
-  PartyServices();
+  party_match::Services();
 
   kit::Walls2D({16, 10}, 1, {.name = "Wall", .layer = 0});
   const Vector2 corners[] = {{-6, 3.5f}, {6, 3.5f}, {-6, -3.5f}, {6, -3.5f}};
