@@ -4,6 +4,8 @@
 // when it goes; with none registered the calls do nothing.
 #include "arena/core/ArenaTypes.h"
 
+class GameDialog;
+
 namespace Dunmarsh {
 
 class GameUIHooks {
@@ -12,6 +14,10 @@ class GameUIHooks {
   virtual void SetWeaponLogo(WeaponType type) = 0;
   // Shows HUD panel `panel` (0 pause, 1 game over, 2 new item).
   virtual void ShowPanel(int panel) = 0;
+  // The dialog the tutorial explains its tasks in (the HUD's sprite dialog; in the tutorial
+  // scene fetching it also shows its canvas copy "DialogBtn"). Null from a HUD without one:
+  // the tutorial then shows the canvas copy itself.
+  virtual GameDialog* GetTutorialDialog() { return nullptr; }
 
   static GameUIHooks* Current() { return current; }
   static void Register(GameUIHooks* hooks) { current = hooks; }
