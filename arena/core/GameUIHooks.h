@@ -21,11 +21,14 @@ class GameUIHooks {
   // The HUD of the scene object "SceneGUI", looked up at every call; null when the loaded
   // scene has none.
   static GameUIHooks* GetGameUIScript();
+  static GameUIHooks* Current() { return GetGameUIScript(); }
 
   // Panel `menuID` (0..2); null for another index or before the HUD is built.
   virtual UIPanel* GetPanel(int menuID) = 0;
-  // The tutorial's dialog; null outside the tutorial scene.
+  // The dialog the tutorial explains its tasks in (the HUD's sprite dialog; in the tutorial
+  // scene fetching it also shows its canvas copy "DialogBtn"). Null outside the tutorial scene.
   virtual GameDialog* GetDialog() = 0;
+  GameDialog* GetTutorialDialog() { return GetDialog(); }
   virtual void ClearLevelInfo() = 0;
   // Shows the logo of the weapon the player holds (the type is not used); nothing before the
   // HUD is built.
