@@ -155,6 +155,8 @@ void RunGameController::TournamentCount() {
   SetActive(BGMusic, false);
   Invoke("GetCount", 3);
   DropGone();
+  // Runners that fell in this frame are on their way out: they are not the one left.
+  std::erase_if(Players, [](const engine::Ref<engine::GameObject>& p) { return p->IsDestroying(); });
   std::string winner;
   if (!NamesWinner.empty())
     winner = NamesWinner[0];
