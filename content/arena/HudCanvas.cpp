@@ -1,7 +1,10 @@
 #include "content/arena/HudCanvas.h"
 
+#include <string>
+#include <utility>
+
 #include "arena/core/FadeAnimationScript.h"
-#include "arena/hud/GameOverUI.h"
+#include "arena/hud/NewItemUI.h"
 #include "arena/hud/GameUIName.h"
 #include "arena/hud/GameUIScript.h"
 #include "arena/hud/UnLockNewGame.h"
@@ -10,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/Service.h"
 
@@ -44,6 +48,8 @@ class HudProbe : public engine::Behaviour {
     engine::TraceEvent e("hud");
     e.Bool("pause", now.pause).Bool("gameover", now.gameOver).Bool("retry", now.retry).Bool("newitem", now.newItem);
     e.Bool("revive", now.revive).Num("timescale", now.timeScale);
+    if (auto* newItem = dynamic_cast<NewItemUI*>(hud->GetPanel(GameUIName::NEW_ITEM)); newItem && now.newItem)
+      e.Str("item", newItem->FirstLine().GetText());
     engine::Trace::Emit(e);
   }
 
@@ -81,7 +87,17 @@ void BuildHudCanvas(kit::CanvasBuilder& canvas) {
   if (gui) games->onClick.AddPersistent(gui, "OpenGame");
   games->gameObject()->SetActive(false);
 
-  // The revive offer's request: the revive itself waits for the host's answer.
+  // The revive offer: its two buttons side by side under its text. The request waits for the
+  // host's answer for the revive itself.
+  const std::pair<const char*, RectDef> offer[] = {{"GameRevive_txt", At(0, 100, 500, 100)},
+                                                   {"GameReviveBtn", At(-200, -200, 220, 90)},
+                                                   {"NoReviveBtn", At(200, -200, 220, 90)}};
+  for (const auto& [name, rect] : offer)
+    if (engine::GameObject* go = engine::GameObject::Find(std::string("Canvas/") + name))
+      if (auto* place = go->GetComponent<engine::RectTransform>()) {
+        place->anchoredPosition = rect.position;
+        place->sizeDelta = rect.size;
+      }
   if (engine::GameObject* revive = engine::GameObject::Find("Canvas/GameReviveBtn"))
     revive->AddComponent<UnLockNewGame>();
 
