@@ -94,7 +94,7 @@ TEST_F(ArenaHudRoadTest, ADeclinedReviveEndsTheDayAndRetryPlaysItAgain) {
 }
 
 TEST_F(ArenaHudRoadTest, TheRevivalVideoAnsweredByTheHostRevivesThePlayer) {
-  std::vector<std::string> lines = Run(41, "revive.input", "revive.host", "linux");
+  std::vector<std::string> lines = Run(44, "revive.input", "revive.host", "linux");
   int offer = Find(lines, {R"("ev":"hud")", R"("revive":true)", R"("timescale":0)"});
   ASSERT_GE(offer, 0);
   int asked = Find(lines, {R"("method":"show_Inter_Video_Ad","args":[4])"}, offer);
