@@ -91,6 +91,12 @@ GameUIScript* GameUIScript::GetGameUIScript() {
   return gui ? gui->GetComponent<GameUIScript>() : nullptr;
 }
 
+int GameUIScript::HpBarWidth(float guiHp, float maxHp, float fullWidth) {
+  if (maxHp <= 0) return 0;
+  int w = static_cast<int>(guiHp * fullWidth / maxHp);
+  return w % 2 != 0 ? w + 1 : w;
+}
+
 Dunmarsh::GameScene* GameUIScript::Battle() { return GameApp::GetInstance()->GetGameScene(); }
 
 Dunmarsh::Player* GameUIScript::ThePlayer() {
@@ -337,9 +343,7 @@ void GameUIScript::UpdateSprites() {
   if (!player) return;
 
   const engine::Rect& bar = uiPos.HPImage;
-  int w = 0;
-  if (player->GetMaxHp() > 0) w = static_cast<int>(player->GetGuiHp() * bar.width / player->GetMaxHp());
-  if (w % 2 != 0) ++w;
+  int w = HpBarWidth(player->GetGuiHp(), player->GetMaxHp(), bar.width);
   hpImage->SetTexture(gameuiMaterial, GameUITexturePosition::GetHPTextureRect(w));
   hpImage->SetRect(AutoRect::AutoPos(engine::Rect(bar.x, bar.y, static_cast<float>(w), bar.height)));
 

@@ -50,6 +50,10 @@ class GameUIScript : public engine::Behaviour,
   GameUIScript();
   ~GameUIScript() override;
 
+  // The health bar's length for a shown health of `guiHp` of `maxHp`, on a full bar of
+  // `fullWidth` pixels: truncated, and an odd length raised by one.
+  static int HpBarWidth(float guiHp, float maxHp, float fullWidth);
+
   // The HUD of the scene object "SceneGUI", looked up at every call; null without one.
   static GameUIScript* GetGameUIScript();
 
