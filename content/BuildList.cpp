@@ -13,6 +13,7 @@
 #include "content/arena/BattleScenes.h"
 #include "content/arena/FrontScenes.h"
 #include "content/party/ArenaGameScenes.h"
+#include "content/party/NinjaScene.h"
 #include "content/party/PartyScenes.h"
 #include "content/party/RaceScenes.h"
 #include "content/party/RunnerScenes.h"
@@ -88,7 +89,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   runtime.RegisterScene("Bumpercar", BuildBumpercar);
   runtime.RegisterScene("ColorDash", BuildColorDash);
   runtime.RegisterScene("BoxGame", BuildBoxGame);
-  runtime.RegisterScene("Ninja", Placeholder);
+  runtime.RegisterScene("Ninja", BuildNinja);
   runtime.RegisterScene("ChikkenGame", BuildChikkenGame);
   runtime.RegisterScene("BankGame", BuildBankGame);
   runtime.RegisterScene("BomberGame", BuildBomberGame);
