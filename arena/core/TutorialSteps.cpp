@@ -69,8 +69,8 @@ void TutorialStepScript::EnableOKButton(bool enable) const {
 
 void TutorialStepScript::ShowDialog(const std::string& canvasText, const std::string& text) const {
   SetCanvasText("DialogBtn/dialog_txt", canvasText);
-  auto* hooks = dynamic_cast<Dunmarsh::GameUIHooks*>(Guis());
-  if (GameDialog* dialog = hooks ? hooks->GetTutorialDialog() : nullptr) {
+  Dunmarsh::GameUIHooks* hooks = Dunmarsh::GameUIHooks::GetGameUIScript();
+  if (GameDialog* dialog = hooks ? hooks->GetDialog() : nullptr) {
     dialog->SetText(text);
     dialog->Show();
   } else if (engine::Transform* button = CanvasElement("DialogBtn")) {

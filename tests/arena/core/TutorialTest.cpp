@@ -19,9 +19,10 @@ namespace {
 // The HUD as the tutorial meets it: the current step, the OK button's last state and the dialog.
 class TutorialHud : public engine::Behaviour, public Dunmarsh::GameUIHooks, public ITutorialGameUI {
  public:
+  UIPanel* GetPanel(int) override { return nullptr; }
+  void ClearLevelInfo() override {}
   void SetWeaponLogo(Dunmarsh::WeaponType) override {}
-  void ShowPanel(int) override {}
-  GameDialog* GetTutorialDialog() override {
+  GameDialog* GetDialog() override {
     if (!dialog) dialog = std::make_unique<GameDialog>(UIDialog::TAP_TO_DISMISS);
     return dialog.get();
   }
