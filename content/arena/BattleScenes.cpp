@@ -24,6 +24,7 @@
 #include "arena/hud/GameUIScript.h"
 #include "content/arena/ArenaResources.h"
 #include "content/arena/BattleProbe.h"
+#include "content/arena/HudCanvas.h"
 #include "content/arena/TutorialProbe.h"
 #include "content/kit/Kit.h"
 #include "engine/assets/Material.h"
@@ -108,11 +109,8 @@ void SharedObjects() {
   canvas.AddText("DayClear_txt", "", 32)->gameObject()->SetActive(false);
   for (const char* path : {"GameRevive_BG", "GameRevive_txt"}) canvas.AddImage(path)->gameObject()->SetActive(false);
   for (const char* path : {"GameReviveBtn", "NoReviveBtn"}) canvas.AddButton(path)->gameObject()->SetActive(false);
-  // The tutorial's dialog as the player sees it: tapping it confirms to the HUD.
-  engine::Button* dialog = canvas.AddButton("DialogBtn", kit::RectDef::Centered({0, 0}, {600, 300}));
-  dialog->onClick.AddListener([hud = engine::Ref<engine::GameObject>(engine::GameObject::Find("SceneGUI"))] {
-    if (auto* gui = hud ? hud->GetComponent<GameUIScript>() : nullptr) gui->Yes();
-  });
+  // The tutorial's dialog as the player sees it; the HUD binds its tap.
+  canvas.AddButton("DialogBtn", kit::RectDef::Centered({0, 0}, {600, 300}));
   canvas.AddText("DialogBtn/dialog_txt", "", 18);
   canvas.AddText("DialogBtn/next_txt", "", 18);
   canvas.Element("DialogBtn")->SetActive(false);
@@ -126,6 +124,7 @@ void SharedObjects() {
   deadMusic->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"ZombieDead", 1.2f});
 
   engine::GameObject::Create("BattleProbe")->AddComponent<BattleProbe>();
+  BuildHudCanvas(canvas);
 }
 
 }  // namespace
