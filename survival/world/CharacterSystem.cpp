@@ -9,6 +9,7 @@
 #include "survival/manage/GameManager.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterMotor.h"
+#include "survival/world/FPSRayActive.h"
 
 using engine::Quaternion;
 using engine::Time;
@@ -21,7 +22,7 @@ void CharacterSystem::SetupAwake() {
   controller = GetComponent<engine::CharacterController>();
   Audiosource = GetComponent<engine::AudioSource>();
   animator = GetComponent<engine::Animator>();
-  rayActive = engine::Ref<FPSRayActive>();
+  rayActive = GetComponent<FPSRayActive>();
   inventory = GetComponent<CharacterInventory>();
   spdMovAtkMult = 1;
   // The skin shop's bonus is one byte when used; a stored negative bonus adds nothing.
