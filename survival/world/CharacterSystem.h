@@ -211,6 +211,9 @@ class CharacterSystem : public DamageManager {
   void Awake() override { SetupAwake(); }
 
  protected:
+  // Switches the controls of a person or animal on or off: view, first-person input and
+  // controller, motor, capsule, transform synchronisation, and leaves any vehicle.
+  void SwitchControls(bool enable);
   // The held item's firing effects on the copies of other players.
   void EquipmentAction(const engine::Vector3& direction, uint8_t num, uint8_t spread, uint8_t seed);
   // Set-up when the character is created: the attack gate, the synchronised place, the parts.
