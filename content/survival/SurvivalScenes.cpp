@@ -1,6 +1,7 @@
 #include "content/survival/SurvivalScenes.h"
 
 #include "content/kit/Kit.h"
+#include "content/survival/SurvivalCharacters.h"
 #include "content/survival/SurvivalProbe.h"
 #include "content/survival/SurvivalStart.h"
 #include "engine/assets/Resources.h"
@@ -130,6 +131,7 @@ void DefineSurvivalTemplates(engine::Runtime& runtime) {
     go->AddComponent<engine::NetworkIdentity>();
   });
   for (const PresetDef& def : kPresets) runtime.DefineTemplate(PresetTemplate(def.name), [&def] { BuildCharacter(def); });
+  DefineSurvivalCharacterTemplates(runtime);
 }
 
 void BuildSurvivalMenu() { SceneManagers(false); }
@@ -183,6 +185,7 @@ void BuildSurvivalWorld(const std::string& scene) {
         go->AddComponent<engine::Light>()->type = engine::LightType::Directional;
         return go;
       });
+  AddSurvivalCharacterKinds(builder);
   builder.Build(table);
   engine::RenderSettings::SetSkybox(engine::Resources::LoadMaterial("SurvivalSky"));
   if (auto* day = GameObject::FindObjectOfType<DayNightCycle>())
