@@ -9,6 +9,8 @@
 #include "survival/manage/PlayerSave.h"
 #include "survival/world/AIManager.h"
 #include "survival/world/CharacterManager.h"
+#include "survival/world/ItemCrafterManager.h"
+#include "survival/world/ItemManager.h"
 #include "survival/world/PlayerHUDCanvas.h"
 
 namespace {
@@ -27,5 +29,7 @@ void BastioManager::Awake() {
   Bastio::levelManager = First<LevelManager>();
   Bastio::aiManager = First<AIManager>();
   Bastio::Hud = First<PlayerHUDCanvas>();
+  Bastio::itemManager = First<ItemManager>();
+  Bastio::itemCraftManager = First<ItemCrafterManager>();
   Bastio::GameKeyVersion = kVersion;
 }
