@@ -36,6 +36,12 @@ float LengthOf(const engine::Animation* animation, const std::string& clip) {
   return state ? state->length : 0;
 }
 
+// Started once: a cross-fade begun again every frame would fade the motion out ever more slowly
+// and never stop it.
+void BackToIdle(engine::Animation* animation, const std::string& idle) {
+  if (!animation->IsPlaying(idle)) animation->CrossFade(idle, kFade);
+}
+
 }  // namespace
 
 Avatar3DFrame::Avatar3DFrame(const engine::Rect& rect, const engine::Vector3& position, const engine::Vector3& s)
@@ -96,7 +102,7 @@ void Avatar3DFrame::UpdateAnimation() {
       lastMotionTime = now;
     }
     if (animation->IsPlaying("Shoot01_Saw2") && now - lastMotionTime > 2 * LengthOf(animation, "Shoot01_Saw2"))
-      animation->CrossFade(idle, kFade);
+      BackToIdle(animation, idle);
     return;
   }
   if (due) {
@@ -105,5 +111,5 @@ void Avatar3DFrame::UpdateAnimation() {
     lastMotionTime = now;
   }
   const engine::AnimationState* standby = animation->State("Standby03");
-  if (standby && standby->time > standby->length) animation->CrossFade(idle, kFade);
+  if (standby && standby->enabled && standby->time > standby->length) BackToIdle(animation, idle);
 }
