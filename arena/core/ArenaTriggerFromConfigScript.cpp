@@ -1,6 +1,5 @@
 #include "arena/core/ArenaTriggerFromConfigScript.h"
 
-#include <any>
 #include <limits>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "arena/core/GameConfig.h"
 #include "arena/core/GameScene.h"
 #include "arena/core/GameState.h"
+#include "arena/core/GameUIHooks.h"
 #include "arena/core/NameTables.h"
 #include "arena/core/ResourceConfigScript.h"
 #include "arena/core/Weapon.h"
@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Runtime.h"
 #include "services/Service.h"
+#include "uikit/UIPanel.h"
 #include "uikit/UIResourceMgr.h"
 
 using Dunmarsh::EnemyType;
@@ -37,11 +38,6 @@ void SetDayClearShown(bool shown) {
   if (text) text->gameObject()->SetActive(shown);
 }
 
-// The battle HUD on "SceneGUI" (GameUIScript), when the scene has one.
-void HudMessage(const char* method, std::any arg) {
-  if (engine::GameObject* gui = engine::GameObject::Find("SceneGUI"))
-    gui->SendMessage(method, std::move(arg), engine::SendMessageOptions::DontRequireReceiver);
-}
 
 }  // namespace
 
@@ -207,7 +203,7 @@ engine::Routine ArenaTriggerFromConfigScript::WinSequence() {
   achievements.SubmitScore(day);
   state.SetLevelNum(day + 1);
   SetDayClearShown(true);
-  HudMessage("SetSoundSize", 1.0f);
+  Dunmarsh::GameUIHooks::soundSize = 1;
   app->Save();
   engine::GameObject* camera = engine::GameObject::Find("Main Camera");
   if (Service* bridge = camera ? camera->GetComponent<Service>() : nullptr) bridge->CallShowAds();
@@ -215,8 +211,10 @@ engine::Routine ArenaTriggerFromConfigScript::WinSequence() {
 
   SetDayClearShown(false);
   if (gameScene->BonusWeapon()) {
-    HudMessage("ClearLevelInfo", {});
-    HudMessage("ShowPanel", 2);
+    if (Dunmarsh::GameUIHooks* hud = Dunmarsh::GameUIHooks::GetGameUIScript()) {
+      hud->ClearLevelInfo();
+      if (UIPanel* newItem = hud->GetPanel(2)) newItem->Show();
+    }
     co_await engine::WaitForSeconds(4);
   }
   if (FadeAnimationScript* fade = FadeAnimationScript::GetInstance()) fade->FadeInBlack(1);

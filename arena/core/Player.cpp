@@ -27,6 +27,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "services/Service.h"
+#include "uikit/UIPanel.h"
 
 namespace Dunmarsh {
 
@@ -145,7 +146,8 @@ void Player::OnDead() {
   GameApp* app = GameApp::GetInstance();
   if (GameScene* scene = app->GetGameScene()) scene->SetPlayingState(PlayingState::GameLose);
   app->GetGameState().GetAchievement().AddLoseTimes();
-  if (GameUIHooks* hud = GameUIHooks::Current()) hud->ShowPanel(1);
+  if (GameUIHooks* hud = GameUIHooks::GetGameUIScript())
+    if (UIPanel* gameOver = hud->GetPanel(1)) gameOver->Show();
   if (camera) {
     if (auto* music = camera->GetComponent<engine::AudioSource>()) music->Stop();
     if (camera->loseAudio) AudioPlayer::PlayAudio(camera->loseAudio.get());
@@ -284,7 +286,7 @@ void Player::ChangeWeapon(Weapon* w) {
   audioPlayer.PlayAudio(AudioName::SWITCH);
   weaponNameEnd = Weapon::GetWeaponNameEnd(w->GetWeaponType());
   if (gameCamera) gameCamera->isAngelVFixed = false;
-  if (GameUIHooks* hud = GameUIHooks::Current()) hud->SetWeaponLogo(w->GetWeaponType());
+  if (GameUIHooks* hud = GameUIHooks::GetGameUIScript()) hud->SetWeaponLogo(w->GetWeaponType());
 }
 
 void Player::NextWeapon() {

@@ -1,7 +1,7 @@
 #pragma once
 // The arena's in-battle HUD on the scene object "SceneGUI": what the battle core reaches of it
 // (its three panels, its dialog, the level information and weapon logo hooks, the tutorial's
-// dialog events). The core, below the HUD, reaches it by message.
+// dialog events), through GameUIHooks.
 #include <array>
 #include <memory>
 
@@ -21,14 +21,8 @@ class GameUIScript : public engine::Behaviour,
                      public Dunmarsh::GameUIHooks,
                      public ITutorialGameUI,
                      public UIDialogEventHandler {
-  // The battle core reaches the HUD by these names (it does not link the HUD).
-  ENGINE_MESSAGES(GameUIScript, engine::Behaviour, {"ClearLevelInfo", &GameUIScript::ClearLevelInfo},
-                  {"ShowPanel", &GameUIScript::ShowPanel}, {"SetSoundSize", &GameUIScript::SetSoundSize})
 
  public:
-  // The volume the start menu and the arena hub give the looping menu music.
-  static inline float soundSize = 1;
-
   // The HUD of the scene object "SceneGUI", looked up at every call; null without one.
   static GameUIScript* GetGameUIScript() {
     engine::GameObject* gui = engine::GameObject::Find("SceneGUI");
@@ -36,7 +30,7 @@ class GameUIScript : public engine::Behaviour,
   }
 
   // Panel 0 pause, 1 game over, 2 new item; null for any other index.
-  UIPanel* GetPanel(int menuID) {
+  UIPanel* GetPanel(int menuID) override {
     if (menuID < 0 || menuID >= static_cast<int>(panels.size())) return nullptr;
     auto& panel = panels[static_cast<size_t>(menuID)];
     if (!panel) panel = std::make_unique<UIPanel>();
@@ -44,7 +38,7 @@ class GameUIScript : public engine::Behaviour,
   }
 
   // The HUD's sprite dialog; in the tutorial it first shows the canvas copy "DialogBtn".
-  GameDialog* GetDialog() {
+  GameDialog* GetDialog() override {
     if (engine::SceneManager::GetActiveSceneName() == "Dunmarsh_Tutorial") SetDialogBtnActive(true);
     if (!dialog) {
       dialog = std::make_unique<GameDialog>(UIDialog::TAP_TO_DISMISS);
@@ -53,16 +47,7 @@ class GameUIScript : public engine::Behaviour,
     return dialog.get();
   }
 
-  // The core reaches the HUD of the running battle through its hooks.
-  void Awake() override { Dunmarsh::GameUIHooks::Register(this); }
-  void OnDestroy() override { Dunmarsh::GameUIHooks::Withdraw(this); }
-
-  void ShowPanel(int menuID) override {
-    if (UIPanel* panel = GetPanel(menuID)) panel->Show();
-  }
-  void SetSoundSize(float size) { soundSize = size; }
-
-  void ClearLevelInfo() {}
+  void ClearLevelInfo() override {}
   // Nothing to show until the HUD proper draws the weapon button.
   void SetWeaponLogo(Dunmarsh::WeaponType /*weaponType*/) override {}
 

@@ -263,7 +263,8 @@ void BM_Step2D_Box2D(benchmark::State& state) {
 }
 BENCHMARK(BM_Step2D_Box2D)->Apply(Sizes);
 
-// Runs `rounds` of each side alternately and reports engine / library.
+// Runs `rounds` of each side alternately and reports engine / library. The steps alternate one
+// by one, so that a change in the machine's load falls on both sides alike.
 template <class E, class L>
 void Ratio(benchmark::State& state, E& engineWork, L& libraryWork, int rounds) {
   using Clock = std::chrono::steady_clock;
@@ -296,7 +297,7 @@ void BM_Ratio_Step3D(benchmark::State& state) {
   BulletStep library(static_cast<int>(state.range(0)));
   auto e = [&](int) { engine.Step(); };
   auto l = [&](int) { library.Step(); };
-  Ratio(state, e, l, 10);
+  Ratio(state, e, l, 1);
 }
 BENCHMARK(BM_Ratio_Step3D)->Apply(Sizes);
 
@@ -305,7 +306,7 @@ void BM_Ratio_Step2D(benchmark::State& state) {
   Box2DStep library(static_cast<int>(state.range(0)));
   auto e = [&](int) { engine.Step(); };
   auto l = [&](int) { library.Step(); };
-  Ratio(state, e, l, 10);
+  Ratio(state, e, l, 1);
 }
 BENCHMARK(BM_Ratio_Step2D)->Apply(Sizes);
 

@@ -84,6 +84,7 @@ CollisionFlags World3D::Move(CharacterController& cc, const Vector3& motion) {
 
 ControllerMove::ControllerMove(World3D& world, CharacterController& cc) : world_(world), cc_(cc) {
   world_.Flush();
+  world_.FreshBounds();
   ColliderRec* me = World3D::ControllerRec(cc);
   if (!me || !me->body || me->body->kind != BodyKind::Controller) {
     Debug::LogWarning("Move called on a character controller that is not active: " + cc.name());

@@ -90,7 +90,6 @@ struct Touch2D {
   Ref<Collider2D> a, b;
   std::vector<ContactPoint2D> points;  // normals from b towards a
   Vector2 relativeVelocity;            // a's body minus b's, before the step
-  bool listened = false;  // someone takes the calls; collisions nobody listens to keep no handles
 };
 
 class World2D {

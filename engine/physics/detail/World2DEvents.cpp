@@ -57,29 +57,25 @@ void World2D::CollectTouches(std::vector<Touch2D>& out) {
     bool keep = ca->id < cb->id;
     Collider2DRec* a = keep ? ca : cb;
     Collider2DRec* b = keep ? cb : ca;
+    // Pairs nobody listens to leave no record: piles of bodies cost nothing here.
+    if (!Listened(*a) && !Listened(*b)) continue;
     Touch2D touch;
     touch.key = {a->id, b->id, false};
-    touch.listened = Listened(*a) || Listened(*b);
-    // Pairs nobody listens to are only counted, which keeps piles of bodies cheap.
-    if (touch.listened) {
-      touch.a = a->collider;
-      touch.b = b->collider;
-    }
+    touch.a = a->collider;
+    touch.b = b->collider;
     touch.relativeVelocity = BodyVelocity(*a) - BodyVelocity(*b);
-    if (touch.listened) {
-      b2WorldManifold wm;
-      c->GetWorldManifold(&wm);
-      // Box2D's normal points from A to B.
-      Vector2 normal = V2(wm.normal) * (keep ? -1.0f : 1.0f);
-      for (int i = 0; i < c->GetManifold()->pointCount; ++i) {
-        ContactPoint2D p;
-        p.point = V2(wm.points[i]);
-        p.normal = normal;
-        p.separation = wm.separations[i];
-        p.collider = b->collider;
-        p.otherCollider = a->collider;
-        touch.points.push_back(p);
-      }
+    b2WorldManifold wm;
+    c->GetWorldManifold(&wm);
+    // Box2D's normal points from A to B.
+    Vector2 normal = V2(wm.normal) * (keep ? -1.0f : 1.0f);
+    for (int i = 0; i < c->GetManifold()->pointCount; ++i) {
+      ContactPoint2D p;
+      p.point = V2(wm.points[i]);
+      p.normal = normal;
+      p.separation = wm.separations[i];
+      p.collider = b->collider;
+      p.otherCollider = a->collider;
+      touch.points.push_back(p);
     }
     out.push_back(std::move(touch));
   }
@@ -103,7 +99,6 @@ void World2D::RaiseEvents() {
       Collider2D* b = t.b.get();
       if (!a || !b || !a->rec_ || !b->rec_) return;
     }
-    if (!t.key.trigger && !t.listened) return;
     events.push_back({phase, &t});
   });
   std::vector<Touch2D> before = std::move(touches_);

@@ -239,7 +239,14 @@ BodyRec* World3D::NewBody(BodyKind kind) {
   return raw;
 }
 
+void World3D::FreshBounds() {
+  if (!boundsStale_) return;
+  boundsStale_ = false;
+  world_->updateAabbs();
+}
+
 void World3D::WakeAround(const btCollisionObject& object) {
+  FreshBounds();
   struct Waker : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
       auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -696,6 +703,8 @@ void World3D::SyncIn(bool forStep) {
   std::vector<BodyRec*> staleBodies;
   for (size_t i = 0; i < bodies_.size(); ++i) {
     BodyRec& body = *bodies_[i];
+    // Whether its contacts need records this step; bodies of several colliders decide per point.
+    body.heard = body.compound || body.colliders.size() != 1 || !body.colliders[0]->alive || Listened(*body.colliders[0]);
     if (body.kind == BodyKind::Dynamic) {
       if (!body.rbAlive) {
         staleBodies.push_back(&body);
@@ -859,11 +868,18 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
   return moved;
 }
 
+// Caps the spin of the bodies and writes their poses to their transforms.
 void World3D::WriteBack() {
   for (auto& bp : bodies_) {
     BodyRec& body = *bp;
-    if (body.kind != BodyKind::Dynamic || !body.inWorld || !body.active || !body.object) continue;
+    if (body.kind != BodyKind::Dynamic || !body.object) continue;
     btRigidBody* r = body.rigid();
+    if (!body.kinematic && body.rb) {
+      float maxW = body.rbAlive ? body.rb->maxAngularVelocity : 7.0f;
+      btVector3 w = r->getAngularVelocity();
+      if (maxW >= 0 && w.length2() > maxW * maxW) r->setAngularVelocity(w * (maxW / w.length()));
+    }
+    if (!body.inWorld || !body.active) continue;
     if (body.kinematic ? !body.moved : !(r->isActive() || body.moved)) continue;
     body.moved = false;
     const btTransform& frame = r->getWorldTransform();
@@ -892,14 +908,7 @@ void World3D::Step(float dt) {
   for (auto& b : bodies_)
     if (b->kind == BodyKind::Dynamic && b->object) b->preVelocity = Ev(b->rigid()->getLinearVelocity());
   world_->stepSimulation(dt, 0, dt);
-  world_->updateAabbs();
-  for (auto& b : bodies_) {
-    if (b->kind != BodyKind::Dynamic || !b->object || b->kinematic || !b->rb) continue;
-    btRigidBody* r = b->rigid();
-    float maxW = b->rbAlive ? b->rb->maxAngularVelocity : 7.0f;
-    btVector3 w = r->getAngularVelocity();
-    if (maxW >= 0 && w.length2() > maxW * maxW) r->setAngularVelocity(w * (maxW / w.length()));
-  }
+  boundsStale_ = true;
   WriteBack();
   // Triggers and controllers on children of bodies moved with them.
   for (auto& b : bodies_)

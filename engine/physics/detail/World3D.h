@@ -64,6 +64,8 @@ struct ColliderRec {
 // Whether the collider rides with `root`: it is on root's object or below it, and not on a
 // body of its own below root.
 bool CarriedBy(const Transform& root, const ColliderRec& c);
+// Whether a behaviour on the collider's object, or on its body's, may take contact calls.
+bool Listened(ColliderRec& c);
 
 enum class BodyKind { Static, Trigger, Controller, Dynamic };
 
@@ -84,6 +86,7 @@ struct BodyRec {
   bool active = true;               // its object is active (Dynamic)
   bool controlled = false;          // a character controller drives its object (Dynamic)
   bool moved = false;               // a kinematic body moved by MovePosition this step
+  bool heard = true;                // a behaviour may take its contact calls (read before each step)
   int layer = 0;
   PhysicMaterial material;
   // Settings last given to Bullet (Dynamic).
@@ -109,10 +112,9 @@ struct JointRec {
 struct Touch3D {
   PairKey key;
   Ref<Collider> a, b;
-  std::vector<ContactPoint> points;  // normals from b towards a; filled only when someone listens
+  std::vector<ContactPoint> points;  // normals from b towards a
   Vector3 relativeVelocity;          // a's body minus b's, before the step
   Vector3 impulse;                   // on a
-  bool listened = false;  // someone takes the calls; collisions nobody listens to keep no handles
 };
 
 class World3D {
@@ -198,6 +200,8 @@ class World3D {
   void RemoveFromWorld(BodyRec& body);
   // Wakes the sleeping bodies near an object that moved or went, so they do not hang in the air.
   void WakeAround(const btCollisionObject& object);
+  // Brings the broad phase's boxes up to the bodies' poses, if a step moved them since.
+  void FreshBounds();
   bool BuildShape(ColliderRec& c);
   ShapeKey KeyOf(const Collider& c) const;
   void Rebuild(BodyRec& body);
@@ -237,6 +241,9 @@ class World3D {
   std::vector<ColliderRec*> wheels_;
   std::vector<ColliderRec*> pending_;  // not placed yet
   bool dirty_ = false;
+  // The step leaves the moved bodies' boxes where the step began; the next step renews them
+  // anyway, so queries in between renew them only when they are asked for.
+  bool boundsStale_ = false;
   bool filterDirty_ = false;
   IgnoredPairs ignored_;
   std::vector<Touch3D> touches_;

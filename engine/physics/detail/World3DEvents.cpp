@@ -31,13 +31,6 @@ Vector3 BodyVelocity(const ColliderRec& c) {
   return b && b->kind == BodyKind::Dynamic ? b->preVelocity : Vector3::zero();
 }
 
-bool Listened(ColliderRec& c) {
-  GameObject* go = c.collider->gameObject();
-  if (c.receivers.Check(go)) return true;
-  if (c.attached && c.attached->gameObject() != go) return HasReceivers(c.attached->gameObject());
-  return false;
-}
-
 Collision Describe(const Touch3D& t, bool forA) {
   Collider* self = forA ? t.a.get() : t.b.get();
   Collider* other = forA ? t.b.get() : t.a.get();
@@ -65,6 +58,13 @@ GameObject* BodyObject(Collider* c) {
 }
 
 }  // namespace
+
+bool Listened(ColliderRec& c) {
+  GameObject* go = c.collider->gameObject();
+  if (c.receivers.Check(go)) return true;
+  if (c.attached && c.attached->gameObject() != go) return HasReceivers(c.attached->gameObject());
+  return false;
+}
 
 bool CarriedBy(const Transform& root, const ColliderRec& c) {
   if (!c.collider->transform()->IsChildOf(&root)) return false;
@@ -104,6 +104,7 @@ void World3D::CollectTouches(std::vector<Touch3D>& out) {
     BodyRec& trig = *bp;
     if (trig.kind != BodyKind::Trigger || !trig.inWorld || trig.colliders.empty()) continue;
     ColliderRec& t = *trig.colliders[0];
+    FreshBounds();
     others.clear();
     children.clear();
     TriggerCallback cb;
@@ -138,6 +139,9 @@ void World3D::CollectTouches(std::vector<Touch3D>& out) {
     if (!A || !B || A->kind == BodyKind::Trigger || B->kind == BodyKind::Trigger || A->kind == BodyKind::Controller ||
         B->kind == BodyKind::Controller)
       continue;
+    // Pairs nobody listens to leave no record: piles of bodies cost nothing here. A body of one
+    // collider decides for all its points at once (see SyncIn).
+    if (!A->heard && !B->heard) continue;
     size_t first = out.size();
     for (int j = 0; j < n; ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
@@ -152,18 +156,14 @@ void World3D::CollectTouches(std::vector<Touch3D>& out) {
       for (size_t k = first; k < out.size(); ++k)
         if (out[k].key == key) touch = &out[k];
       if (!touch) {
+        if (!Listened(*a) && !Listened(*b)) continue;
         out.emplace_back();
         touch = &out.back();
         touch->key = key;
-        touch->listened = Listened(*a) || Listened(*b);
-        // Pairs nobody listens to are only counted, which keeps piles of bodies cheap.
-        if (touch->listened) {
-          touch->a = a->collider;
-          touch->b = b->collider;
-        }
+        touch->a = a->collider;
+        touch->b = b->collider;
         touch->relativeVelocity = BodyVelocity(*a) - BodyVelocity(*b);
       }
-      if (!touch->listened) continue;
       Vector3 normal = Ev(pt.m_normalWorldOnB) * (keep ? 1.0f : -1.0f);  // from b towards a
       ContactPoint cp;
       cp.point = Ev((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
@@ -198,7 +198,6 @@ void World3D::RaiseEvents() {
       Collider* b = t.b.get();
       if (!a || !b || !a->rec_ || !b->rec_) return;
     }
-    if (!t.key.trigger && !t.listened) return;
     events.push_back({phase, &t});
   });
   std::vector<Touch3D> before = std::move(touches_);

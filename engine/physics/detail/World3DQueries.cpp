@@ -151,6 +151,7 @@ static float Reach(btDbvtBroadphase& broadphase, const Vector3& origin, float ma
 bool World3D::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int mask, bool triggers,
                       RaycastHit* hit, const BodyRec* exclude) {
   Flush();
+  FreshBounds();
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance > 0)) return false;
   float length = Reach(*broadphase_, origin, maxDistance);
@@ -168,6 +169,7 @@ bool World3D::Raycast(const Vector3& origin, const Vector3& direction, float max
 std::vector<RaycastHit> World3D::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                             int mask, bool triggers) {
   Flush();
+  FreshBounds();
   std::vector<RaycastHit> out;
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance > 0)) return out;
@@ -186,6 +188,7 @@ std::vector<RaycastHit> World3D::RaycastAll(const Vector3& origin, const Vector3
 bool World3D::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int mask,
                          bool triggers, RaycastHit* hit, std::vector<RaycastHit>* all) {
   Flush();
+  FreshBounds();
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance > 0) || !(radius > 0)) return false;
   float length = Reach(*broadphase_, origin, maxDistance) + radius;
@@ -211,6 +214,7 @@ bool World3D::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 std::vector<Collider*> World3D::Overlap(btCollisionShape& shape, const btTransform& pose, int mask, bool triggers,
                                         bool firstOnly) {
   Flush();
+  FreshBounds();
   btCollisionObject probe;
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(pose);

@@ -27,6 +27,7 @@ float FrictionGrip(const WheelFrictionCurve& c, float slip) {
 
 void World3D::StepWheels(float dt) {
   if (wheels_.empty() || dt <= 0) return;
+  FreshBounds();
   struct Contact {
     WheelCollider* wheel;
     BodyRec* body;

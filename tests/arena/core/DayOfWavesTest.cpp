@@ -10,25 +10,13 @@
 #include "engine/render/Renderer.h"
 #include "services/Service.h"
 #include "tests/arena/core/BattleFixture.h"
+#include "tests/arena/core/RecordingHud.h"
 
 using namespace Dunmarsh;
 using arena_test::BattleTest;
 
 namespace {
 
-// Stands in for the HUD: records the messages the day sends to "SceneGUI".
-class HudProbe : public engine::Behaviour {
-  ENGINE_MESSAGES(HudProbe, engine::Behaviour, {"ShowPanel", &HudProbe::ShowPanel},
-                  {"ClearLevelInfo", &HudProbe::ClearLevelInfo}, {"SetSoundSize", &HudProbe::SetSoundSize})
-
- public:
-  void ShowPanel(int id) { panels.push_back(id); }
-  void ClearLevelInfo() { ++cleared; }
-  void SetSoundSize(float s) { soundSize = s; }
-  std::vector<int> panels;
-  int cleared = 0;
-  float soundSize = 0;
-};
 
 // One day whose waves are given as XML.
 std::string Day(const std::string& waves) {
@@ -61,7 +49,7 @@ class DayTest : public BattleTest {
       camera->AddComponent<Service>();
       engine::GameObject* canvas = engine::GameObject::Create("Canvas");
       engine::GameObject::Create("DayClear_txt", canvas->transform())->SetActive(false);
-      hud = engine::GameObject::Create("SceneGUI")->AddComponent<HudProbe>();
+      hud = arena_test::RecordingHud::Create();
       engine::GameObject* fade = engine::GameObject::Create("CameraFade");
       auto material = std::make_shared<engine::Material>("iPhone/AlphaBlend_Color");
       material->SetColor("_TintColor", engine::Color(0, 0, 0, 0));
@@ -87,7 +75,7 @@ class DayTest : public BattleTest {
   bool DayClearShown() { return engine::GameObject::Find("Canvas")->transform()->Find("DayClear_txt")->gameObject()->activeSelf(); }
 
   ArenaTriggerFromConfigScript* trigger = nullptr;
-  HudProbe* hud = nullptr;
+  arena_test::RecordingHud* hud = nullptr;
   FadeAnimationScript* fadeScript = nullptr;
 };
 
@@ -192,6 +180,7 @@ TEST_F(DayTest, AWonDayUnlocksSavesAsksForTheInterstitialAndGoesToTheHub) {
     if (w->GetName() == "Winchester 1200") winchester = w.get();
   ASSERT_NE(winchester, nullptr);
   ASSERT_EQ(winchester->GetExist(), WeaponExistState::Locked);
+  GameUIHooks::soundSize = 0;
   StartDay(Day(""));
   sim.Frames(2);  // no waves: won in the routine's first step
   EXPECT_TRUE(trigger->DayWon());
@@ -202,7 +191,7 @@ TEST_F(DayTest, AWonDayUnlocksSavesAsksForTheInterstitialAndGoesToTheHub) {
   EXPECT_TRUE(arena_test::fs::exists(SavePath()));
   EXPECT_EQ(sim.host().Count("show_Inter_Ad"), 1);
   EXPECT_TRUE(DayClearShown());
-  EXPECT_FLOAT_EQ(hud->soundSize, 1);
+  EXPECT_FLOAT_EQ(GameUIHooks::soundSize, 1);
   float won = sim.time();
 
   sim.Seconds(3.9);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "arena/core/AssaultRifle.h"
-#include "arena/core/GameUIHooks.h"
 #include "arena/core/Saw.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "services/GlobalValue.h"
 #include "tests/arena/core/PlayerFixture.h"
+#include "tests/arena/core/RecordingHud.h"
 
 namespace arena_test {
 namespace {
@@ -17,12 +17,6 @@ using Dunmarsh::ItemType;
 using Dunmarsh::Player;
 using Dunmarsh::WeaponType;
 
-struct RecordingHud : Dunmarsh::GameUIHooks {
-  std::vector<WeaponType> logos;
-  std::vector<int> panels;
-  void SetWeaponLogo(WeaponType type) override { logos.push_back(type); }
-  void ShowPanel(int panel) override { panels.push_back(panel); }
-};
 
 TEST_F(PlayerBattleTest, HitsTruncateHealthToAWholeNumberWithinZeroAndTheMaximum) {
   struct Case {
@@ -81,8 +75,7 @@ TEST_F(PlayerBattleTest, TheHudHealthEasesTowardTheHealthAndTheDoctorRegenerates
 }
 
 TEST_F(PlayerBattleTest, ADeathEndsTheBattleOnceAndAsksForOneInterstitial) {
-  RecordingHud hud;
-  Dunmarsh::GameUIHooks::Register(&hud);
+  arena_test::RecordingHud& hud = *arena_test::RecordingHud::Create();
   player->OnHit(500);
   EXPECT_EQ(player->GetState(), &Player::DEAD_STATE);
   EXPECT_EQ(scene->PlayingState(), Dunmarsh::PlayingState::GameLose);
@@ -99,7 +92,6 @@ TEST_F(PlayerBattleTest, ADeathEndsTheBattleOnceAndAsksForOneInterstitial) {
   EXPECT_EQ(HostCalls("show_Phone_Vibrator"), 2);
   sim.Frames(2);
   EXPECT_EQ(player->GetCollider(), nullptr);
-  Dunmarsh::GameUIHooks::Withdraw(&hud);
 }
 
 TEST_F(PlayerBattleTest, TwoRevivesAreOfferedAndTheThirdDeathIsFinal) {
@@ -186,8 +178,7 @@ TEST_F(PlayerBattleTest, PickUpsHealPayAndFillTheMatchingBattleWeapon) {
 }
 
 TEST_F(PlayerBattleTest, NextWeaponCyclesTheBattleListFromIndexOne) {
-  RecordingHud hud;
-  Dunmarsh::GameUIHooks::Register(&hud);
+  arena_test::RecordingHud& hud = *arena_test::RecordingHud::Create();
   // Three battle weapons: MP5, Chainsaw, M4 (slot order).
   State().GetWeapons()[0]->SetSelectedForBattle(true);
   State().GetRectToWeaponMap()[2] = 0;
@@ -213,7 +204,6 @@ TEST_F(PlayerBattleTest, NextWeaponCyclesTheBattleListFromIndexOne) {
   for (Dunmarsh::Weapon* w : p.GetWeaponList()) w->SetSelectedForBattle(false);
   p.NextWeapon();
   EXPECT_EQ(p.GetWeapon()->GetName(), "MP5");
-  Dunmarsh::GameUIHooks::Withdraw(&hud);
 }
 
 TEST_F(PlayerBattleTest, WalkSpeedFollowsTheAvatarAndTheWeaponsDrag) {
