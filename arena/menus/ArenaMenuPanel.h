@@ -41,8 +41,8 @@ class ArenaMenuPanel : public UIPanel, public UIHandler {
   // (the game-over quit) it resets it and opens the armory instead.
   void Show() override;
   void Hide() override;
-  // The frame step; the hub runs it every frame, shown or hidden.
-  void Update();
+  // The frame step: the hub's sprite screen runs it every frame, shown or hidden.
+  void Update() override;
   // Reacts only to the unshown sprite controls, and to nothing after the map button.
   void HandleEvent(UIControl* control, int command, float wparam, float lparam) override;
 

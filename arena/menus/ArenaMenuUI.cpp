@@ -84,7 +84,7 @@ engine::Routine ArenaMenuUI::Init() {
 }
 
 void ArenaMenuUI::Update() {
-  if (auto* page = dynamic_cast<ArenaMenuPanel*>(panels[MenuName::ARENA].get())) page->Update();
+  // The main page's own frame step (ArenaMenuPanel::Update) is run by the sprite screen.
   for (auto& panel : panels)
     if (panel) panel->UpdateLogic();
   if (auto* shop = dynamic_cast<ShopUI*>(panels[MenuName::SHOP].get())) shop->GetPurchaseStatus();
