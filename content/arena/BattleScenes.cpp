@@ -21,6 +21,7 @@
 #include "arena/hud/GameUIScript.h"
 #include "content/arena/ArenaResources.h"
 #include "content/arena/BattleProbe.h"
+#include "content/arena/HudCanvas.h"
 #include "content/kit/Kit.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Texture.h"
@@ -113,6 +114,7 @@ void SharedObjects() {
   deadMusic->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"ZombieDead", 1.2f});
 
   engine::GameObject::Create("BattleProbe")->AddComponent<BattleProbe>();
+  BuildHudCanvas(canvas);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "survival/manage/PlayerManager.h"
 #include "survival/manage/PlayerSave.h"
 #include "survival/world/CharacterManager.h"
+#include "survival/world/ItemCrafterManager.h"
+#include "survival/world/ItemManager.h"
 #include "survival/world/PlayerHUDCanvas.h"
 
 namespace {
@@ -25,5 +27,7 @@ void BastioManager::Awake() {
   Bastio::playerSave = First<PlayerSave>();
   Bastio::levelManager = First<LevelManager>();
   Bastio::Hud = First<PlayerHUDCanvas>();
+  Bastio::itemManager = First<ItemManager>();
+  Bastio::itemCraftManager = First<ItemCrafterManager>();
   Bastio::GameKeyVersion = kVersion;
 }
