@@ -1,6 +1,7 @@
 #include "content/survival/SurvivalScenes.h"
 
 #include "content/kit/Kit.h"
+#include "content/survival/SurvivalCharacters.h"
 #include "content/survival/SurvivalItems.h"
 #include "content/survival/SurvivalProbe.h"
 #include "content/survival/SurvivalStart.h"
@@ -123,6 +124,7 @@ void DefineSurvivalTemplates(engine::Runtime& runtime) {
   });
   DefineSurvivalItemTemplates(runtime);
   for (const PresetDef& def : kPresets) runtime.DefineTemplate(PresetTemplate(def.name), [&def] { BuildCharacter(def); });
+  DefineSurvivalCharacterTemplates(runtime);
 }
 
 void BuildSurvivalMenu() { SceneManagers(false); }
@@ -176,6 +178,7 @@ void BuildSurvivalWorld(const std::string& scene) {
         go->AddComponent<engine::Light>()->type = engine::LightType::Directional;
         return go;
       });
+  AddSurvivalCharacterKinds(builder);
   builder.Build(table);
   engine::RenderSettings::SetSkybox(engine::Resources::LoadMaterial("SurvivalSky"));
   if (auto* day = GameObject::FindObjectOfType<DayNightCycle>())
