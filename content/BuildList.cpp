@@ -14,7 +14,11 @@
 #include "content/arena/FrontScenes.h"
 #include "content/party/ArenaGameScenes.h"
 #include "content/party/PartyScenes.h"
+#include "content/party/RaceScenes.h"
+#include "content/party/RunnerScenes.h"
+#include "content/party/SeaBattleScene.h"
 #include "content/party/SoccerScene.h"
+#include "content/party/SumoScene.h"
 #include "content/party/TankScenes.h"
 #include "content/shell/ShellScenes.h"
 #include "content/survival/SurvivalScenes.h"
@@ -78,7 +82,8 @@ void RegisterScenes(engine::Runtime& runtime) {
   runtime.RegisterScene("Intro", BuildIntro);
   runtime.RegisterScene("menu", BuildPartyMenu);
   runtime.RegisterScene("Soccer", BuildSoccer);
-  for (const char* name : {"Sumo", "SeaBattle"}) runtime.RegisterScene(name, Placeholder);
+  runtime.RegisterScene("Sumo", BuildSumo);
+  runtime.RegisterScene("SeaBattle", BuildSeaBattle);
   runtime.RegisterScene("Ghost", BuildGhost);
   runtime.RegisterScene("Bumpercar", BuildBumpercar);
   runtime.RegisterScene("ColorDash", BuildColorDash);
@@ -87,13 +92,13 @@ void RegisterScenes(engine::Runtime& runtime) {
   runtime.RegisterScene("ChikkenGame", BuildChikkenGame);
   runtime.RegisterScene("BankGame", BuildBankGame);
   runtime.RegisterScene("BomberGame", BuildBomberGame);
-  runtime.RegisterScene("SampleScene", Placeholder);
-  for (int i = 2; i <= 4; ++i) runtime.RegisterScene("RunMap" + std::to_string(i), Placeholder);
+  runtime.RegisterScene("SampleScene", [] { BuildRunMap("SampleScene"); });
+  for (int i = 2; i <= 4; ++i) runtime.RegisterScene("RunMap" + std::to_string(i), [i] { BuildRunMap("RunMap" + std::to_string(i)); });
   for (int i = 1; i <= 8; ++i) runtime.RegisterScene("TankMap" + std::to_string(i), [i] { BuildTankMap("TankMap" + std::to_string(i)); });
   for (int i = 1; i <= 2; ++i) runtime.RegisterScene("TankDeathmatch" + std::to_string(i),
                                           [i] { BuildTankDeathmatch("TankDeathmatch" + std::to_string(i)); });
   for (int i = 1; i <= 3; ++i) runtime.RegisterScene("TankFlag" + std::to_string(i), [i] { BuildTankFlag("TankFlag" + std::to_string(i)); });
-  for (int i = 1; i <= 6; ++i) runtime.RegisterScene("RaceMap" + std::to_string(i), Placeholder);
+  for (int i = 1; i <= 6; ++i) runtime.RegisterScene("RaceMap" + std::to_string(i), [i] { BuildRaceMap("RaceMap" + std::to_string(i)); });
   runtime.RegisterScene("TournamentScene", BuildTournamentScene);
   runtime.RegisterScene("TournamentSceneVS", BuildTournamentSceneVS);
 

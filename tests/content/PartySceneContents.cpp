@@ -12,8 +12,14 @@
 #include "party/tank_race_sport/deathmatch/TankDeathmatchController.h"
 #include "party/tank_race_sport/flag/FlagGameController.h"
 #include "party/tank_race_sport/last_standing/TankGameController.h"
+#include "party/tank_race_sport/race/RaceGameController.h"
 #include "party/tank_race_sport/soccer/BallScript.h"
+#include "party/tank_race_sport/runner/PlayerScript.h"
+#include "party/tank_race_sport/runner/RunGameController.h"
+#include "party/tank_race_sport/sea_battle/SeaBattleController.h"
+#include "party/tank_race_sport/sea_battle/ShipSpawner.h"
 #include "party/tank_race_sport/soccer/SoccerGameController.h"
+#include "party/tank_race_sport/sumo/SumoGameController.h"
 #include "party/hub/TournamentScriptVS.h"
 #include "services/AdsControl.h"
 #include "services/OptionsIntro.h"
@@ -60,6 +66,52 @@ std::vector<SceneContents> PartyScenes() {
        {"Main Camera", "Canvas/Timer", "Canvas/RedGoals", "KickOffBall", "Ball"},
        {"MainCamera", "RedTeam", "BlueTeam", "Finish", "Ball"},
        {Has<SoccerGameController>("Main Camera"), Has<BallScript>("Ball")}},
+      {"RaceMap1",
+       {"Main Camera", "Path/Node1", "Island", "FinishLine", "Canvas/LapsRed", "Canvas/Joystick4", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Track1", "Track2", "Track3", "Finish", "SpeedUp"},
+       {Has<RaceGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"RaceMap2",
+       {"Main Camera", "Path/Node1", "Island", "FinishLine", "Canvas/LapsRed", "Canvas/Joystick4", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Track1", "Track2", "Track3", "Finish", "SpeedUp"},
+       {Has<RaceGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"RaceMap3",
+       {"Main Camera", "Path/Node1", "Island", "FinishLine", "Canvas/LapsRed", "Canvas/Joystick4", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Track1", "Track2", "Track3", "Finish", "SpeedUp"},
+       {Has<RaceGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"RaceMap4",
+       {"Main Camera", "Path/Node1", "Island", "FinishLine", "Canvas/LapsRed", "Canvas/Joystick4", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Track1", "Track2", "Track3", "Finish", "SpeedUp"},
+       {Has<RaceGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"RaceMap5",
+       {"Main Camera", "Path/Node1", "Island", "FinishLine", "Canvas/LapsRed", "Canvas/Joystick4", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Track1", "Track2", "Track3", "Finish", "SpeedUp"},
+       {Has<RaceGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"RaceMap6",
+       {"Main Camera", "Path/Node1", "Island", "FinishLine", "Canvas/LapsRed", "Canvas/Joystick4", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Track1", "Track2", "Track3", "Finish", "SpeedUp"},
+       {Has<RaceGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"SampleScene",
+       {"Main Camera", "Main Camera/RearEdge", "StartLaval", "FinishLine", "Canvas/Buttons/Red",
+        "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Ground", "Track1", "SpeedUp", "FinishLine", "Finish"},
+       {Has<RunGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"RunMap2",
+       {"Main Camera", "StartLaval", "FinishLine", "HoleA"},
+       {"MainCamera", "Ground", "Track1", "Finish"},
+       {Has<RunGameController>("Main Camera")}},
+      {"RunMap3", {"Main Camera", "StartLaval", "FinishLine"}, {"MainCamera", "SpeedUp"},
+       {Has<RunGameController>("Main Camera")}},
+      {"RunMap4", {"Main Camera", "StartLaval", "FinishLine"}, {"MainCamera", "Track1"},
+       {Has<RunGameController>("Main Camera")}},
+      {"Sumo",
+       {"Main Camera", "Ring", "Ice1", "IceSounds", "WaterLeft", "Canvas/Buttons/Red", "Canvas/GameOver/Tie"},
+       {"MainCamera", "Ground", "Hazard"},
+       {Has<SumoGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"SeaBattle",
+       {"Main Camera", "ShipSpawner", "Path/Node1", "Harbour", "Canvas/Timer", "Canvas/ScoreRed",
+        "Canvas/Joystick1"},
+       {"MainCamera", "Finish"},
+       {Has<SeaBattleController>("Main Camera"), Has<ShipSpawner>("ShipSpawner"), Has<Service>("Main Camera")}},
       {"ChikkenGame",
        {"Main Camera", "LaneMiddle", "LaneMiddleEnd", "Chikken", "HitControllerPlayerRed",
         "HitControllerPlayerBlueBot", "Canvas/Timer", "Canvas/GameOver/Buttons/Menu"},

@@ -1,0 +1,10 @@
+#pragma once
+// A background layer of the run: it drifts along its own right axis at the speed its
+// controller sets.
+#include "engine/scene/GameObject.h"
+
+class FreeParallax : public engine::Behaviour {
+ public:
+  float Speed = 0;  // units per second
+  void Update() override;
+};

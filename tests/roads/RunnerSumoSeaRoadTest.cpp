@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/roads/RoadTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The gravity-flip run, sumo and the sea battle, each reached from the party menu with one
+// scripted human and three bots, played to its end, its one interstitial and its end buttons
+// back to the menu.
+class RunnerSumoSeaRoadTest : public roads::RoadTest {
+ protected:
+  RunnerSumoSeaRoadTest() : RoadTest("runner_sumo_sea") {}
+  const fs::path road = fs::path(TRIO_ROADS_DIR) / "runner_sumo_sea";
+
+  std::vector<std::string> Run(const std::string& input, double seconds) {
+    fs::path trace = dir / (input + ".jsonl");
+    return Trio({"--scene", "menu", "--seconds", std::to_string(seconds), "--input",
+                 (road / (input + ".input")).string(), "--host", (road / "menu.host").string(), "--data",
+                 (dir / input).string(), "--trace", trace.string()},
+                trace);
+  }
+
+  void ExpectPlayedToItsEnd(const std::vector<std::string>& lines, const std::string& scene) {
+    ASSERT_FALSE(lines.empty()) << scene;
+    std::vector<double> game = TimesOf(lines, Scene(scene));
+    ASSERT_EQ(game.size(), 1u) << scene;
+    std::vector<double> ads = TimesOf(lines, R"("method":"show_Inter_Ad")");
+    ASSERT_EQ(ads.size(), 1u) << scene;
+    EXPECT_GT(ads[0], game[0] + 1.2);
+    std::vector<double> menus = TimesOf(lines, Scene("menu"));
+    ASSERT_EQ(menus.size(), 2u) << scene;
+    EXPECT_GT(menus[1], ads[0] + 2.0);  // the end buttons come 2 s after the end
+    EXPECT_TRUE(TimesOf(lines, R"("level":"error")").empty()) << scene;
+  }
+};
+
+TEST_F(RunnerSumoSeaRoadTest, TheRunEndsWhenTheFirstRunnerCrossesTheFinishLine) {
+  std::vector<std::string> lines = Run("run", 32);
+  ExpectPlayedToItsEnd(lines, "SampleScene");
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(TimesOf(lines, R"("clip":"Jump1","object":"PlayerRed")").empty());  // the human's flip
+  EXPECT_FALSE(TimesOf(lines, R"("clip":"Jump2","object":"PlayerBlue")").empty());  // a bot's flip back
+  std::vector<double> finish = TimesOf(lines, R"("clip":"FinishSound")");
+  ASSERT_FALSE(finish.empty());
+  EXPECT_EQ(finish[0], TimesOf(lines, R"("method":"show_Inter_Ad")")[0]);  // the first finish ends it at once
+}
+
+TEST_F(RunnerSumoSeaRoadTest, SumoEndsWhenOnePlayerIsLeftOnTheRing) {
+  std::vector<std::string> lines = Run("sumo", 92);
+  ExpectPlayedToItsEnd(lines, "Sumo");
+  if (HasFatalFailure()) return;
+  std::vector<double> splashes = TimesOf(lines, R"("clip":"WaterSplash")");
+  EXPECT_GE(splashes.size(), 3u);  // three fell, four when the last two fell together
+  EXPECT_LE(splashes.back(), TimesOf(lines, R"("method":"show_Inter_Ad")")[0]);
+}
+
+TEST_F(RunnerSumoSeaRoadTest, TheSeaBattleRunsItsMinuteClockAndShipsAreSunk) {
+  std::vector<std::string> lines = Run("sea", 70);
+  ExpectPlayedToItsEnd(lines, "SeaBattle");
+  if (HasFatalFailure()) return;
+  double start = TimesOf(lines, Scene("SeaBattle"))[0];
+  EXPECT_NEAR(TimesOf(lines, R"("method":"show_Inter_Ad")")[0] - start, 1.2 + 60, 0.1);
+  EXPECT_EQ(TimesOf(lines, R"("clip":"RopeSound","object":"PlayerRed")").size(), 2u);  // two pulls
+  EXPECT_FALSE(TimesOf(lines, R"("clip":"BigExplosion")").empty());
+}
+
+}  // namespace
