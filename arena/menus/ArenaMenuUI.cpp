@@ -10,6 +10,7 @@
 #include "arena/menus/MenuObjects.h"
 #include "arena/menus/ReviewDialogUI.h"
 #include "arena/menus/ShopUI.h"
+#include "arena/menus/TopDialogUI.h"
 #include "arena/menus/WeaponUpgradeUI.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
@@ -53,6 +54,15 @@ void ArenaMenuUI::Start() {
   m_UIManager = manager;
   manager->Add(loadingPanel.get());
   startTime = engine::Time::time();
+  // The top dialog's yes leads from the avatar panel to the cash shop, which returns there.
+  TopDialogUI::SetShopRoute([] {
+    auto* avatars = Panel<UIPanel>(MenuName::AVATAR);
+    auto* shop = Panel<ShopUI>(MenuName::SHOP);
+    if (!avatars || !shop) return;
+    avatars->Hide();
+    shop->SetFromPanel(avatars);
+    shop->Show();
+  });
   StartCoroutine("Init");
 }
 
