@@ -14,6 +14,7 @@
 #include "content/arena/FrontScenes.h"
 #include "content/party/ArenaGameScenes.h"
 #include "content/party/PartyScenes.h"
+#include "content/party/RaceScenes.h"
 #include "content/party/RunnerScenes.h"
 #include "content/party/SeaBattleScene.h"
 #include "content/party/SoccerScene.h"
@@ -97,7 +98,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   for (int i = 1; i <= 2; ++i) runtime.RegisterScene("TankDeathmatch" + std::to_string(i),
                                           [i] { BuildTankDeathmatch("TankDeathmatch" + std::to_string(i)); });
   for (int i = 1; i <= 3; ++i) runtime.RegisterScene("TankFlag" + std::to_string(i), [i] { BuildTankFlag("TankFlag" + std::to_string(i)); });
-  for (int i = 1; i <= 6; ++i) runtime.RegisterScene("RaceMap" + std::to_string(i), Placeholder);
+  for (int i = 1; i <= 6; ++i) runtime.RegisterScene("RaceMap" + std::to_string(i), [i] { BuildRaceMap("RaceMap" + std::to_string(i)); });
   runtime.RegisterScene("TournamentScene", BuildTournamentScene);
   runtime.RegisterScene("TournamentSceneVS", BuildTournamentSceneVS);
 
