@@ -106,7 +106,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   // The survival mode.
   runtime.RegisterScene("mainmenu", BuildSurvivalMenu);
   runtime.RegisterScene("zombieland", [] { BuildSurvivalWorld("zombieland"); });
-  runtime.RegisterScene("sandbox", Placeholder);
+  runtime.RegisterScene("sandbox", [] { BuildSurvivalWorld("sandbox"); });
 
   // The party match pattern's exercise board, last so that it moves no other build index.
   runtime.RegisterScene("PartyBoard", BuildPartyBoard);
