@@ -12,8 +12,10 @@
 #include "content/arena/ArenaResources.h"
 #include "content/arena/BattleScenes.h"
 #include "content/arena/FrontScenes.h"
+#include "content/arena/HubScenes.h"
 #include "content/party/ArenaGameScenes.h"
 #include "content/party/PartyScenes.h"
+#include "content/party/RaceScenes.h"
 #include "content/party/RunnerScenes.h"
 #include "content/party/SeaBattleScene.h"
 #include "content/party/SoccerScene.h"
@@ -74,7 +76,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   runtime.RegisterScene("StartMenuUI", BuildStartMenu);
   runtime.RegisterScene("StartMenuUI1", BuildStartMenu);
   runtime.RegisterScene("MapUI", BuildMapUI);
-  runtime.RegisterScene("ArenaMenuUI", Placeholder);
+  runtime.RegisterScene("ArenaMenuUI", BuildArenaMenuUI);
   for (const char* name : kBattleScenes) runtime.RegisterScene(name, [scene = std::string(name)] { BuildBattle(scene); });
 
   // The party hub, its games and the tournament results.
@@ -97,14 +99,14 @@ void RegisterScenes(engine::Runtime& runtime) {
   for (int i = 1; i <= 2; ++i) runtime.RegisterScene("TankDeathmatch" + std::to_string(i),
                                           [i] { BuildTankDeathmatch("TankDeathmatch" + std::to_string(i)); });
   for (int i = 1; i <= 3; ++i) runtime.RegisterScene("TankFlag" + std::to_string(i), [i] { BuildTankFlag("TankFlag" + std::to_string(i)); });
-  for (int i = 1; i <= 6; ++i) runtime.RegisterScene("RaceMap" + std::to_string(i), Placeholder);
+  for (int i = 1; i <= 6; ++i) runtime.RegisterScene("RaceMap" + std::to_string(i), [i] { BuildRaceMap("RaceMap" + std::to_string(i)); });
   runtime.RegisterScene("TournamentScene", BuildTournamentScene);
   runtime.RegisterScene("TournamentSceneVS", BuildTournamentSceneVS);
 
   // The survival mode.
   runtime.RegisterScene("mainmenu", BuildSurvivalMenu);
   runtime.RegisterScene("zombieland", [] { BuildSurvivalWorld("zombieland"); });
-  runtime.RegisterScene("sandbox", Placeholder);
+  runtime.RegisterScene("sandbox", [] { BuildSurvivalWorld("sandbox"); });
 
   // The party match pattern's exercise board, last so that it moves no other build index.
   runtime.RegisterScene("PartyBoard", BuildPartyBoard);

@@ -1,8 +1,11 @@
 #include "content/survival/SurvivalScenes.h"
 
 #include "content/kit/Kit.h"
+#include "content/survival/SurvivalCharacters.h"
+#include "content/survival/SurvivalItems.h"
 #include "content/survival/SurvivalProbe.h"
 #include "content/survival/SurvivalStart.h"
+#include "content/survival/SurvivalWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/NetworkMigrationManager.h"
@@ -40,7 +43,6 @@ using engine::GameObject;
 using kit::MapEntry;
 
 constexpr const char* kConnector = "Survival/PlayerConnector";
-constexpr const char* kWood = "Survival/Wood";
 
 struct PresetDef {
   const char* name;
@@ -68,6 +70,7 @@ void BuildCharacter(const PresetDef& def) {
   go->AddComponent<FPSController>();
   go->AddComponent<FPSInputController>();
   GameObject::Create("Body", go->transform());
+  AddSurvivalEquipment(go);
 }
 
 // The persistent manager object; a copy authored by a later scene removes itself.
@@ -79,6 +82,7 @@ void GameManagerObject() {
   network->playerPrefab = engine::Runtime::Current().GetTemplate(kConnector);
   go->AddComponent<engine::NetworkMigrationManager>();
   go->AddComponent<PlayerHUDCanvas>();
+  BuildPlayerHUD(go);
   // The chosen character is made in the menu and played in the world: its presets travel along.
   auto* characters = go->AddComponent<CharacterManager>();
   for (const PresetDef& def : kPresets) {
@@ -105,6 +109,7 @@ void SceneManagers(bool world) {
     sync->AddComponent<NetworkSyncObject>();
     sync->AddComponent<EnvironmentManager>();
     sync->AddComponent<ChatLog>();
+    BuildSurvivalWorldParts(sync);
     GameObject* start = GameObject::Create("SurvivalStart");
     start->AddComponent<SurvivalStart>();
     start->AddComponent<SurvivalProbe>();
@@ -120,16 +125,10 @@ void DefineSurvivalTemplates(engine::Runtime& runtime) {
     go->AddComponent<engine::NetworkIdentity>()->localPlayerAuthority = true;
     go->AddComponent<PlayerConnector>();
   });
-  // What a felled tree drops.
-  runtime.DefineTemplate(kWood, [] {
-    kit::BoxDef def;
-    def.name = "Wood";
-    def.tag = "Wood";
-    def.size = engine::Vector3(0.8f, 0.2f, 0.2f);
-    GameObject* go = kit::Box(def);
-    go->AddComponent<engine::NetworkIdentity>();
-  });
+  DefineSurvivalItemTemplates(runtime);
+  DefineSurvivalWorldTemplates(runtime);
   for (const PresetDef& def : kPresets) runtime.DefineTemplate(PresetTemplate(def.name), [&def] { BuildCharacter(def); });
+  DefineSurvivalCharacterTemplates(runtime);
 }
 
 void BuildSurvivalMenu() { SceneManagers(false); }
@@ -164,7 +163,7 @@ void BuildSurvivalWorld(const std::string& scene) {
         trees->TreeHP = e.IntOr("treehp", trees->TreeHP);
         trees->DropNum = e.IntOr("dropnum", trees->DropNum);
         trees->ResetTime = e.FloatOr("resettime", trees->ResetTime);
-        trees->WoodDrop = engine::Runtime::Current().GetTemplate(kWood);
+        trees->WoodDrop = engine::Runtime::Current().GetTemplate(SurvivalItemTemplate("Wood"));
         return go;
       })
       .On("daycycle", [](const MapEntry& e, engine::Transform* p) {
@@ -183,10 +182,13 @@ void BuildSurvivalWorld(const std::string& scene) {
         go->AddComponent<engine::Light>()->type = engine::LightType::Directional;
         return go;
       });
+  AddSurvivalWorldKinds(builder);
+  AddSurvivalCharacterKinds(builder);
   builder.Build(table);
   engine::RenderSettings::SetSkybox(engine::Resources::LoadMaterial("SurvivalSky"));
   if (auto* day = GameObject::FindObjectOfType<DayNightCycle>())
     if (GameObject* sun = GameObject::Find("Directional Light")) day->DirectionLight = sun->GetComponent<engine::Light>();
+  BuildSurvivalItems(scene);
   SceneManagers(true);
 }
 

@@ -7,7 +7,10 @@
 #include "survival/manage/LevelManager.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/manage/PlayerSave.h"
+#include "survival/world/AIManager.h"
 #include "survival/world/CharacterManager.h"
+#include "survival/world/ItemCrafterManager.h"
+#include "survival/world/ItemManager.h"
 #include "survival/world/PlayerHUDCanvas.h"
 
 namespace {
@@ -24,6 +27,9 @@ void BastioManager::Awake() {
   Bastio::playerManager = First<PlayerManager>();
   Bastio::playerSave = First<PlayerSave>();
   Bastio::levelManager = First<LevelManager>();
+  Bastio::aiManager = First<AIManager>();
   Bastio::Hud = First<PlayerHUDCanvas>();
+  Bastio::itemManager = First<ItemManager>();
+  Bastio::itemCraftManager = First<ItemCrafterManager>();
   Bastio::GameKeyVersion = kVersion;
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Runtime.h"
 #include "survival/manage/GameNetwork.h"
 #include "survival/manage/PlayerManager.h"
+#include "survival/world/AIManager.h"
 
 GameManager* GameManager::Instance() { return instance_.get(); }
 
@@ -48,6 +49,7 @@ void GameManager::QuitGame() {
   if (NetworkSyncObject* sync = Bastio::NetworkObject())
     if (auto* chat = sync->GetComponent<ChatLog>()) chat->Clear();
   if (PlayerManager* players = Bastio::playerManager.get()) players->Reset();
+  if (AIManager* ai = Bastio::aiManager.get()) ai->Clear();
   if (GameNetwork* network = Bastio::gameNetwork.get()) network->Disconnect();
   // The menu's start waits on scaled time; a game left from a paused menu must not hold it.
   engine::Time::SetTimeScale(1);

@@ -12,6 +12,7 @@
 #include "survival/manage/Popup.h"
 #include "survival/manage/PopUpPassword.h"
 #include "survival/world/CharacterSystem.h"
+#include "survival/world/ItemData.h"
 
 using engine::Debug;
 
@@ -164,6 +165,17 @@ engine::GameObject* GameNetwork::RequestSpawnPlayer(const engine::Vector3& /*pos
   if (character) character->CmdOnSpawned(go->transform()->position());  // the command's body, on the server
   Debug::Log("Spawn player " + std::to_string(connectid) + " info " + std::to_string(characterindex) + " key " +
              characterkey);
+  return go;
+}
+
+engine::GameObject* GameNetwork::RequestSpawnItem(const engine::GameObject* original, int numtag, int num,
+                                                  const engine::Vector3& position,
+                                                  const engine::Quaternion& rotation) {
+  if (!original || !original->GetComponent<ItemData>()) return nullptr;
+  engine::GameObject* go = engine::GameObject::Instantiate(original, position, rotation);
+  if (!go) return nullptr;
+  go->GetComponent<ItemData>()->SetupDrop(numtag, num);
+  engine::NetworkServer::Spawn(go);
   return go;
 }
 

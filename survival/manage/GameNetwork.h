@@ -40,6 +40,10 @@ class GameNetwork : public engine::NetworkManager {
                                          engine::NetworkConnection* conn);
   engine::GameObject* RequestSpawnObject(const engine::GameObject* original, const engine::Vector3& position,
                                          const engine::Quaternion& rotation);
+  // A copy of an item's object carrying num of it with that per-item number, spawned; null when
+  // the object is no item.
+  engine::GameObject* RequestSpawnItem(const engine::GameObject* original, int numtag, int num,
+                                       const engine::Vector3& position, const engine::Quaternion& rotation);
 
   void OnMatchCreate(bool success, const std::string& extendedInfo, const engine::MatchInfo* info) override;
   void OnMatchList(bool success, const std::string& extendedInfo,

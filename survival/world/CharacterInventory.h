@@ -14,14 +14,15 @@
 #include "engine/net/NetworkBehaviour.h"
 #include "engine/scene/Transform.h"
 #include "survival/world/ItemCollector.h"
+#include "survival/world/ItemEquipment.h"
 
 class CharacterSystem;
 class FPSItemEquipment;
-class ItemEquipment;
 class ItemSticker;
 class PlayerView;
 
 class CharacterInventory : public engine::NetworkBehaviour {
+  ENGINE_MESSAGES(CharacterInventory, engine::NetworkBehaviour, {"OnViewChanged", &CharacterInventory::OnViewChanged})
   ENGINE_NETWORK_CALLS(CharacterInventory, engine::NetworkBehaviour,
                        engine::NetCommand("CmdAddItemSync", &CharacterInventory::CmdAddItemSync),
                        engine::NetCommand("CmdRemoveItemSync", &CharacterInventory::CmdRemoveItemSync),
@@ -89,12 +90,61 @@ class CharacterInventory : public engine::NetworkBehaviour {
   // The slot held in the hands as its place in Items, -1 when none.
   int GetCollectorInHandIndex() const;
 
+  // A new slot for every world item within radius of the character; the inventory is unchanged.
+  std::vector<std::unique_ptr<ItemCollector>> GetAllItemAround(float radius) const;
+
+  // ---- moving within the inventory and across a trade ----
+  void SwarpCollector(ItemCollector* item1, ItemCollector* item2);
+  static void CopyCollector(ItemCollector* item, const ItemCollector* source);
+  void SwarpShortcut(ItemCollector* item1, ItemCollector* item2);
+  static void CopyShortcut(ItemCollector* item, const ItemCollector* source);
+  void DeleteShortcut(ItemCollector* itemCollector, int shortcut);
+  void PutCollector(const ItemCollector* item, int invindex);
+  void putCollector(const std::string& itemid, int invid, int num, int numtag);
+  void PutCollectorSync(const ItemCollector* item, int invindex);
+  void AddItemByCollectorSync(const ItemCollector* item);
+  void AddItemByCollectorSync(const ItemCollector* item, int num, int shortcut);
+  void RemoveItemByCollectorSync(const ItemCollector* itemcollector, int num);
+
   // ---- equipping (equipment points and hands) ----
   void EquipItemByCollector(ItemCollector* item);
+  void EquipItem(ItemCollector* itemCollector);
+  bool EquipItem(ItemCollector* itemCollector, const std::string& tag);
+  bool EquipItemToStickerByCollector(ItemCollector* itemCollector, const std::string& Tag);
+  bool EquipItemToStickerByCollector(ItemCollector* itemCollector, ItemSticker* sticker);
+  void EquipItemByItemIndex(int index);
+  ItemSticker* GetItemSticker(EquipType Type, const std::string& tag) const;
+  ItemSticker* GetStickerByItemCollector(const ItemCollector* collector) const;
+  ItemCollector* GetItemCollectorByEquipIndex(int index) const;
+  void AttachSticker(ItemSticker* sticker, ItemEquipment* equip);
+  void RemoveSticker(ItemSticker* sticker);
+  void RemoveEquippedItem(ItemSticker* sticker);
+  void UnEquippedItem(ItemSticker* sticker);
+  void RemoveEquipItemByCollector(ItemCollector* item);
+  void UnEquipItem(ItemCollector* itemCollector);
+  void RemovePrimaryEquip(ItemCollector* item);
+  void clearEquippedIndex(int slot);
+  void clearUsedEquipped();
+  void EquipPrimaryItem(ItemCollector* itemCollector);
+  void AttachFPSItemViewAndCollector(FPSItemEquipment* item, ItemCollector* itemcollector);
+  void AttachFPSItemView(FPSItemEquipment* item);
+  void ToggleUseEquipped(ItemCollector* collector);
+  void ToggleInUseEquipped();
+  void EquipPreviousPrimary();
+  // Receiver of "OnViewChanged": rebuilds the first-person object of the item in use.
+  void OnViewChanged();
+  bool IsFreeHanded() const;
+  void MeleeMode();
+  void FreeHandsChecker();
+  void IsPrimaryCollectorStillExist();
+  void EquipmentOnAction(const engine::Vector3& direction, uint8_t num, uint8_t spread, uint8_t seed);
+  void SwapEquppedSticker(ItemSticker* sticker1, ItemSticker* sticker2);
 
   // ---- dropping into the world ----
   void DropItem(ItemData* itemdata, int num, int numtag);
   void DropItemByCollector(ItemCollector* item, int num);
+  bool DropItemBySticker(ItemSticker* sticker);
+  bool DropItemBySameEquipType(ItemData* itemdata);
 
   // ---- texts and synchronisation ----
   std::string GetItemDataText() const;
@@ -111,5 +161,30 @@ class CharacterInventory : public engine::NetworkBehaviour {
   void CmdPutCollector(std::string itemid, int invid, int num, int numtag);
   void CmdUpdateOtherInventory(std::string text);
 
+  // Most slots an inventory ever holds, whatever its limit: a text or a peer cannot make it
+  // grow without bound.
+  static constexpr int kSlotCeiling = 1024;
+  // Farthest from the owner that a drop may land.
+  static constexpr float kDropReach = 5;
+
   void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  void Raise() { UpdateCount = UpdateCount.get() + 1; }
+  // How many slots an add of num would make (0 when it goes onto a stack); -1 when it cannot.
+  int SlotsNeeded(ItemData* itemdata, int num, bool limited) const;
+  ItemCollector* Add(ItemData* item, int num, int numtag, int shortcut, bool limited, bool oneSlotOnly);
+  // Takes num from the slot at position i (everything when it holds less); returns what was taken.
+  int TakeFrom(size_t i, int num);
+  // Removes the slot from Items and forgets every reference to it.
+  void EraseSlot(ItemCollector* slot);
+  int FindById(const std::string& itemid) const;
+  int FindByItemIndex(int index) const;
+  int PositionOf(const ItemCollector* slot) const;
+  // Drops what was actually taken from the slot at position i.
+  bool DropFrom(size_t i, int num, int numtag, const engine::Quaternion& rotation);
+  void ClearObjects(ItemSticker* sticker, bool detach);
 };

@@ -8,7 +8,11 @@
 #include "survival/manage/Bastio.h"
 #include "survival/manage/GameManager.h"
 #include "survival/world/CharacterInventory.h"
+#include "engine/net/NetworkTransform.h"
 #include "survival/world/CharacterMotor.h"
+#include "survival/world/FPSController.h"
+#include "survival/world/FPSInputController.h"
+#include "survival/world/FPSRayActive.h"
 
 using engine::Quaternion;
 using engine::Time;
@@ -21,11 +25,22 @@ void CharacterSystem::SetupAwake() {
   controller = GetComponent<engine::CharacterController>();
   Audiosource = GetComponent<engine::AudioSource>();
   animator = GetComponent<engine::Animator>();
-  rayActive = engine::Ref<FPSRayActive>();
+  rayActive = GetComponent<FPSRayActive>();
   inventory = GetComponent<CharacterInventory>();
   spdMovAtkMult = 1;
   // The skin shop's bonus is one byte when used; a stored negative bonus adds nothing.
   Dano = engine::Prefs::HasKey("Damage") ? std::clamp(engine::Prefs::GetInt("Damage", 0), 0, 255) : 0;
+}
+
+void CharacterSystem::SwitchControls(bool enable) {
+  if (auto* input = GetComponent<FPSInputController>()) input->SetEnabled(enable);
+  if (auto* fps = GetComponent<FPSController>()) fps->SetEnabled(enable);
+  if (CharacterMotor* motor = Motor.get()) {
+    motor->SetEnabled(enable);
+    motor->Reset();
+  }
+  if (engine::CharacterController* capsule = controller.get()) capsule->SetEnabled(enable);
+  if (auto* sync = GetComponent<engine::NetworkTransform>()) sync->SetEnabled(enable);
 }
 
 void CharacterSystem::PlaceAt(const Vector3& position) {

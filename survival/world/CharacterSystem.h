@@ -146,6 +146,15 @@ class CharacterSystem : public DamageManager {
   void Interactive(engine::GameObject* target);
   void PlayDamageSound();
   void PlayIdleSound();
+  // The ray resolution on this machine: the shot through the ray tool behind the gate, with the
+  // shooter's defence value, and the held item's firing effects on other players' copies.
+  void doDamage(const engine::Vector3& origin, const engine::Vector3& direction, uint8_t num, uint8_t spread,
+                uint8_t seed, uint8_t damage, float distance, uint8_t penetrate, int id, uint8_t team);
+  // The melee cone on this machine (no gate).
+  void doOverlapDamage(const engine::Vector3& origin, const engine::Vector3& direction, uint8_t damage,
+                       float distance, float dot, int id, uint8_t team);
+  // The character's own attack: one ray from DamageOffset along its forward.
+  void OriginDamage();
 
   // Hand-over after a pick-up on the server (messages by name from the picked-up objects).
   void PickupItemCallback(ItemData* item);
@@ -202,6 +211,11 @@ class CharacterSystem : public DamageManager {
   void Awake() override { SetupAwake(); }
 
  protected:
+  // Switches the controls of a person or animal on or off: view, first-person input and
+  // controller, motor, capsule, transform synchronisation, and leaves any vehicle.
+  void SwitchControls(bool enable);
+  // The held item's firing effects on the copies of other players.
+  void EquipmentAction(const engine::Vector3& direction, uint8_t num, uint8_t spread, uint8_t seed);
   // Set-up when the character is created: the attack gate, the synchronised place, the parts.
   virtual void SetupAwake();
   void FrameStep() override;

@@ -1,28 +1,53 @@
 // The character's attacks, interaction, hand-over, saves and chat commands.
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/net/NetworkConnection.h"
+#include "engine/net/NetworkIdentity.h"
+#include "engine/net/NetworkServer.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/Runtime.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerSave.h"
 #include "survival/world/CharacterSystem.h"
+#include "survival/world/FPSRayActive.h"
 
 #include "survival/manage/ChatLog.h"
 #include "survival/manage/NetworkSyncObject.h"
 
 using engine::Vector3;
 
+namespace {
+// Ray attacks resolve only while the invulnerability gate holds 1 or more.
+bool GateOpen() { return engine::Prefs::GetInt("INVULNERAVEL", 0) >= 1; }
+}  // namespace
+
 void CharacterSystem::DoDamageByItemIndex(const Vector3& origin, const Vector3& direction, int itemid, uint8_t seed) {
   engine::CmdSend(this, "CmddoDamagebyItemIndex", origin, direction, itemid, seed);
 }
-void CharacterSystem::DoDamage() { engine::CmdSend(this, "CmdOriginDamage"); }
+
+void CharacterSystem::DoDamage() {
+  if (!GateOpen()) return;
+  if (!isServer())
+    doDamage(transform()->position() - transform()->forward() * 0.01f + DamageOffset, transform()->forward(), 1, 0, 1,
+             Damage, DamageLength, Penetrate, NetID, Team);
+  engine::CmdSend(this, "CmdOriginDamage");
+}
+
 void CharacterSystem::DoDamage(const Vector3& origin, const Vector3& direction, uint8_t num, uint8_t spread,
                                uint8_t seed, uint8_t damage, float distance, uint8_t penetrate, int id, uint8_t team) {
-  engine::CmdSend(this, "CmddoDamage", origin, direction, num, spread, seed, damage, distance, penetrate, id, team);
+  if (GateOpen())
+    engine::CmdSend(this, "CmddoDamage", origin, direction, num, spread, seed, damage, distance, penetrate, id, team);
 }
+
 void CharacterSystem::DoOverlapDamage(const Vector3& origin, const Vector3& direction, uint8_t damage, float distance,
                                       float dot, int id, uint8_t team) {
+  if (FPSRayActive* ray = rayActive.get(); ray && ray->OverlapTest(origin, direction, damage, distance, dot, id, team))
+    PlayDamageSound();
   engine::CmdSend(this, "CmddoOverlapDamage", origin, direction, damage, distance, dot, id, team);
 }
+
 void CharacterSystem::AttackAnimation(int attacktype) {
   AttackType = attacktype;
   engine::CmdSend(this, "CmdAttackAnimation", static_cast<uint8_t>(attacktype));
@@ -31,13 +56,61 @@ void CharacterSystem::AttackAnimation() { AttackAnimation(AttackType); }
 void CharacterSystem::AttackTo(const Vector3& direction, uint8_t attacktype) {
   engine::CmdSend(this, "CmdattackTo", direction, attacktype);
 }
-void CharacterSystem::Checking(const Vector3&, const Vector3&) {}
-void CharacterSystem::Interactive(const Vector3& origin, const Vector3& direction) {
-  if (IsMine) engine::CmdSend(this, "CmdInteractive", origin, direction);
+
+void CharacterSystem::Checking(const Vector3& origin, const Vector3& direction) {
+  if (FPSRayActive* ray = rayActive.get()) ray->CheckingRay(origin, direction);
 }
-void CharacterSystem::Interactive(engine::GameObject*) {}
-void CharacterSystem::PlayDamageSound() {}
-void CharacterSystem::PlayIdleSound() {}
+
+void CharacterSystem::Interactive(const Vector3& origin, const Vector3& direction) {
+  if (!IsMine) return;
+  engine::CmdSend(this, "CmdInteractive", origin, direction);
+  if (FPSRayActive* ray = rayActive.get()) ray->ActiveLocalRay(origin, direction);
+}
+
+void CharacterSystem::Interactive(engine::GameObject* target) {
+  if (!target) return;
+  if (auto* identity = target->GetComponent<engine::NetworkIdentity>())
+    engine::CmdSend(this, "CmdDirectObjectInteractive", identity->netId());
+}
+
+namespace {
+void PlayOneOf(engine::AudioSource* source, const std::vector<std::shared_ptr<engine::AudioClip>>& clips) {
+  if (!source || clips.empty()) return;
+  source->PlayOneShot(clips[engine::Random::RangeI(0, static_cast<int>(clips.size()))], 1);
+}
+}  // namespace
+
+void CharacterSystem::PlayDamageSound() { PlayOneOf(Audiosource.get(), DamageSound); }
+void CharacterSystem::PlayIdleSound() { PlayOneOf(Audiosource.get(), SoundIdle); }
+
+// ---- resolution ----
+
+void CharacterSystem::doDamage(const Vector3& origin, const Vector3& direction, uint8_t num, uint8_t spread,
+                               uint8_t seed, uint8_t damage, float distance, uint8_t penetrate, int id, uint8_t team) {
+  engine::Debug::Log(std::to_string(damage));
+  if (!GateOpen()) return;
+  if (FPSRayActive* ray = rayActive.get()) {
+    const auto defence = static_cast<uint8_t>(std::clamp(Dificuldade, 0, 255));
+    if (ray->ShootRay(origin, direction, num, spread, seed, damage, distance, penetrate, id, team, defence))
+      PlayDamageSound();
+  }
+  EquipmentAction(direction, num, spread, seed);
+}
+
+void CharacterSystem::doOverlapDamage(const Vector3& origin, const Vector3& direction, uint8_t damage, float distance,
+                                      float dot, int id, uint8_t team) {
+  if (FPSRayActive* ray = rayActive.get(); ray && ray->Overlap(origin, direction, damage, distance, dot, id, team))
+    PlayDamageSound();
+  EquipmentAction(direction, 1, 0, 0);
+}
+
+void CharacterSystem::EquipmentAction(const Vector3&, uint8_t, uint8_t, uint8_t) {}
+
+void CharacterSystem::OriginDamage() {
+  doDamage(transform()->position() + DamageOffset, transform()->forward(), 1, 0, 1, Damage, DamageLength, Penetrate,
+           NetID, Team);
+}
+
 void CharacterSystem::PickupItemCallback(ItemData*) {}
 void CharacterSystem::PickupItemBackpackCallback(ItemBackpack*) {}
 void CharacterSystem::PickupStockCallback(ItemStocker*) {}
@@ -45,16 +118,56 @@ void CharacterSystem::PickupStockCallback(ItemStocker*) {}
 void CharacterSystem::CmdAttackAnimation(uint8_t attacktype) { engine::RpcSend(this, "RpcAttackAnimation", attacktype); }
 void CharacterSystem::RpcAttackAnimation(uint8_t attacktype) { PlayAttackAnimation(true, attacktype); }
 void CharacterSystem::CmdattackTo(Vector3, uint8_t attacktype) { PlayAttackAnimation(true, attacktype); }
-void CharacterSystem::CmddoDamage(Vector3, Vector3, uint8_t, uint8_t, uint8_t, uint8_t, float, uint8_t, int, uint8_t) {}
-void CharacterSystem::RpcdoDamage(Vector3, Vector3, uint8_t, uint8_t, uint8_t, uint8_t, float, uint8_t, int, uint8_t) {}
+// On the host the server already resolved a hit in the command: its own client only repeats
+// the effects there, so a hit is never applied twice.
+void CharacterSystem::CmddoDamage(Vector3 origin, Vector3 direction, uint8_t num, uint8_t spread, uint8_t seed,
+                                  uint8_t damage, float distance, uint8_t penetrate, int, uint8_t) {
+  if (!GateOpen()) return;
+  // The attacker is the sending character, whatever the client names.
+  const int id = NetID;
+  const uint8_t team = Team;
+  engine::RpcSend(this, "RpcdoDamage", origin, direction, num, spread, seed, damage, distance, penetrate, id, team);
+  doDamage(origin, direction, num, spread, seed, damage, distance, penetrate, id, team);
+}
+void CharacterSystem::RpcdoDamage(Vector3 origin, Vector3 direction, uint8_t num, uint8_t spread, uint8_t seed,
+                                  uint8_t damage, float distance, uint8_t penetrate, int id, uint8_t team) {
+  if (isServer() || !GateOpen()) return;
+  doDamage(origin, direction, num, spread, seed, damage, distance, penetrate, id, team);
+}
 void CharacterSystem::CmddoDamagebyItemIndex(Vector3, Vector3, int, uint8_t) {}
 void CharacterSystem::RpcdoDamagebyItemIndex(Vector3, Vector3, int, uint8_t) {}
-void CharacterSystem::CmdOriginDamage() {}
-void CharacterSystem::RpcOriginDamage() {}
-void CharacterSystem::CmddoOverlapDamage(Vector3, Vector3, uint8_t, float, float, int, uint8_t) {}
-void CharacterSystem::RpcdoOverlapDamage(Vector3, Vector3, uint8_t, float, float, int, uint8_t) {}
-void CharacterSystem::CmdDirectObjectInteractive(engine::NetworkInstanceId) {}
-void CharacterSystem::CmdInteractive(Vector3, Vector3) {}
+void CharacterSystem::CmdOriginDamage() {
+  if (!GateOpen()) return;
+  engine::RpcSend(this, "RpcOriginDamage");
+  OriginDamage();
+}
+void CharacterSystem::RpcOriginDamage() {
+  if (isServer() || !GateOpen()) return;
+  OriginDamage();
+}
+void CharacterSystem::CmddoOverlapDamage(Vector3 origin, Vector3 direction, uint8_t damage, float distance, float dot,
+                                         int id, uint8_t team) {
+  engine::RpcSend(this, "RpcdoOverlapDamage", origin, direction, damage, distance, dot, id, team);
+  doOverlapDamage(origin, direction, damage, distance, dot, id, team);
+}
+void CharacterSystem::RpcdoOverlapDamage(Vector3 origin, Vector3 direction, uint8_t damage, float distance, float dot,
+                                         int id, uint8_t team) {
+  if (isServer()) return;
+  doOverlapDamage(origin, direction, damage, distance, dot, id, team);
+}
+// Only what lies within the interaction ray's reach of the character may be used.
+void CharacterSystem::CmdDirectObjectInteractive(engine::NetworkInstanceId objectid) {
+  engine::GameObject* target = engine::NetworkServer::FindLocalObject(objectid);
+  if (!target) return;
+  if ((target->transform()->position() - transform()->position()).magnitude() > FPSRayActive::InteractDistance) {
+    engine::Debug::LogWarning("CmdDirectObjectInteractive refused: " + target->name + " is out of reach");
+    return;
+  }
+  target->SendMessage("Pickup", this, engine::SendMessageOptions::DontRequireReceiver);
+}
+void CharacterSystem::CmdInteractive(Vector3 origin, Vector3 direction) {
+  if (FPSRayActive* ray = rayActive.get()) ray->ActiveRay(origin, direction);
+}
 void CharacterSystem::TargetReciveItem(engine::NetworkConnection*, std::string, int, int) {}
 void CharacterSystem::TargetReciveItemBackpack(engine::NetworkConnection*, std::string) {}
 void CharacterSystem::TargetReciveStock(engine::NetworkConnection*, engine::NetworkInstanceId) {}

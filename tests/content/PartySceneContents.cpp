@@ -12,6 +12,7 @@
 #include "party/tank_race_sport/deathmatch/TankDeathmatchController.h"
 #include "party/tank_race_sport/flag/FlagGameController.h"
 #include "party/tank_race_sport/last_standing/TankGameController.h"
+#include "party/tank_race_sport/race/RaceGameController.h"
 #include "party/tank_race_sport/soccer/BallScript.h"
 #include "party/tank_race_sport/runner/PlayerScript.h"
 #include "party/tank_race_sport/runner/RunGameController.h"
@@ -65,6 +66,30 @@ std::vector<SceneContents> PartyScenes() {
        {"Main Camera", "Canvas/Timer", "Canvas/RedGoals", "KickOffBall", "Ball"},
        {"MainCamera", "RedTeam", "BlueTeam", "Finish", "Ball"},
        {Has<SoccerGameController>("Main Camera"), Has<BallScript>("Ball")}},
+      {"RaceMap1",
+       {"Main Camera", "Path/Node1", "Island", "FinishLine", "Canvas/LapsRed", "Canvas/Joystick4", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Track1", "Track2", "Track3", "Finish", "SpeedUp"},
+       {Has<RaceGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"RaceMap2",
+       {"Main Camera", "Path/Node1", "Island", "FinishLine", "Canvas/LapsRed", "Canvas/Joystick4", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Track1", "Track2", "Track3", "Finish", "SpeedUp"},
+       {Has<RaceGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"RaceMap3",
+       {"Main Camera", "Path/Node1", "Island", "FinishLine", "Canvas/LapsRed", "Canvas/Joystick4", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Track1", "Track2", "Track3", "Finish", "SpeedUp"},
+       {Has<RaceGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"RaceMap4",
+       {"Main Camera", "Path/Node1", "Island", "FinishLine", "Canvas/LapsRed", "Canvas/Joystick4", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Track1", "Track2", "Track3", "Finish", "SpeedUp"},
+       {Has<RaceGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"RaceMap5",
+       {"Main Camera", "Path/Node1", "Island", "FinishLine", "Canvas/LapsRed", "Canvas/Joystick4", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Track1", "Track2", "Track3", "Finish", "SpeedUp"},
+       {Has<RaceGameController>("Main Camera"), Has<Service>("Main Camera")}},
+      {"RaceMap6",
+       {"Main Camera", "Path/Node1", "Island", "FinishLine", "Canvas/LapsRed", "Canvas/Joystick4", "Canvas/GameOver/Buttons/Menu"},
+       {"MainCamera", "Track1", "Track2", "Track3", "Finish", "SpeedUp"},
+       {Has<RaceGameController>("Main Camera"), Has<Service>("Main Camera")}},
       {"SampleScene",
        {"Main Camera", "Main Camera/RearEdge", "StartLaval", "FinishLine", "Canvas/Buttons/Red",
         "Canvas/GameOver/Buttons/Menu"},

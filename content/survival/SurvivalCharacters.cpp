@@ -1,0 +1,163 @@
+#include "content/survival/SurvivalCharacters.h"
+
+#include "content/kit/Kit.h"
+#include "content/survival/FightProbe.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/net/NetworkIdentity.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "survival/world/AIBrain.h"
+#include "survival/world/AICharacterController.h"
+#include "survival/world/AICharacterControllerNav.h"
+#include "survival/world/AIManager.h"
+#include "survival/world/AnimalCharacter.h"
+#include "survival/world/CharacterMotor.h"
+#include "survival/world/DoorFrame.h"
+#include "survival/world/DoorOpener.h"
+#include "survival/world/FPSRayActive.h"
+#include "survival/world/HumanCharacter.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using kit::MapEntry;
+
+constexpr const char* kZombie = "Survival/Zombie";
+constexpr const char* kWolf = "Survival/Wolf";
+constexpr int kHitboxLayer = 8;
+// Shots pass the root of an AI character and hit its body.
+constexpr int kIgnoreRaycast = 2;
+
+// The body a shot hits: a trigger, so that characters walk through each other.
+void Hitbox(GameObject* owner, const Vector3& size, const Vector3& center) {
+  kit::BoxDef def;
+  def.name = "Body";
+  def.layer = kHitboxLayer;
+  def.size = size;
+  def.position = center;
+  def.trigger = true;
+  def.parent = owner->transform();
+  kit::Box(def);
+}
+
+// A zombie walks the navigation mesh at the player and strikes at arm's length.
+void BuildZombie() {
+  GameObject* go = GameObject::Create("Zombie");
+  go->tag = "Enemy";
+  go->layer = kIgnoreRaycast;
+  go->AddComponent<engine::NetworkIdentity>();
+  go->AddComponent<engine::Animator>();
+  go->AddComponent<engine::AudioSource>();
+  auto* zombie = go->AddComponent<HumanCharacter>();
+  zombie->Inimigo = true;
+  zombie->VidaMaximaInimigo = 60;
+  zombie->Damage = 12;
+  zombie->DamageLength = 2;
+  zombie->PrimaryWeaponDistance = 1.5f;
+  zombie->MovementPreset[0].MoveSpeed = 1.6f;
+  zombie->MovementPreset[0].MoveSpeedMax = 2.4f;
+  go->AddComponent<FPSRayActive>();
+  auto* agent = go->AddComponent<engine::NavMeshAgent>();
+  agent->radius = 0.3f;
+  agent->height = 1.8f;
+  auto* brain = go->AddComponent<AICharacterControllerNav>();
+  brain->DistanceAttack = 1.5f;
+  brain->TargetTag = {"Player"};
+  Hitbox(go, Vector3(0.6f, 1.8f, 0.6f), Vector3(0, 0.9f, 0));
+}
+
+// A wolf runs straight at its prey through its motor and bites.
+void BuildWolf() {
+  GameObject* go = GameObject::Create("Wolf");
+  go->tag = "Enemy";
+  go->layer = kIgnoreRaycast;
+  go->AddComponent<engine::NetworkIdentity>();
+  go->AddComponent<engine::Animator>();
+  go->AddComponent<engine::AudioSource>();
+  auto* capsule = go->AddComponent<engine::CharacterController>();
+  capsule->height = 0.9f;
+  capsule->radius = 0.3f;
+  capsule->center = Vector3(0, 0.45f, 0);
+  go->AddComponent<CharacterMotor>();
+  auto* wolf = go->AddComponent<AnimalCharacter>();
+  wolf->VidaMaximaInimigo = 40;
+  wolf->Damage = 10;
+  wolf->DamageLength = 1.6f;
+  wolf->DamageOffset = Vector3(0, 0.5f, 0);
+  wolf->PrimaryWeaponDistance = 1.2f;
+  wolf->MovementPreset[0].MoveSpeed = 2.5f;
+  wolf->MovementPreset[0].MoveSpeedMax = 3.5f;
+  go->AddComponent<FPSRayActive>();
+  auto* brain = go->AddComponent<AICharacterController>();
+  brain->TargetTag = {"Player"};
+  brain->PatrolRange = 6;
+  Hitbox(go, Vector3(0.5f, 0.7f, 1.0f), Vector3(0, 0.45f, 0));
+}
+
+// An AI character of a template; "brutal" attacks in every mood, "rush" takes targets at any
+// distance.
+GameObject* Place(const char* name, const MapEntry& e, engine::Transform* parent) {
+  GameObject* go = GameObject::Instantiate(engine::Runtime::Current().GetTemplate(name), e.position,
+                                           engine::Quaternion::Euler(e.rotation));
+  if (!go) return nullptr;
+  go->name = e.name;
+  if (parent) go->transform()->SetParent(parent, true);
+  if (auto* brain = go->GetComponent<AIBrain>()) {
+    brain->BrutalMode = e.BoolOr("brutal", brain->BrutalMode);
+    brain->RushMode = e.BoolOr("rush", brain->RushMode);
+  }
+  return go;
+}
+
+// A door frame with its panel and, in front, the handle that a character presses.
+GameObject* Door(const MapEntry& e, engine::Transform* parent) {
+  GameObject* go = kit::Marker(e.name, e.position, parent, e.tag, e.rotation);
+  go->AddComponent<engine::NetworkIdentity>();
+  go->AddComponent<engine::Animator>();
+  auto* frame = go->AddComponent<DoorFrame>();
+  frame->DoorKey = e.TextOr("key", "");
+  frame->Cooldown = e.FloatOr("cooldown", frame->Cooldown);
+  kit::BoxDef panel;
+  panel.name = "Panel";
+  panel.layer = 8;
+  panel.size = Vector3(1.2f, 2.2f, 0.1f);
+  panel.position = Vector3(0, 1.1f, 0);
+  panel.parent = go->transform();
+  kit::Box(panel);
+  kit::BoxDef knob;
+  knob.name = "Handle";
+  knob.size = Vector3(0.2f, 0.2f, 0.2f);
+  knob.position = Vector3(0.45f, 1.0f, -0.1f);
+  knob.trigger = true;
+  knob.parent = go->transform();
+  auto* opener = kit::Box(knob)->AddComponent<DoorOpener>();
+  opener->Door = frame;
+  opener->ActiveText = e.TextOr("text", "Open / Close");
+  return go;
+}
+
+}  // namespace
+
+void DefineSurvivalCharacterTemplates(engine::Runtime& runtime) {
+  runtime.DefineTemplate(kZombie, BuildZombie);
+  runtime.DefineTemplate(kWolf, BuildWolf);
+}
+
+void AddSurvivalCharacterKinds(kit::MapBuilder& builder) {
+  builder
+      .On("aimanager",
+          [](const MapEntry& e, engine::Transform* p) {
+            GameObject* go = kit::Marker(e.name, e.position, p, e.tag);
+            go->AddComponent<AIManager>();
+            go->AddComponent<FightProbe>();
+            return go;
+          })
+      .On("zombie", [](const MapEntry& e, engine::Transform* p) { return Place(kZombie, e, p); })
+      .On("wolf", [](const MapEntry& e, engine::Transform* p) { return Place(kWolf, e, p); })
+      .On("door", Door);
+}
+
+}  // namespace content

@@ -1,0 +1,70 @@
+#include "survival/world/ItemManager.h"
+
+#include "survival/manage/Bastio.h"
+#include "survival/manage/GameNetwork.h"
+#include "survival/world/FPSItemEquipment.h"
+#include "survival/world/ItemData.h"
+
+void ItemManager::Awake() {
+  ItemEquipments.clear();
+  for (size_t i = 0; i < ItemsList.size(); ++i) {
+    ItemData* item = ItemsList[i].get();
+    if (!item) continue;
+    item->ItemID = Suffix + std::to_string(i);
+    item->ItemIndex = static_cast<int32_t>(i);
+    if (FPSItemEquipment* fps = item->ItemFPS.get()) {
+      fps->ItemID = item->ItemID;
+      fps->ItemIndex = static_cast<int32_t>(i);
+      ItemEquipments[static_cast<int32_t>(i)] = fps;
+    }
+  }
+}
+
+// Registration waits for the first frame, when the locator has the network manager.
+void ItemManager::Start() {
+  if (registered_) return;
+  registered_ = true;
+  GameNetwork* network = Bastio::gameNetwork.get();
+  if (!network) return;
+  for (const auto& item : ItemsList) {
+    if (!item) continue;
+    engine::Ref<engine::GameObject> go(item->gameObject());
+    bool known = false;
+    for (const auto& p : network->spawnPrefabs) known = known || p.get() == go.get();
+    if (!known) network->spawnPrefabs.push_back(go);
+  }
+}
+
+ItemData* ItemManager::GetItem(int index) const {
+  if (index < 0 || index >= static_cast<int>(ItemsList.size())) return nullptr;
+  return ItemsList[index].get();
+}
+
+int ItemManager::GetIndexByID(const std::string& itemid) const {
+  for (size_t i = 0; i < ItemsList.size(); ++i)
+    if (ItemsList[i] && ItemsList[i]->ItemID == itemid) return static_cast<int>(i);
+  return -1;
+}
+
+int ItemManager::GetIndexByName(const std::string& itemname) const {
+  for (size_t i = 0; i < ItemsList.size(); ++i)
+    if (ItemsList[i] && ItemsList[i]->ItemName == itemname) return static_cast<int>(i);
+  return -1;
+}
+
+ItemData* ItemManager::GetItemDataByID(const std::string& itemid) const { return GetItem(GetIndexByID(itemid)); }
+
+ItemData* ItemManager::GetItemDataByName(const std::string& itemname) const {
+  return GetItem(GetIndexByName(itemname));
+}
+
+ItemData* ItemManager::CloneItemData(const ItemData* item) const {
+  return item ? GetItemDataByID(item->ItemID) : nullptr;
+}
+
+int ItemManager::GetItemIndexByItemData(const ItemData* item) const { return item ? GetIndexByID(item->ItemID) : -1; }
+
+FPSItemEquipment* ItemManager::GetFPSitem(int index) const {
+  auto it = ItemEquipments.find(index);
+  return it == ItemEquipments.end() ? nullptr : it->second.get();
+}
