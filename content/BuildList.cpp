@@ -34,13 +34,6 @@
 #include "uikit/mgrFont.h"
 
 namespace content {
-namespace {
-
-// A scene whose content is still to be authored: loading it by name works, and it holds
-// nothing yet.
-void Placeholder() {}
-
-}  // namespace
 
 void RegisterHostRewards() {
   Dunmarsh::RegisterArenaRewards();
