@@ -12,12 +12,6 @@
 #include "survival/manage/PlayerSave.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/FPSRayActive.h"
-#include "survival/world/CharacterInventory.h"
-#include "survival/world/ItemBackpack.h"
-#include "survival/world/ItemManager.h"
-#include "survival/world/ItemStocker.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/net/ClientScene.h"
 
 #include "survival/manage/ChatLog.h"
 #include "survival/manage/NetworkSyncObject.h"
@@ -117,21 +111,9 @@ void CharacterSystem::OriginDamage() {
            NetID, Team);
 }
 
-void CharacterSystem::PickupItemCallback(ItemData* item) {
-  if (!item) return;
-  engine::TargetSend(this, connectionToClient(), "TargetReciveItem", item->ItemID, item->NumTag.get(),
-                     item->Quantity.get());
-}
-void CharacterSystem::PickupItemBackpackCallback(ItemBackpack* item) {
-  if (item) engine::TargetSend(this, connectionToClient(), "TargetReciveItemBackpack", item->SyncItemdata);
-}
-void CharacterSystem::PickupStockCallback(ItemStocker* stocker) {
-  if (!stocker || !inventory || !stocker->inventory) return;
-  inventory->PeerTrade = stocker->inventory;
-  stocker->inventory->PeerTrade = inventory;
-  if (auto* identity = stocker->GetComponent<engine::NetworkIdentity>())
-    engine::TargetSend(this, connectionToClient(), "TargetReciveStock", identity->netId());
-}
+void CharacterSystem::PickupItemCallback(ItemData*) {}
+void CharacterSystem::PickupItemBackpackCallback(ItemBackpack*) {}
+void CharacterSystem::PickupStockCallback(ItemStocker*) {}
 
 void CharacterSystem::CmdAttackAnimation(uint8_t attacktype) { engine::RpcSend(this, "RpcAttackAnimation", attacktype); }
 void CharacterSystem::RpcAttackAnimation(uint8_t attacktype) { PlayAttackAnimation(true, attacktype); }
@@ -186,25 +168,9 @@ void CharacterSystem::CmdDirectObjectInteractive(engine::NetworkInstanceId objec
 void CharacterSystem::CmdInteractive(Vector3 origin, Vector3 direction) {
   if (FPSRayActive* ray = rayActive.get()) ray->ActiveRay(origin, direction);
 }
-void CharacterSystem::TargetReciveItem(engine::NetworkConnection*, std::string itemid, int numtag, int num) {
-  ItemManager* catalogue = Bastio::itemManager.get();
-  ItemData* item = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
-  CharacterInventory* inv = inventory.get();
-  if (!item || !inv || !inv->AddItemTest(item, num)) return;
-  inv->AddItemByItemData(item, num, numtag, -1);
-  if (item->SoundPickup) engine::AudioSource::PlayClipAtPoint(item->SoundPickup, transform()->position());
-}
-void CharacterSystem::TargetReciveItemBackpack(engine::NetworkConnection*, std::string itemdata) {
-  if (inventory && !itemdata.empty()) inventory->AddItemFromText(itemdata);
-}
-void CharacterSystem::TargetReciveStock(engine::NetworkConnection*, engine::NetworkInstanceId objectid) {
-  engine::GameObject* go = engine::ClientScene::FindLocalObject(objectid);
-  ItemStocker* stocker = go ? go->GetComponent<ItemStocker>() : nullptr;
-  if (!stocker || !inventory || !stocker->inventory) return;
-  inventory->PeerTrade = stocker->inventory;
-  stocker->inventory->PeerTrade = inventory;
-  stocker->PickUpStock(this);
-}
+void CharacterSystem::TargetReciveItem(engine::NetworkConnection*, std::string, int, int) {}
+void CharacterSystem::TargetReciveItemBackpack(engine::NetworkConnection*, std::string) {}
+void CharacterSystem::TargetReciveStock(engine::NetworkConnection*, engine::NetworkInstanceId) {}
 void CharacterSystem::CmdRequestSpawnObject(Vector3, engine::Quaternion, std::string, std::string) {}
 void CharacterSystem::CmdRequestThrowObject(Vector3, engine::Quaternion, std::string, Vector3) {}
 // The client sends only what was typed; the name in front is the one the server knows.
