@@ -12,6 +12,7 @@
 #include "content/arena/ArenaResources.h"
 #include "content/arena/BattleScenes.h"
 #include "content/arena/FrontScenes.h"
+#include "content/arena/HubScenes.h"
 #include "content/party/ArenaGameScenes.h"
 #include "content/party/PartyScenes.h"
 #include "content/party/RaceScenes.h"
@@ -75,7 +76,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   runtime.RegisterScene("StartMenuUI", BuildStartMenu);
   runtime.RegisterScene("StartMenuUI1", BuildStartMenu);
   runtime.RegisterScene("MapUI", BuildMapUI);
-  runtime.RegisterScene("ArenaMenuUI", Placeholder);
+  runtime.RegisterScene("ArenaMenuUI", BuildArenaMenuUI);
   for (const char* name : kBattleScenes) runtime.RegisterScene(name, [scene = std::string(name)] { BuildBattle(scene); });
 
   // The party hub, its games and the tournament results.
@@ -105,7 +106,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   // The survival mode.
   runtime.RegisterScene("mainmenu", BuildSurvivalMenu);
   runtime.RegisterScene("zombieland", [] { BuildSurvivalWorld("zombieland"); });
-  runtime.RegisterScene("sandbox", Placeholder);
+  runtime.RegisterScene("sandbox", [] { BuildSurvivalWorld("sandbox"); });
 
   // The party match pattern's exercise board, last so that it moves no other build index.
   runtime.RegisterScene("PartyBoard", BuildPartyBoard);

@@ -10,18 +10,22 @@
 #include "arena/core/FadeAnimationScript.h"
 #include "arena/core/GameScript.h"
 #include "arena/core/GraveScript.h"
+#include "arena/core/ItemScript.h"
 #include "arena/core/LootManagerScript.h"
 #include "arena/core/NameTables.h"
 #include "arena/core/PlayerSpawnScript.h"
 #include "arena/core/ScreenBloodScript.h"
 #include "arena/core/TPSSimpleCameraScript.h"
 #include "arena/core/TriggerScript.h"
+#include "arena/core/TutorialScript.h"
+#include "arena/core/TutorialSteps.h"
 #include "arena/core/WayPointScript.h"
 #include "arena/core/WoodBoxScript.h"
 #include "arena/hud/GameUIScript.h"
 #include "content/arena/ArenaResources.h"
 #include "content/arena/BattleProbe.h"
 #include "content/arena/HudCanvas.h"
+#include "content/arena/TutorialProbe.h"
 #include "content/kit/Kit.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Texture.h"
@@ -79,6 +83,10 @@ void SharedObjects() {
   engine::GameObject* camera = kit::MainCamera(engine::Vector3(0, 10003, -5));
   camera->AddComponent<engine::AudioSource>()->playOnAwake = false;
   auto* view = camera->AddComponent<TPSSimpleCameraScript>();
+  // Looking 5 degrees down: from its height above the player the view line (which the guns
+  // fire along) comes down through an enemy's height from just ahead of the player to some
+  // 22 units away; level, it would pass over every head.
+  view->angelV = -5;
   view->reticle = engine::Texture::Create(64, 40, "Reticle");
   view->leftTopReticle = engine::Texture::Create(32, 32, "ReticleLeftTop");
   view->rightTopReticle = engine::Texture::Create(32, 32, "ReticleRightTop");
@@ -101,6 +109,8 @@ void SharedObjects() {
   canvas.AddText("DayClear_txt", "", 32)->gameObject()->SetActive(false);
   for (const char* path : {"GameRevive_BG", "GameRevive_txt"}) canvas.AddImage(path)->gameObject()->SetActive(false);
   for (const char* path : {"GameReviveBtn", "NoReviveBtn"}) canvas.AddButton(path)->gameObject()->SetActive(false);
+  // The tutorial's dialog as the player sees it; the HUD binds its tap.
+  canvas.AddButton("DialogBtn", kit::RectDef::Centered({0, 0}, {600, 300}));
   canvas.AddText("DialogBtn/dialog_txt", "", 18);
   canvas.AddText("DialogBtn/next_txt", "", 18);
   canvas.Element("DialogBtn")->SetActive(false);
@@ -182,6 +192,28 @@ void BuildBattle(const std::string& scene) {
           [](const MapEntry& e, engine::Transform* p) {
             engine::GameObject* go = Tagged(e, p, "Untagged");
             go->AddComponent<ArenaTriggerFromConfigScript>();
+            return go;
+          })
+      .On("arrow",
+          [](const MapEntry& e, engine::Transform* p) {
+            engine::GameObject* go = Tagged(e, p, "Untagged");
+            go->AddComponent<ItemScript>();
+            return go;
+          })
+      .On("tutorial",
+          [](const MapEntry& e, engine::Transform* p) {
+            engine::GameObject* go = Tagged(e, p, "Untagged");
+            go->AddComponent<TutorialScript>();
+            go->AddComponent<Step1Script>();
+            go->AddComponent<Step2Script>();
+            go->AddComponent<Step3Script>();
+            go->AddComponent<Step4Script>();
+            go->AddComponent<Step5Script>();
+            go->AddComponent<Step6Script>();
+            go->AddComponent<Step7Script>();
+            go->AddComponent<Step8Script>();
+            go->AddComponent<Step9Script>();
+            go->AddComponent<TutorialProbe>();
             return go;
           })
       .On("trigger", [&triggers](const MapEntry& e, engine::Transform* p) {

@@ -37,9 +37,9 @@ using engine::GameObject;
 using engine::Vector2;
 using kit::RectDef;
 
-// The games of the random tournament. Until the mini-games are in, the exercise board plays
-// all three.
-constexpr std::array<const char*, 3> kRandomGames = {"PartyBoard", "PartyBoard", "PartyBoard"};
+// The games of the random tournament: three whose points go to the one results screen and
+// that end even while the humans sit still (a run, a clock, a clock).
+constexpr std::array<const char*, 3> kRandomGames = {"SampleScene", "BoxGame", "SeaBattle"};
 
 constexpr int kPlayerLayer = 8;
 constexpr int kCoinLayer = 9;

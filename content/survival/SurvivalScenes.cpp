@@ -5,6 +5,7 @@
 #include "content/survival/SurvivalItems.h"
 #include "content/survival/SurvivalProbe.h"
 #include "content/survival/SurvivalStart.h"
+#include "content/survival/SurvivalWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/NetworkMigrationManager.h"
@@ -81,6 +82,7 @@ void GameManagerObject() {
   network->playerPrefab = engine::Runtime::Current().GetTemplate(kConnector);
   go->AddComponent<engine::NetworkMigrationManager>();
   go->AddComponent<PlayerHUDCanvas>();
+  BuildPlayerHUD(go);
   // The chosen character is made in the menu and played in the world: its presets travel along.
   auto* characters = go->AddComponent<CharacterManager>();
   for (const PresetDef& def : kPresets) {
@@ -107,6 +109,7 @@ void SceneManagers(bool world) {
     sync->AddComponent<NetworkSyncObject>();
     sync->AddComponent<EnvironmentManager>();
     sync->AddComponent<ChatLog>();
+    BuildSurvivalWorldParts(sync);
     GameObject* start = GameObject::Create("SurvivalStart");
     start->AddComponent<SurvivalStart>();
     start->AddComponent<SurvivalProbe>();
@@ -123,6 +126,7 @@ void DefineSurvivalTemplates(engine::Runtime& runtime) {
     go->AddComponent<PlayerConnector>();
   });
   DefineSurvivalItemTemplates(runtime);
+  DefineSurvivalWorldTemplates(runtime);
   for (const PresetDef& def : kPresets) runtime.DefineTemplate(PresetTemplate(def.name), [&def] { BuildCharacter(def); });
   DefineSurvivalCharacterTemplates(runtime);
 }
@@ -178,6 +182,7 @@ void BuildSurvivalWorld(const std::string& scene) {
         go->AddComponent<engine::Light>()->type = engine::LightType::Directional;
         return go;
       });
+  AddSurvivalWorldKinds(builder);
   AddSurvivalCharacterKinds(builder);
   builder.Build(table);
   engine::RenderSettings::SetSkybox(engine::Resources::LoadMaterial("SurvivalSky"));

@@ -8,12 +8,13 @@
 #include "survival/manage/MouseLock.h"
 #include "survival/manage/PlayerSave.h"
 #include "survival/manage/PlayerSpawner.h"
+#include "survival/manage/SpectreCamera.h"
 #include "survival/world/CharacterManager.h"
 #include "survival/world/PlayerHUDCanvas.h"
 
 using engine::Prefs;
 
-void PlayerManager::Start() {
+void PlayerManager::Awake() {
   savePlayerTemp = SavePlayer;
   autoRespawntmp = AutoRespawn;
   askForRespawntmp = AskForRespawn;
@@ -87,13 +88,32 @@ void PlayerManager::Update() {
       PlayingCharacter = c;
       c->LoadCharacterData(SaveToServer);
     }
-    return;
-  }
-  if (character->IsAlive && Bastio::playerSave) {
-    const float now = engine::Time::time();
-    if (now - timeTemp >= SaveInterval) {
-      timeTemp = now;
-      if (SavePlayer) character->SaveCharacterData(SaveToServer);
+  } else {
+    PlayerHUDCanvas* h = hud ? hud.get() : Bastio::Hud.get();
+    if (character->IsAlive && Bastio::playerSave) {
+      const float now = engine::Time::time();
+      if (now - timeTemp >= SaveInterval) {
+        timeTemp = now;
+        if (SavePlayer) character->SaveCharacterData(SaveToServer);
+      }
+      if (h && h->IsPanelOpened("Afterdead")) h->ClosePanelByName("Afterdead");
     }
+    if (!character->IsAlive && AskForRespawn) {
+      MouseLock::SetMouseLocked(false);
+      if (h && !h->IsPanelOpened("Afterdead")) h->OpenPanelByName("Afterdead");
+    }
+  }
+  character = PlayingCharacter.get();
+  SpectreCamera* spectre = Spectre.get();
+  if (spectre && character) {
+    if (character->IsAlive) {
+      spectre->Active(false);
+      spectre->LookingAt(character->transform()->position());
+      character->spectreThis = true;
+    } else {
+      spectre->Active(true);
+    }
+  } else {
+    Spectre = engine::GameObject::FindObjectOfType<SpectreCamera>(true);
   }
 }

@@ -43,6 +43,7 @@ class PlayerManager : public engine::Behaviour {
   // Restores SavePlayer, AutoRespawn and AskForRespawn to their values at start.
   void Reset();
 
-  void Start() override;
+  // The copies are taken when the component wakes, before a death-match option changes them.
+  void Awake() override;
   void Update() override;
 };

@@ -7,7 +7,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "survival/manage/Bastio.h"
+#include "survival/manage/NetworkSyncObject.h"
 #include "survival/manage/PlayerManager.h"
+#include "survival/manage/PlayersManager.h"
+#include "survival/manage/SpectreCamera.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -72,6 +75,8 @@ void DamageManager::SpawnDeadBody() {
   if (isQuitting || !DeadReplacement) return;
   GameObject* copy = GameObject::Instantiate(DeadReplacement.get(), transform()->position(), engine::Quaternion::identity());
   if (!copy) return;
+  if (spectreThis)
+    if (SpectreCamera* spectre = GameObject::FindObjectOfType<SpectreCamera>(true)) spectre->LookingAtObject(copy);
   // Copies the pose down the two trees, pairing children by name.
   auto pose = [this](auto& self, engine::Transform* to, engine::Transform* from) -> void {
     to->SetPositionAndRotation(from->position(), from->rotation());
@@ -131,4 +136,7 @@ void DamageManager::OnStartClient() {
 
 void DamageManager::OnNetworkDestroy() {
   if (!isQuitting) OnDestroyed();
+  if (!isServer() || NetID == -1) return;
+  if (NetworkSyncObject* sync = Bastio::NetworkObject())
+    if (PlayersManager* table = sync->GetComponent<PlayersManager>()) table->RemovePlayer(NetID);
 }

@@ -60,4 +60,12 @@ class PlayerHUDCanvas : public PanelsManager {
   // goal of the level being played.
   void ShowInIt(int level);
   void ShowInItBack();
+
+  // Its first page starts closed.
+  void Awake() override;
+  void Update() override;
+
+ private:
+  // The keys that open the inventory, menu and score pages, the pointer lock and the pause.
+  void PageKeys();
 };

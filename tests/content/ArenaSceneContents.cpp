@@ -5,12 +5,17 @@
 #include "arena/core/GameScript.h"
 #include "arena/core/ResourceConfigScript.h"
 #include "arena/core/TPSSimpleCameraScript.h"
+#include "arena/core/ItemScript.h"
 #include "arena/core/TriggerScript.h"
+#include "arena/core/TutorialScript.h"
+#include "arena/core/TutorialSteps.h"
+#include "arena/core/WoodBoxScript.h"
 #include "arena/hud/GameUIScript.h"
 #include "arena/hud/StartMenuUIScript.h"
 #include "arena/menus/MapUI.h"
 #include "services/Service.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
 #include "tests/content/SceneContents.h"
 
 namespace content_suite {
@@ -31,6 +36,14 @@ SceneContents Battle(const std::string& scene, bool spawns) {
                      Has<FadeAnimationScript>("CameraFade"), Has<engine::AudioSource>("ZomblieDeadMusic")}};
   if (spawns) row.holds.push_back(Has<TriggerScript>("AreaTrigger"));
   if (spawns) row.holds.push_back(Has<EnemySpawnScript>("Spawn1"));
+  if (scene == "Dunmarsh_Tutorial") {
+    // The tutorial's own: its steps, the box to shoot, the bobbing arrow, the dialog's texts.
+    row.holds.push_back(Has<TutorialScript>("Tutorial"));
+    row.holds.push_back(Has<Step9Script>("Tutorial"));
+    row.holds.push_back(Has<WoodBoxScript>("WoodBox"));
+    row.holds.push_back(Has<ItemScript>("Arrow"));
+    row.holds.push_back(Has<engine::Text>("Canvas/DialogBtn/next_txt"));
+  }
   return row;
 }
 

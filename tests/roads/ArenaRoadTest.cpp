@@ -117,7 +117,9 @@ TEST_F(ArenaRoadTest, ADayLostEndsOnTheGameOverWithoutTheHub) {
   EXPECT_EQ(Field(lastBattle, "hp"), 0);
   EXPECT_TRUE(Has(lastBattle, R"("state":"DEAD")")) << lastBattle;
   EXPECT_EQ(Field(lastBattle, "playing"), 2);
-  EXPECT_EQ(Field(lastBattle, "killed"), 0);
+  // The rifle fells the first zombie to come at it, not the whole day.
+  EXPECT_GE(Field(lastBattle, "killed"), 1);
+  EXPECT_LT(Field(lastBattle, "killed"), 7);
   // The first death asks for an interstitial; the day is neither won nor saved.
   EXPECT_FALSE(First(lines, R"("method":"show_Inter_Ad")").empty());
   EXPECT_TRUE(First(lines, R"("name":"ArenaMenuUI")").empty());

@@ -49,13 +49,17 @@ class PartyRoadTest : public roads::RoadTest {
 
 TEST_F(PartyRoadTest, AThreeGameTournamentAddsItsPointsCrownsTheWinnerAndEndsInTheMenu) {
   // Up to the crowned results screen: the totals of three games are stored.
-  std::vector<std::string> crowned = Run(110, "crowned");
+  std::vector<std::string> crowned = Run(165, "crowned");
   std::vector<double> menus = TimesOf(crowned, R"("ev":"scene","name":"menu")");
   ASSERT_EQ(menus.size(), 1u);
   EXPECT_NEAR(menus[0], 3.5, 0.02);
-  std::vector<double> games = TimesOf(crowned, R"("ev":"scene","name":"PartyBoard")");
+  std::vector<double> games;
+  for (const char* game : {"SampleScene", "BoxGame", "SeaBattle"}) {
+    std::vector<double> at = TimesOf(crowned, Scene(game));
+    ASSERT_EQ(at.size(), 1u) << game;
+    games.push_back(at[0]);
+  }
   std::vector<double> results = TimesOf(crowned, R"("ev":"scene","name":"TournamentScene")");
-  ASSERT_EQ(games.size(), 3u);
   ASSERT_EQ(results.size(), 3u);
   EXPECT_NEAR(games[0], 5.5 + 4.0, 0.05);  // the random case opens 4 s after its page
   std::vector<double> ads = TimesOf(crowned, R"("ev":"host","method":"show_Inter_Ad")");
@@ -81,12 +85,12 @@ TEST_F(PartyRoadTest, AThreeGameTournamentAddsItsPointsCrownsTheWinnerAndEndsInT
   EXPECT_TRUE(Has(totals, R"("TournamentLevelCount": ["int", 2])")) << totals;
   EXPECT_TRUE(Has(totals, R"("IsCups": ["int", 1])")) << totals;
   EXPECT_TRUE(Has(totals, R"("PlayerNumers": ["int", 2])")) << totals;
-  EXPECT_TRUE(Has(totals, R"("YellowPlayerCount": ["int", 9])")) << totals;  // the crowned colour
-  for (const char* colour : {"Red", "Blue", "Green"}) EXPECT_TRUE(Has(totals, std::string("\"") + colour + "PlayerCount")) << colour;
+  EXPECT_TRUE(Has(totals, R"("GreenPlayerCount": ["int", 9])")) << totals;  // the crowned colour
+  for (const char* colour : {"Red", "Blue", "Yellow"}) EXPECT_TRUE(Has(totals, std::string("\"") + colour + "PlayerCount")) << colour;
   EXPECT_FALSE(Has(totals, "NewCount")) << totals;  // each game's points are taken once
 
   // The menu button: entering the menu again ends the tournament.
-  std::vector<std::string> full = Run(115, "full");
+  std::vector<std::string> full = Run(170, "full");
   menus = TimesOf(full, R"("ev":"scene","name":"menu")");
   ASSERT_EQ(menus.size(), 2u);
   EXPECT_GT(menus[1], crowning[0] + 2.0);
@@ -94,7 +98,7 @@ TEST_F(PartyRoadTest, AThreeGameTournamentAddsItsPointsCrownsTheWinnerAndEndsInT
   for (const char* key : {"NeedBot", "PlayerNumers", "GameMode", "PlayerCount", "NewCount", "IsBigTournament",
                           "TournamentLevelCount", "IsCups"})
     EXPECT_FALSE(Has(after, key)) << key << " in " << after;
-  EXPECT_TRUE(Has(after, R"("Level2name": ["text", "PartyBoard"])")) << after;
+  EXPECT_TRUE(Has(after, R"("Level2name": ["text", "BoxGame"])")) << after;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // inventory, first-person control) on a flat ground of layer 8.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/net/NetworkIdentity.h"
@@ -61,6 +62,8 @@ inline void HeroBody(GameObject* go) {
 class SurvivalGame : public ::testing::Test {
  protected:
   engine::testing::Sim sim;
+  // More objects of the world "Land", authored after its managers.
+  std::function<void()> extraLand;
 
   void SetUp() override {
     sim.rt().DefineTemplate("Connector", [] {
@@ -78,6 +81,7 @@ class SurvivalGame : public ::testing::Test {
         p->AddComponent<PlayerSpawner>()->Index = i;
       }
       Managers(true);
+      if (extraLand) extraLand();
     });
     sim.LoadScene("Menu", [this] { Managers(false); });
   }

@@ -113,6 +113,8 @@ TEST(MathTest, SignificantFiguresCutsDigits) {
   const Case cases[] = {
       {12.3456f, 4, 12.3f}, {0.12345f, 4, 0.12f}, {123.45f, 4, 123}, {1234.5f, 4, 1234},
       {9.99999f, 4, 9.99f}, {-12.345f, 4, -12},   {0.5f, 2, 0},      {5, 4, 5},
+      // Cut from the single's own shortest digits, not from its widening to double.
+      {0.45f, 4, 0.45f},    {0.5f - 0.05f, 4, 0.45f}, {1.1f, 4, 1.1f},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Math::SignificantFigures(c.value, c.digits), c.expected) << c.value;

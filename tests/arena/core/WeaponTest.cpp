@@ -114,7 +114,7 @@ TEST_F(ArenaTest, ConfiguredValuesPricesAndLevels) {
   EXPECT_TRUE(State().GetWeapons()[8]->IsMaxLevelAccuracy()) << "maxLevel 0";
   // Previews cut to four significant characters: 10 + 10 x 0.1, 0.5 - 0.05, 50 + 5.
   EXPECT_FLOAT_EQ(m4.GetNextLevelDamage(), 11);
-  EXPECT_FLOAT_EQ(m4.GetNextLevelFrequency(), 0.44f);  // 0.45f reads 0.4499999881, cut
+  EXPECT_FLOAT_EQ(m4.GetNextLevelFrequency(), 0.45f);  // a single shows its own digits, 0.45
   EXPECT_FLOAT_EQ(m4.GetNextLevelAccuracy(), 55);
   EXPECT_FLOAT_EQ(mp5.GetNextLevelDamage(), 13.5f);  // 13.574
   auto* rpg = dynamic_cast<RocketLauncher*>(State().GetWeapons()[6].get());
