@@ -16,6 +16,7 @@
 #include "survival/world/DoorFrame.h"
 #include "survival/world/DoorOpener.h"
 #include "survival/world/FPSRayActive.h"
+#include "survival/world/HitMark.h"
 #include "survival/world/HumanCharacter.h"
 
 namespace content {
@@ -40,7 +41,7 @@ void Hitbox(GameObject* owner, const Vector3& size, const Vector3& center) {
   def.position = center;
   def.trigger = true;
   def.parent = owner->transform();
-  kit::Box(def);
+  kit::Box(def)->AddComponent<HitMark>();
 }
 
 // A zombie walks the navigation mesh at the player and strikes at arm's length.

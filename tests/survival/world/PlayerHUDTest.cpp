@@ -11,6 +11,8 @@
 #include "survival/manage/PanelInstance.h"
 #include "survival/world/Crosshair.h"
 #include "survival/world/HitMark.h"
+#include "survival/world/ItemEquipment.h"
+#include "survival/world/ItemSticker.h"
 #include "survival/world/PlayerHUDCanvas.h"
 #include "survival/world/ValueBar.h"
 #include "tests/survival/SurvivalKit.h"
@@ -146,6 +148,14 @@ TEST_F(PlayerHUDTest, ABodyPartScalesTheHitAndFlashesTheLocalAttackersCrosshair)
     EXPECT_EQ(part->DamageOf(c.damage), c.dealt) << c.mult << " x " << int(c.damage);
     EXPECT_EQ(part->gameObject()->layer, 8);
   }
+  // Armour worn on the part's equipment point takes its share first.
+  GameObject* chest = GameObject::Create("Chest");
+  auto* sticker = chest->AddComponent<ItemSticker>();
+  auto* vest = GameObject::Create("Vest", chest->transform())->AddComponent<ItemEquipment>();
+  vest->Armor = 0.25f;
+  auto* body = GameObject::Create("Body")->AddComponent<HitMark>();
+  body->Armor = sticker;
+  EXPECT_EQ(body->DamageOf(30), 22);
 
   sim.rt().DefineTemplate("Blood", [] { GameObject::Create("Blood"); });
   sim.rt().DefineTemplate("Skull", [] { GameObject::Create("Skull"); });
