@@ -1,5 +1,6 @@
 // World items: their start in the world (tag, 20-second life, handing themselves to the player)
 // and the spawner that keeps a few of them lying about a spot.
+#include "survival/world/ItemBackpack.h"
 #include "survival/world/ItemSpawner.h"
 #include "tests/survival/world/ItemKit.h"
 
@@ -56,6 +57,34 @@ TEST_F(WorldItemTest, ASpawnerTopsUpOneItemEveryIntervalCountedFromWhenOneWentMi
   EXPECT_EQ(InWorld(Stone), 3);
   // Nothing below: the point stays where it is.
   EXPECT_EQ(spawner->DetectGround(Vector3(500, 3, 500)), Vector3(500, 3, 500));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace item_kit;
+
+TEST_F(WorldItemTest, APickedUpBagGivesItsWholeTextAndAPickedUpItemArrivesInTheInventory) {
+  GameObject* go = GameObject::Create("Bag");
+  go->transform()->SetPosition(Vector3(0, 0.1f, 1));
+  go->AddComponent<NetworkIdentity>();
+  auto* bag = go->AddComponent<ItemBackpack>();
+  bag->SetDropItem("QK0,QK1,QK9,|2,3,4,|-1,-1,-1,");
+  NetworkServer::Spawn(go);
+  sim.Frames(1);
+  inv->AddItemByItemData(Template(Wood), 1, -1, 0);
+  bag->Pickup(hero);
+  bag->Pickup(hero);
+  sim.Frames(1);
+  EXPECT_EQ(GameObject::Find("Bag"), nullptr);
+  EXPECT_EQ(inv->GetItemDataText(), "QK0,QK1,|3,3,|-1,-1,|0,-1,");
+  ItemData* rifle = Lay(Rifle, 1);
+  rifle->NetworkNumTag(7);
+  rifle->Pickup(hero);
+  sim.Frames(1);
+  EXPECT_EQ(InWorld(Rifle), 0);
+  EXPECT_EQ(inv->GetItemDataText(), "QK0,QK1,QK4,|3,3,1,|-1,-1,7,|0,-1,-1,");
 }
 
 }  // namespace
