@@ -62,7 +62,7 @@ void BuildZombie() {
   auto* zombie = go->AddComponent<HumanCharacter>();
   zombie->Inimigo = true;
   zombie->VidaMaximaInimigo = 60;
-  zombie->Damage = 10;
+  zombie->Damage = 12;
   zombie->DamageLength = 2;
   zombie->PrimaryWeaponDistance = 1.5f;
   zombie->MovementPreset[0].MoveSpeed = 1.6f;

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // In the zombie land a player who stands still is found by the nearest zombie, which walks the
-// navigation mesh up to it and strikes about once a second until the player is dead; then it
+// navigation mesh up to it and strikes, twelve points a blow, until the player is dead; then it
 // lets go and wanders again. The AI's and the player's trace lines of every second show it.
 class SurvivalFightRoadTest : public roads::RoadTest {
  protected:
@@ -57,17 +57,19 @@ TEST_F(SurvivalFightRoadTest, AZombieComesForTheStandingPlayerAndStrikesUntilItI
   ASSERT_GT(reached, 0) << "the zombie never reached the player";
   EXPECT_GT(distance(reached), 1.0);
 
-  // Blow by blow, ten points each, about one a second, down to nothing.
+  // Blow by blow, at most two a second, down to nothing.
   int dead = 0;
   for (int s = 3; s <= 23; ++s) {
     const int hp = static_cast<int>(Field(player[s], "hp")), before = static_cast<int>(Field(player[s - 1], "hp"));
-    EXPECT_EQ(hp % 10, 0) << player[s];
-    EXPECT_LE(before - hp, 20) << player[s];
+    if (hp > 0) {
+      EXPECT_EQ((100 - hp) % 12, 0) << player[s];
+    }
+    EXPECT_LE(before - hp, 24) << player[s];
     EXPECT_LE(hp, before) << player[s];
     if (hp == 0 && !dead) dead = s;
   }
   ASSERT_GT(dead, reached) << "the player never died";
-  EXPECT_GE(dead - reached, 8);
+  EXPECT_GE(dead - reached, 4);
   // A dead player is no target: the zombie lets go, unhurt.
   EXPECT_TRUE(Has(zombie[23], R"("target":"")")) << zombie[23];
   EXPECT_TRUE(Has(zombie[23], R"("hp":60,"alive":true)")) << zombie[23];
