@@ -8,6 +8,7 @@ void UIAnimatedImage::AddAnimation(std::shared_ptr<engine::Material> material,
 }
 
 void UIAnimatedImage::Draw() {
+  DrawState::Live();
   SetEnable(false);
   if (animationTexturesList.empty()) return;
   if (currentFrame >= static_cast<int>(animationTexturesList.size())) currentFrame = 0;

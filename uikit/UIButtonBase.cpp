@@ -32,6 +32,7 @@ void UIButtonBase::SetHoverSprite(std::shared_ptr<engine::Material> material,
 void UIButtonBase::SetHoverSprite(std::shared_ptr<engine::Material> material,
                                   const engine::Rect& textureRect, engine::Vector2 centerDelta) {
   m_HoverSprite = std::make_unique<UISprite>();
+  DrawState::Changed();
   m_HoverSprite->SetMaterial(std::move(material));
   m_HoverSprite->SetTextureRect(textureRect);
   m_HoverSprite->SetSize(textureRect.size());

@@ -41,7 +41,7 @@ class UIButtonBase : public UIControlVisible {
   // Stores the rectangle and centres the three state quads on it.
   void PlaceRect(const engine::Rect& rect);
 
-  State m_State = Normal;
+  Tracked<State> m_State = Normal;
   std::unique_ptr<UISprite> m_HoverSprite;
   engine::Vector2 m_HoverCenterDelta;
 };

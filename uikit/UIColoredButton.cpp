@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 
 void UIColoredButton::Draw() {
+  DrawState::Live();
   float phase = std::fmod(4 * engine::Time::time(), 2.0f);
   float a = phase <= 1 ? phase : 2 - phase;
   const engine::Color& c = animatedColor;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
+#include "uikit/DrawState.h"
 #include "uikit/UIContainer.h"
 #include "uikit/UITouchInner.h"
 
@@ -30,7 +31,10 @@ class UIControl {
   virtual bool HandleInput(UITouchInner touch);
 
   // Containers call it from Add.
-  void SetParent(UIContainer* parent) { m_Parent = parent; }
+  void SetParent(UIContainer* parent) {
+    if (parent != m_Parent) DrawState::Changed();
+    m_Parent = parent;
+  }
   UIContainer* Parent() const { return m_Parent; }
 
   // The name a scripted click finds the control by among its container's controls (see
@@ -67,8 +71,8 @@ class UIControl {
   int m_Id = 0;                     // free for the owner; the toolkit never reads it
   std::string m_Name;
   engine::Rect m_Rect;
-  bool m_Visible = true;
-  bool m_Enable = true;
+  Tracked<bool> m_Visible = true;
+  Tracked<bool> m_Enable = true;
   bool m_Clip = false;
   engine::Rect m_ClipRect;
 };

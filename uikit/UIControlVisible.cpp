@@ -6,6 +6,7 @@
 
 void UIControlVisible::CreateSprite(int number) {
   m_Sprite.clear();
+  DrawState::Changed();
   for (int i = 0; i < number; ++i) m_Sprite.push_back(std::make_unique<UISprite>());
 }
 

@@ -32,6 +32,7 @@ void UIDragGrid::AddGrid(const engine::Rect& gridRect,
   slot.m_UIMove->SetEnable(true);
   Add(slot.m_UIMove.get());
   m_dragIcons.push_back(std::move(slot));
+  DrawState::Changed();
   m_IconRect = gridRect;
 }
 

@@ -322,6 +322,7 @@ void UIImageScroller::DrawEntry(int index, bool withMask) {
 
 void UIImageScroller::Draw() {
   if (!m_Visible) return;
+  DrawState::Live();
   const int n = ImageCount();
   if (n <= 0) return;  // nothing to scroll before EnableScroll or after Clear
   Step();

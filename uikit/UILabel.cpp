@@ -36,6 +36,7 @@ int UILabel::GetTextWidth(const std::string& text) const {
 
 void UILabel::UpdateText() {
   m_Sprite.clear();
+  DrawState::Changed();
   if (!m_Font || m_Text.empty()) return;
   const float h = m_Font->GetHeight();
   const engine::Rect r = m_Rect;

@@ -82,12 +82,14 @@ void UIManager::SetParameter(int layer, int depth, bool clear) {
 void UIManager::Add(UIControl* control) {
   if (!control) return;
   m_Controls.push_back(control);
+  DrawState::Changed();
   control->SetParent(this);
 }
 
 void UIManager::Remove(UIControl* control) {
   auto it = std::find(m_Controls.begin(), m_Controls.end(), control);
   if (it != m_Controls.end()) m_Controls.erase(it);
+  DrawState::Changed();
 }
 
 bool UIManager::HandleInput(const UITouchInner& touch) {
@@ -141,15 +143,39 @@ void UIManager::Start() {
 
 void UIManager::LateUpdate() {
   if (!m_UIMesh) return;
-  m_UIMesh->RemoveAll();
+  // While nothing that decides the quads changed, last frame's list stands: a still screen
+  // costs its controls' updates and no drawing.
+  bool redraw = m_DrawnLive || m_DrawnAt != DrawState::Revision() || m_DrawnMesh != m_UIMesh.get();
+  m_DrawnLive = false;
+  if (redraw) m_UIMesh->RemoveAll();
   for (size_t i = 0; i < m_Controls.size(); ++i) {
     UIControl* control = m_Controls[i];
     control->Update();
-    if (!control->Visible()) continue;
-    // The controls' quads go straight to the mesh; an update may have destroyed it.
-    m_Drawing = m_UIMesh.get();
-    control->Draw();
-    m_Drawing = nullptr;
+    if (!redraw) {
+      if (m_DrawnAt == DrawState::Revision()) continue;
+      // An update changed the screen: the list is made afresh, the controls before it too.
+      redraw = true;
+      if (m_UIMesh) m_UIMesh->RemoveAll();
+      for (size_t j = 0; j < i && j < m_Controls.size(); ++j) DrawControl(m_Controls[j]);
+    }
+    DrawControl(control);
   }
-  if (m_UIMesh) m_UIMesh->DoLateUpdate();
+  if (!m_UIMesh) return;
+  if (redraw) {
+    m_DrawnLive = m_DrawnLive || DrawState::TakeLive();
+    m_DrawnAt = DrawState::Revision();
+    m_DrawnMesh = m_UIMesh.get();
+  }
+  m_UIMesh->DoLateUpdate();
+}
+
+void UIManager::DrawControl(UIControl* control) {
+  if (!control->Visible()) return;
+  // The controls' quads go straight to the mesh; an update may have destroyed it.
+  m_Drawing = m_UIMesh.get();
+  uint64_t before = DrawState::Revision();
+  control->Draw();
+  // A control that changes the screen while it draws is drawn again next frame.
+  if (DrawState::Revision() != before) m_DrawnLive = true;
+  m_Drawing = nullptr;
 }

@@ -40,7 +40,10 @@ class UIManager : public engine::Behaviour, public UIContainer {
 
   void Add(UIControl* control) override;
   void Remove(UIControl* control);
-  void RemoveAll() { m_Controls.clear(); }
+  void RemoveAll() {
+    m_Controls.clear();
+    DrawState::Changed();
+  }
   const std::vector<UIControl*>& Controls() const { return m_Controls; }
 
   // Offers one touch to the enabled controls from the last added to the first; true at the
@@ -64,10 +67,16 @@ class UIManager : public engine::Behaviour, public UIContainer {
   void LateUpdate() override;
 
  private:
+  void DrawControl(UIControl* control);
   engine::Ref<UIMesh> m_UIMesh;
   engine::Ref<SpriteCamera> m_SpriteCamera;
   UIHandler* m_UIHandler = nullptr;  // not owned
   UIMesh* m_Drawing = nullptr;       // the mesh, while a control draws
+  // What the mesh's list was drawn from: the screen's revision, whether a control drawn then
+  // follows the clock, and the mesh itself.
+  uint64_t m_DrawnAt = 0;
+  bool m_DrawnLive = false;
+  const UIMesh* m_DrawnMesh = nullptr;
   engine::Ref<engine::Component> m_HandlerComponent;
   bool m_HandlerIsComponent = false;
   std::vector<UIControl*> m_Controls;

@@ -37,11 +37,13 @@ void UIPanel::SendEvent(UIControl* control, int command, float wparam, float lpa
 void UIPanel::Add(UIControl* control) {
   if (!control) return;
   m_Controls.push_back(control);
+  DrawState::Changed();
   control->SetParent(this);
 }
 
 void UIPanel::RemoveAllControls() {
   m_Controls.clear();
+  DrawState::Changed();
   m_Owned.clear();
 }
 

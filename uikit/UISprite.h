@@ -2,11 +2,14 @@
 // The quad that controls own: a Sprite that can be cut to a clip rectangle in screen pixels.
 // A rotated quad is cut in its own unrotated frame, and the texture loses one pixel per screen
 // pixel cut, which matches the picture only for quads drawn at their texture rectangle's size.
+#include "uikit/DrawState.h"
 #include "uikit/Sprite.h"
 
 class UISprite : public Sprite {
  public:
   UISprite() = default;
+  // A screen that listed this quad lists its quads again.
+  ~UISprite() override { DrawState::Changed(); }
 
   void SetSize(engine::Vector2 size) override;
   void SetPosition(engine::Vector2 position) override;

@@ -41,6 +41,7 @@ void UIText::Draw() {
 
 void UIText::Layout() {
   m_Sprite.clear();
+  DrawState::Changed();
   if (!m_Font || m_Text.empty()) return;
   const Font& font = *m_Font;
   const float R = ResolutionConstant::R;

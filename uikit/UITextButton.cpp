@@ -15,6 +15,7 @@ void UITextButton::SetTextColor(const engine::Color& normalColor,
 }
 
 void UITextButton::Draw() {
+  DrawState::Live();
   UIClickButton::Draw();
   const engine::Color* color = m_State == Normal    ? &m_NormalColor
                                : m_State == Pressed ? &m_PressedColor

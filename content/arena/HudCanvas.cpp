@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "arena/core/FadeAnimationScript.h"
+#include "arena/hud/ClosePowerTxt.h"
 #include "arena/hud/NewItemUI.h"
 #include "arena/hud/GameUIName.h"
 #include "arena/hud/GameUIScript.h"
@@ -68,11 +69,12 @@ class HudProbe : public engine::Behaviour {
 void BuildHudCanvas(kit::CanvasBuilder& canvas) {
   engine::GameObject* gui = engine::GameObject::Find("SceneGUI");
 
-  canvas.AddText("DayCount_txt", "", 28, At(-380, 290, 200, 40));
-  canvas.AddText("CashCount_txt", "", 28, At(-150, 290, 240, 40));
-  canvas.AddText("EnemyCount_txt", "", 28, At(120, 290, 280, 40));
-  canvas.AddText("BulletCount_txt", "", 28, At(300, 200, 160, 40));
-  canvas.AddText("SwitchWeapons_txt", "点击切换武器", 20, At(260, 160, 200, 30));
+  // The counters and weapon texts wait for the HUD, which shows them once the day runs.
+  canvas.AddText("DayCount_txt", "", 28, At(-380, 290, 200, 40))->gameObject()->SetActive(false);
+  canvas.AddText("CashCount_txt", "", 28, At(-150, 290, 240, 40))->gameObject()->SetActive(false);
+  canvas.AddText("EnemyCount_txt", "", 28, At(120, 290, 280, 40))->gameObject()->SetActive(false);
+  canvas.AddText("BulletCount_txt", "", 28, At(300, 200, 160, 40))->gameObject()->SetActive(false);
+  canvas.AddText("SwitchWeapons_txt", "点击切换武器", 20, At(260, 160, 200, 30))->gameObject()->SetActive(false);
 
   canvas.AddText("GameOver_txt", "游戏结束", 60, At(0, 100, 500, 100))->gameObject()->SetActive(false);
   canvas.AddButton("RetryBtn", At(-200, -200, 220, 90), "重试")->gameObject()->SetActive(false);
@@ -110,6 +112,9 @@ void BuildHudCanvas(kit::CanvasBuilder& canvas) {
       bound = bound || button->onClick.GetPersistentMethodName(i) == "Yes";
     if (gui && !bound) button->onClick.AddPersistent(gui, "Yes");
   }
+
+  // The power-buff text can hide itself again.
+  if (engine::GameObject* power = engine::GameObject::Find("Canvas/Power_txt")) power->AddComponent<ClosePowerTxt>();
 
   // The HUD takes touches once the fade-out is complete; a battle starts in the clear.
   if (engine::GameObject* fade = engine::GameObject::Find("CameraFade"))

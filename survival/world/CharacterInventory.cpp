@@ -517,6 +517,25 @@ void CharacterInventory::RemoveItemByCollectorSync(const ItemCollector* itemcoll
   engine::CmdSend(this, "CmdRemoveItemSync", position, num);
 }
 
+bool CharacterInventory::TradeToPeer(ItemCollector* slot, int num) {
+  CharacterInventory* peer = PeerTrade.get();
+  if (!peer || PositionOf(slot) < 0 || num < 1 || !slot->Item) return false;
+  if (num > slot->Num) num = slot->Num;
+  if (num < 1 || !peer->AddItemTest(*slot, num)) return false;
+  AddItemByCollectorSync(slot, num, -1);
+  return RemoveItemByCollector(slot, num);
+}
+
+bool CharacterInventory::TradeFromPeer(ItemCollector* peerSlot, int num) {
+  CharacterInventory* peer = PeerTrade.get();
+  if (!peer || peer->PositionOf(peerSlot) < 0 || num < 1 || !peerSlot->Item) return false;
+  if (num > peerSlot->Num) num = peerSlot->Num;
+  if (num < 1 || !AddItemTest(*peerSlot, num)) return false;
+  if (!AddItemByCollector(*peerSlot, num, -1)) return false;
+  RemoveItemByCollectorSync(peerSlot, num);
+  return true;
+}
+
 // ---- dropping ----
 
 bool CharacterInventory::DropFrom(size_t i, int num, int numtag, const engine::Quaternion& rotation) {

@@ -105,6 +105,11 @@ class CharacterInventory : public engine::NetworkBehaviour {
   void AddItemByCollectorSync(const ItemCollector* item);
   void AddItemByCollectorSync(const ItemCollector* item, int num, int shortcut);
   void RemoveItemByCollectorSync(const ItemCollector* itemcollector, int num);
+  // Moves num of one of this inventory's slots into the trade partner (a storage box), or of one
+  // of the partner's slots into this inventory. Either is refused whole when the receiving side
+  // cannot take it all, so nothing is lost on the way; false then.
+  bool TradeToPeer(ItemCollector* slot, int num);
+  bool TradeFromPeer(ItemCollector* peerSlot, int num);
 
   // ---- equipping (equipment points and hands) ----
   void EquipItemByCollector(ItemCollector* item);

@@ -1,6 +1,7 @@
 // The screen manager: start-up, drawing order, touch routing and the mouse-to-touch adapter.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "UikitTestSupport.h"
@@ -115,6 +116,64 @@ TEST_F(UIManagerTest, DrawsInOrderOfAdditionAndSkipsHiddenControls) {
   manager->RemoveAll();
   sim->Frames(1);
   EXPECT_TRUE(Drawn().empty());
+}
+
+// A control whose update hook hides another control, once asked to.
+class Hider : public UIControl {
+ public:
+  UIControl* target = nullptr;
+  void Update() override {
+    if (target) target->SetVisible(false);
+    target = nullptr;
+  }
+};
+
+TEST_F(UIManagerTest, AStillScreenIsNotDrawnAgainButEveryChangeShowsTheSameFrame) {
+  auto a = MakeMaterial("A"), b = MakeMaterial("B");
+  UIPanel page;
+  page.Show();
+  auto first = Button(Rect(0, 0, 100, 50), a);
+  auto second = Button(Rect(0, 60, 100, 50), b);
+  auto third = Button(Rect(0, 120, 100, 50), a);
+  Probe probe(false);
+  Hider hider;
+  page.Add(first.get());
+  page.Add(&probe);
+  page.Add(second.get());
+  manager->Add(&page);
+  manager->Add(&hider);
+  sim->Frames(1);
+  ASSERT_EQ(Drawn().size(), 2u);
+  std::vector<Sprite*> still = Drawn();
+  sim->Frames(5);
+  EXPECT_EQ(probe.draws, 1);  // nothing changed: last frame's quads stand
+  EXPECT_EQ(probe.updates, 0);  // a panel's children have no per-frame hook of their own
+  EXPECT_EQ(Drawn(), still);
+
+  // Each change, made between frames or by a later control's update hook, shows at once.
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    size_t quads;
+  };
+  std::vector<Case> cases = {
+      {"hidden", [&] { second->SetVisible(false); }, 1},
+      {"shown", [&] { second->SetVisible(true); }, 2},
+      {"disabled", [&] { first->SetEnable(false); }, 2},
+      {"page hidden", [&] { page.Hide(); }, 0},
+      {"page shown", [&] { page.Show(); }, 2},
+      {"hidden by a later update", [&] { hider.target = first.get(); }, 1},
+      {"child added", [&] { page.Add(third.get()); }, 2},
+  };
+  for (const Case& c : cases) {
+    int draws = probe.draws;
+    c.change();
+    sim->Frames(1);
+    EXPECT_EQ(Drawn().size(), c.quads) << c.what;
+    EXPECT_EQ(probe.draws, page.Visible() ? draws + 1 : draws) << c.what;
+    if (c.what == std::string("disabled")) EXPECT_EQ(Drawn()[0], first->GetSprite(UIButtonBase::Disabled));
+  }
+  EXPECT_EQ(Drawn()[0], still[1]);
 }
 
 TEST_F(UIManagerTest, TouchesGoTopMostFirstAndStopAtTheFirstTaker) {

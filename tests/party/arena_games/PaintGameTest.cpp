@@ -46,7 +46,7 @@ class PaintFixture : public ::testing::Test {
         life->LifeTime = 8;
         life->StarObject = star;
       });
-      game->RocketBox = sim.rt().BuildTemplate([star] {
+      game->RocketBox = sim.rt().BuildTemplate([] {
         GameObject* box = Box2D({.name = "RocketBox", .tag = "Rocket", .size = {0.6f, 0.6f}});
         auto* life = box->AddComponent<BoxLifeTime>();
         life->LifeTime = 100;
