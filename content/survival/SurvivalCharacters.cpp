@@ -1,7 +1,11 @@
 #include "content/survival/SurvivalCharacters.h"
 
+#include <sstream>
+#include <string>
+
 #include "content/kit/Kit.h"
 #include "content/survival/FightProbe.h"
+#include "content/survival/SurvivalItems.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/net/NetworkIdentity.h"
@@ -16,7 +20,11 @@
 #include "survival/world/DoorFrame.h"
 #include "survival/world/DoorOpener.h"
 #include "survival/world/FPSRayActive.h"
+#include "survival/world/HitMark.h"
+#include "survival/world/HitMark.h"
 #include "survival/world/HumanCharacter.h"
+#include "survival/world/ItemData.h"
+#include "survival/world/TreasureBox.h"
 
 namespace content {
 namespace {
@@ -40,7 +48,7 @@ void Hitbox(GameObject* owner, const Vector3& size, const Vector3& center) {
   def.position = center;
   def.trigger = true;
   def.parent = owner->transform();
-  kit::Box(def);
+  kit::Box(def)->AddComponent<HitMark>();
 }
 
 // A zombie walks the navigation mesh at the player and strikes at arm's length.
@@ -98,7 +106,7 @@ void BuildWolf() {
 }
 
 // An AI character of a template; "brutal" attacks in every mood, "rush" takes targets at any
-// distance.
+// distance, "attackdelay" is the least time between two attacks.
 GameObject* Place(const char* name, const MapEntry& e, engine::Transform* parent) {
   GameObject* go = GameObject::Instantiate(engine::Runtime::Current().GetTemplate(name), e.position,
                                            engine::Quaternion::Euler(e.rotation));
@@ -108,6 +116,7 @@ GameObject* Place(const char* name, const MapEntry& e, engine::Transform* parent
   if (auto* brain = go->GetComponent<AIBrain>()) {
     brain->BrutalMode = e.BoolOr("brutal", brain->BrutalMode);
     brain->RushMode = e.BoolOr("rush", brain->RushMode);
+    brain->AttackDelay = e.FloatOr("attackdelay", brain->AttackDelay);
   }
   return go;
 }
@@ -139,6 +148,23 @@ GameObject* Door(const MapEntry& e, engine::Transform* parent) {
   return go;
 }
 
+// A breakable box that drops one of its "items" (catalogue names, "," between them).
+GameObject* Treasure(const MapEntry& e, engine::Transform* parent) {
+  kit::BoxDef def = kit::ToBoxDef(e, parent);
+  def.layer = kHitboxLayer;
+  GameObject* go = kit::Box(def);
+  go->AddComponent<engine::NetworkIdentity>();
+  auto* box = go->AddComponent<TreasureBox>();
+  box->HPmax = static_cast<uint8_t>(e.IntOr("hp", 30));
+  box->DropRate = e.FloatOr("droprate", box->DropRate);
+  std::stringstream names(e.TextOr("items", ""));
+  for (std::string name; std::getline(names, name, ',');)
+    if (GameObject* item = engine::Runtime::Current().GetTemplate(SurvivalItemTemplate(name)))
+      if (auto* data = item->GetComponent<ItemData>()) box->Item.emplace_back(data);
+  go->AddComponent<HitMark>();
+  return go;
+}
+
 }  // namespace
 
 void DefineSurvivalCharacterTemplates(engine::Runtime& runtime) {
@@ -157,7 +183,8 @@ void AddSurvivalCharacterKinds(kit::MapBuilder& builder) {
           })
       .On("zombie", [](const MapEntry& e, engine::Transform* p) { return Place(kZombie, e, p); })
       .On("wolf", [](const MapEntry& e, engine::Transform* p) { return Place(kWolf, e, p); })
-      .On("door", Door);
+      .On("door", Door)
+      .On("treasurebox", Treasure);
 }
 
 }  // namespace content

@@ -15,6 +15,8 @@ void DefineSurvivalWorldTemplates(engine::Runtime& runtime);
 void AddSurvivalWorldKinds(kit::MapBuilder& builder);
 // The HUD canvases (bars, information text, pages, kill feed) under the "GameManager" object.
 void BuildPlayerHUD(engine::GameObject* gameManager);
+// The body of a player's character: the part that shots and blows hit.
+void BuildPlayerBody(engine::GameObject* character);
 // A world's score table and score manager on its per-game network object, and its spectator
 // camera.
 void BuildSurvivalWorldParts(engine::GameObject* networkObject);

@@ -2,7 +2,10 @@
 // after an attack, and a dead body that settles.
 #include "engine/core/Clock.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/audio/AudioJournal.h"
+#include "engine/audio/AudioSource.h"
 #include "survival/world/AnimalCharacter.h"
+#include "survival/world/CharacterFootStep.h"
 #include "survival/world/RagdollReplace.h"
 #include "tests/survival/SurvivalKit.h"
 
@@ -99,6 +102,26 @@ TEST_F(KindsTest, AnAnimalStandsStillForHalfASecondAfterEachAttackStarts) {
   EXPECT_EQ(animal->spdMovAtkMult, 0);
   sim.Seconds(0.2);
   EXPECT_EQ(animal->spdMovAtkMult, 1);
+}
+
+TEST_F(KindsTest, AStepSoundsEveryThreeUnitsWalkedOnTheGround) {
+  CharacterSystem* hero = Play();
+  ASSERT_NE(hero, nullptr);
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "Step";
+  auto* steps = hero->gameObject()->AddComponent<CharacterFootStep>();
+  steps->FoodSteps = {clip};
+  hero->gameObject()->AddComponent<AudioSource>();
+  sim.Seconds(1);
+  EXPECT_TRUE(AudioJournal::Of("Step").empty());  // standing still
+  // Walked by hand at 3 units a second for 3.5 seconds: steps at 3, 6 and 9 units.
+  hero->Motor->SetEnabled(false);
+  for (int i = 0; i < 210; ++i) {
+    hero->transform()->SetPosition(hero->transform()->position() + Vector3(0, 0, 0.05f));
+    sim.Frames(1);
+  }
+  sim.Seconds(1);
+  EXPECT_EQ(AudioJournal::Of("Step").size(), 3u);
 }
 
 TEST_F(KindsTest, ADeadBodyLosesItsPhysicsOnceItLiesStill) {
