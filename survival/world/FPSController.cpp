@@ -4,8 +4,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "survival/world/CharacterDriver.h"
+#include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterMotor.h"
 #include "survival/world/CharacterSystem.h"
+#include "survival/world/FPSItemEquipment.h"
 
 using engine::Vector3;
 
@@ -84,10 +86,23 @@ void FPSController::Zoom(float zoom, const Vector3& offset) {
 void FPSController::HideGun(bool) {}
 void FPSController::SwithView() {}
 void FPSController::SwithSideView() {}
-FPSItemEquipment* FPSController::FPSItem() const { return nullptr; }
-void FPSController::Trigger1(bool) {}
-void FPSController::Trigger2(bool) {}
-void FPSController::Reload() {}
+FPSItemEquipment* FPSController::FPSItem() const {
+  CharacterSystem* c = character.get();
+  CharacterInventory* items = c ? c->inventory.get() : nullptr;
+  return items ? items->FPSEquipment.get() : nullptr;
+}
+
+void FPSController::Trigger1(bool fire) {
+  if (FPSItemEquipment* held = FPSItem()) fire ? held->Trigger() : held->OnTriggerRelease();
+}
+
+void FPSController::Trigger2(bool fire) {
+  if (FPSItemEquipment* held = FPSItem()) fire ? held->Trigger2() : held->OnTrigger2Release();
+}
+
+void FPSController::Reload() {
+  if (FPSItemEquipment* held = FPSItem()) held->Reload();
+}
 void FPSController::Interactive() {}
 void FPSController::Checking() {}
 
