@@ -1,12 +1,15 @@
 #include "content/survival/SurvivalCharacters.h"
 
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "content/kit/Kit.h"
+#include "content/survival/DoorSwing.h"
 #include "content/survival/FightProbe.h"
 #include "content/survival/SurvivalItems.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/physics/CharacterController.h"
@@ -121,25 +124,39 @@ GameObject* Place(const char* name, const MapEntry& e, engine::Transform* parent
   return go;
 }
 
-// A door frame with its panel and, in front, the handle that a character presses.
+// The door's states: closed, and open (swung aside) while "IsOpen" holds.
+std::shared_ptr<engine::AnimatorController> DoorStates() {
+  auto states = std::make_shared<engine::AnimatorController>();
+  states->AddParameter("IsOpen", engine::AnimatorControllerParameterType::Bool);
+  auto& closed = states->AddState("Closed", 1, true);
+  closed.AddBehaviour(DoorSwing(0));
+  closed.AddTransition("Open").If("IsOpen");
+  auto& open = states->AddState("Open", 1, true);
+  open.AddBehaviour(DoorSwing(-90));
+  open.AddTransition("Closed").IfNot("IsOpen");
+  return states;
+}
+
+// A door frame with its panel on a hinge and, beside it, the handle that a character presses.
 GameObject* Door(const MapEntry& e, engine::Transform* parent) {
   GameObject* go = kit::Marker(e.name, e.position, parent, e.tag, e.rotation);
   go->AddComponent<engine::NetworkIdentity>();
-  go->AddComponent<engine::Animator>();
+  go->AddComponent<engine::Animator>()->controller = DoorStates();
   auto* frame = go->AddComponent<DoorFrame>();
   frame->DoorKey = e.TextOr("key", "");
   frame->Cooldown = e.FloatOr("cooldown", frame->Cooldown);
+  GameObject* hinge = kit::Marker("Hinge", Vector3(-0.6f, 0, 0), go->transform());
   kit::BoxDef panel;
   panel.name = "Panel";
   panel.layer = 8;
   panel.size = Vector3(1.2f, 2.2f, 0.1f);
-  panel.position = Vector3(0, 1.1f, 0);
-  panel.parent = go->transform();
+  panel.position = Vector3(0.6f, 1.1f, 0);
+  panel.parent = hinge->transform();
   kit::Box(panel);
   kit::BoxDef knob;
   knob.name = "Handle";
   knob.size = Vector3(0.2f, 0.2f, 0.2f);
-  knob.position = Vector3(0.45f, 1.0f, -0.1f);
+  knob.position = Vector3(0.8f, 1.0f, -0.1f);
   knob.trigger = true;
   knob.parent = go->transform();
   auto* opener = kit::Box(knob)->AddComponent<DoorOpener>();

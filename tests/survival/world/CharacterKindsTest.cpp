@@ -114,8 +114,12 @@ TEST_F(KindsTest, AStepSoundsEveryThreeUnitsWalkedOnTheGround) {
   hero->gameObject()->AddComponent<AudioSource>();
   sim.Seconds(1);
   EXPECT_TRUE(AudioJournal::Of("Step").empty());  // standing still
-  // Walked by hand at 3 units a second for 3.5 seconds: steps at 3, 6 and 9 units.
+  // Walked by hand at 3 units a second for 3.5 seconds: steps at 3, 6 and 9 units. Without its
+  // motor the character reads its speed from its moves, once it has settled where it stands.
   hero->Motor->SetEnabled(false);
+  sim.Frames(3);
+  AudioJournal::Clear();
+  steps->delay = 0;
   for (int i = 0; i < 210; ++i) {
     hero->transform()->SetPosition(hero->transform()->position() + Vector3(0, 0, 0.05f));
     sim.Frames(1);
