@@ -14,6 +14,7 @@
 #include "content/arena/FrontScenes.h"
 #include "content/arena/HubScenes.h"
 #include "content/party/ArenaGameScenes.h"
+#include "content/party/NinjaScene.h"
 #include "content/party/PartyScenes.h"
 #include "content/party/RaceScenes.h"
 #include "content/party/RunnerScenes.h"
@@ -33,13 +34,6 @@
 #include "uikit/mgrFont.h"
 
 namespace content {
-namespace {
-
-// A scene whose content is still to be authored: loading it by name works, and it holds
-// nothing yet.
-void Placeholder() {}
-
-}  // namespace
 
 void RegisterHostRewards() {
   Dunmarsh::RegisterArenaRewards();
@@ -89,7 +83,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   runtime.RegisterScene("Bumpercar", BuildBumpercar);
   runtime.RegisterScene("ColorDash", BuildColorDash);
   runtime.RegisterScene("BoxGame", BuildBoxGame);
-  runtime.RegisterScene("Ninja", Placeholder);
+  runtime.RegisterScene("Ninja", BuildNinja);
   runtime.RegisterScene("ChikkenGame", BuildChikkenGame);
   runtime.RegisterScene("BankGame", BuildBankGame);
   runtime.RegisterScene("BomberGame", BuildBomberGame);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/kit/Kit.h"
+#include "content/survival/SurvivalItemsProbe.h"
 #include "engine/net/NetworkIdentity.h"
 #include "survival/world/ApplyFood.h"
 #include "survival/world/CharacterInventory.h"
@@ -210,6 +211,7 @@ void BuildSurvivalItems(const std::string& scene) {
   auto* items = go->AddComponent<ItemManager>();
   items->Suffix = catalogue.root().TextOr("suffix", "QK");
   auto* crafting = go->AddComponent<ItemCrafterManager>();
+  go->AddComponent<SurvivalItemsProbe>();
   std::vector<ItemCrafter> cooking;
   for (const MapEntry& e : catalogue.entries()) {
     if (e.element == "Item") items->ItemsList.emplace_back(Template(e.name));
@@ -223,7 +225,8 @@ void BuildSurvivalItems(const std::string& scene) {
       .On("storagebox", [](const MapEntry& e, engine::Transform* p) {
         GameObject* box = ItemBox(e, p);
         box->AddComponent<ObjectPlacing>()->ItemUID = e.Text("uid");
-        box->AddComponent<ItemStocker>();
+        auto* stocker = box->AddComponent<ItemStocker>();
+        stocker->DistanceLimit = e.FloatOr("distance", stocker->DistanceLimit);
         return box;
       })
       .On("cooker", [cooking](const MapEntry& e, engine::Transform* p) {

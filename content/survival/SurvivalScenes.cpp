@@ -69,7 +69,7 @@ void BuildCharacter(const PresetDef& def) {
   go->AddComponent<CharacterInventory>();
   go->AddComponent<FPSController>();
   go->AddComponent<FPSInputController>();
-  GameObject::Create("Body", go->transform());
+  BuildPlayerBody(go);
   AddSurvivalEquipment(go);
 }
 

@@ -4,23 +4,32 @@
 
 #include "content/kit/CanvasBuilder.h"
 #include "content/kit/Kit.h"
+#include "content/survival/SurvivalItems.h"
+#include "content/survival/WorldProbe.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/TextForm.h"
 #include "engine/net/NetworkIdentity.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
+#include "survival/manage/AfterDeadHUD.h"
 #include "survival/manage/GUIKillBadge.h"
 #include "survival/manage/GUIKillBadgeManager.h"
 #include "survival/manage/PanelInstance.h"
 #include "survival/manage/PlayersManager.h"
 #include "survival/manage/ScoreManager.h"
 #include "survival/manage/SpectreCamera.h"
+#include "survival/world/DamageManager.h"
 #include "survival/world/EnemySpawner.h"
+#include "survival/world/HitMark.h"
+#include "survival/world/ItemData.h"
 #include "survival/world/ObjectSpawn.h"
 #include "survival/world/ObjectsSpawner.h"
 #include "survival/world/PlayerHUDCanvas.h"
+#include "survival/world/TreasureBox.h"
 #include "survival/world/ValueBar.h"
 
 namespace content {
@@ -33,6 +42,7 @@ using kit::RectDef;
 
 constexpr const char* kKillBadge = "Survival/KillBadge";
 constexpr const char* kSupplyCrate = "Survival/SupplyCrate";
+constexpr const char* kDeadSurvivor = "Survival/DeadSurvivor";
 
 std::vector<engine::Ref<GameObject>> Templates(const MapEntry& e) {
   std::vector<engine::Ref<GameObject>> out;
@@ -65,6 +75,25 @@ ValueBar* Bar(kit::CanvasBuilder& canvas, const std::string& name, float y, engi
   return bar;
 }
 
+// The page "Afterdead": the revive button and its text, or the way back and its text.
+void DeathPanel(kit::CanvasBuilder& pages, PlayerHUDCanvas* hud) {
+  GameObject* page = pages.Element("HUDPages/Afterdead");
+  auto* panel = page->AddComponent<AfterDeadHUD>();
+  panel->hud = hud;
+  panel->SpawnButton = pages.AddButton("HUDPages/Afterdead/SpawnButton", RectDef::Centered(Vector2(0, -60), Vector2(260, 60)),
+                                       "Revive")->gameObject();
+  engine::Button* spawn = panel->SpawnButton->GetComponent<engine::Button>();
+  spawn->onClick.AddPersistent(page, "ReSpawn");
+  panel->backBtn = pages.AddButton("HUDPages/Afterdead/BackButton", RectDef::Centered(Vector2(0, -140), Vector2(260, 60)),
+                                   "Main menu")->gameObject();
+  panel->backBtn->GetComponent<engine::Button>()->onClick.AddPersistent(page, "BackMain");
+  panel->t1 = pages.AddText("HUDPages/Afterdead/T1", "Watch a video to live again", 24,
+                            RectDef::Centered(Vector2(0, 40), Vector2(600, 40)))->gameObject();
+  panel->t2 = pages.AddText("HUDPages/Afterdead/T2", "You died", 24, RectDef::Centered(Vector2(0, 40), Vector2(600, 40)))
+                  ->gameObject();
+  panel->SpawnText = panel->t1->GetComponent<engine::Text>();
+}
+
 }  // namespace
 
 void DefineSurvivalWorldTemplates(engine::Runtime& runtime) {
@@ -73,6 +102,16 @@ void DefineSurvivalWorldTemplates(engine::Runtime& runtime) {
     engine::RectTransform::Of(line.root())->sizeDelta = Vector2(400, 30);
     auto* badge = line.root()->AddComponent<GUIKillBadge>();
     badge->KillText = line.AddText("Text", "", 18, RectDef::Stretch(), engine::TextAnchor::MiddleRight);
+  });
+  // A fallen player: the body falls where the character stood.
+  runtime.DefineTemplate(kDeadSurvivor, [] {
+    GameObject* root = GameObject::Create("DeadSurvivor");
+    kit::BoxDef def;
+    def.name = "Body";
+    def.size = engine::Vector3(0.6f, 1.8f, 0.6f);
+    def.position = engine::Vector3(0, 0.9f, 0);
+    def.parent = root->transform();
+    kit::Box(def)->AddComponent<engine::Rigidbody>();
   });
   runtime.DefineTemplate(kSupplyCrate, [] {
     kit::BoxDef def;
@@ -103,6 +142,22 @@ void AddSurvivalWorldKinds(kit::MapBuilder& builder) {
             spawner->ObjMax = e.IntOr("max", spawner->ObjMax);
             spawner->SpawnOnStart = e.BoolOr("spawnonstart", spawner->SpawnOnStart);
             spawner->PlaceOnGround = e.BoolOr("ground", spawner->PlaceOnGround);
+            return go;
+          })
+      .On("treasurebox",
+          [](const MapEntry& e, engine::Transform* p) {
+            kit::BoxDef def = kit::ToBoxDef(e, p);
+            GameObject* go = kit::Box(def);
+            go->AddComponent<engine::NetworkIdentity>();
+            auto* box = go->AddComponent<TreasureBox>();
+            box->HPmax = static_cast<uint8_t>(e.IntOr("hp", 30));
+            box->HP = box->HPmax;
+            box->DropRate = e.FloatOr("droprate", box->DropRate);
+            for (const std::string& name : engine::Split(e.TextOr("items", ""), ','))
+              if (!name.empty())
+                if (GameObject* item = engine::Runtime::Current().GetTemplate(SurvivalItemTemplate(name)))
+                  box->Item.emplace_back(item->GetComponent<ItemData>());
+            go->AddComponent<HitMark>();  // blows on the box reach its hit points
             return go;
           })
       .On("objectspawn", [](const MapEntry& e, engine::Transform* p) {
@@ -139,6 +194,7 @@ void BuildPlayerHUD(GameObject* gameManager) {
     hud->Pages.emplace_back(page->AddComponent<PanelInstance>());
     page->SetActive(false);
   }
+  DeathPanel(pages, hud);
   hud->Canvas2 = pages.Element("HUDPages/Canvas2", RectDef::Stretch());
   hud->CanvasDead = pages.Element("HUDPages/CanvasDead", RectDef::Stretch());
   hud->CanvasDead->SetActive(false);
@@ -146,6 +202,18 @@ void BuildPlayerHUD(GameObject* gameManager) {
                                                                 Vector2(-20, -20), Vector2(400, 300)});
   auto* kills = feed->AddComponent<GUIKillBadgeManager>();
   if (GameObject* line = engine::Runtime::Current().GetTemplate(kKillBadge)) kills->killBadge = line->GetComponent<GUIKillBadge>();
+}
+
+void BuildPlayerBody(GameObject* character) {
+  kit::BoxDef def;
+  def.name = "Body";
+  def.layer = 8;
+  def.size = engine::Vector3(0.6f, 1.8f, 0.6f);
+  def.position = engine::Vector3(0, 0.9f, 0);
+  def.trigger = true;  // characters walk through each other's bodies
+  def.parent = character->transform();
+  kit::Box(def)->AddComponent<HitMark>();
+  if (auto* self = character->GetComponent<DamageManager>()) self->DeadReplacement = engine::Runtime::Current().GetTemplate(kDeadSurvivor);
 }
 
 void BuildSurvivalWorldParts(GameObject* networkObject) {
@@ -156,6 +224,7 @@ void BuildSurvivalWorldParts(GameObject* networkObject) {
   spectre->AddComponent<engine::Camera>()->SetEnabled(false);
   spectre->AddComponent<engine::AudioListener>()->SetEnabled(false);
   spectre->AddComponent<SpectreCamera>();
+  GameObject::Create("WorldProbe")->AddComponent<WorldProbe>();
 }
 
 }  // namespace content

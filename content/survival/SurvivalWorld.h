@@ -10,11 +10,14 @@ namespace content {
 
 // The templates of the kill feed's line and of the supply crate the sandbox tops up.
 void DefineSurvivalWorldTemplates(engine::Runtime& runtime);
-// The map kinds "enemyspawner", "objectsspawner" and "objectspawn"; their templates are named in
-// a "templates" (or "template") attribute, several split by spaces.
+// The map kinds "enemyspawner", "objectsspawner" and "objectspawn", whose templates are named in
+// a "templates" (or "template") attribute, several split by spaces, and "treasurebox", whose
+// catalogue items are named in "items", split by ",".
 void AddSurvivalWorldKinds(kit::MapBuilder& builder);
 // The HUD canvases (bars, information text, pages, kill feed) under the "GameManager" object.
 void BuildPlayerHUD(engine::GameObject* gameManager);
+// The body of a player's character: the part that shots and blows hit.
+void BuildPlayerBody(engine::GameObject* character);
 // A world's score table and score manager on its per-game network object, and its spectator
 // camera.
 void BuildSurvivalWorldParts(engine::GameObject* networkObject);

@@ -3,20 +3,28 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "survival/world/CharacterDriver.h"
+#include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterMotor.h"
 #include "survival/world/CharacterSystem.h"
+#include "survival/world/FPSItemEquipment.h"
 
 using engine::Vector3;
 
 void FPSController::Start() {
   character = GetComponent<CharacterSystem>();
   motor = GetComponent<CharacterMotor>();
+  Driver = GetComponent<CharacterDriver>();
   originalRotation = transform()->localRotation();
 }
 
 void FPSController::Update() {}
 
 void FPSController::MoveCommand(const Vector3& direction, bool jump) {
+  if (Driver && Driver->CurrentVehicle) {
+    Drive(engine::Vector2(direction.x, direction.z), jump);
+    return;
+  }
   Move(direction);
   Jump(jump);
 }
@@ -35,8 +43,13 @@ void FPSController::Move(const Vector3& directionVector) {
   if (character) character->MoveTo(direction);
 }
 
-void FPSController::Drive(const engine::Vector2&, bool) {}
-void FPSController::OutVehicle() {}
+void FPSController::Drive(const engine::Vector2& axis, bool jump) {
+  if (CharacterDriver* driver = Driver.get()) driver->Drive(axis, jump);
+}
+
+void FPSController::OutVehicle() {
+  if (CharacterDriver* driver = Driver.get()) driver->OutVehicle();
+}
 
 void FPSController::Jump(bool jump) {
   if (motor) motor->inputJump = jump;
@@ -73,10 +86,23 @@ void FPSController::Zoom(float zoom, const Vector3& offset) {
 void FPSController::HideGun(bool) {}
 void FPSController::SwithView() {}
 void FPSController::SwithSideView() {}
-FPSItemEquipment* FPSController::FPSItem() const { return nullptr; }
-void FPSController::Trigger1(bool) {}
-void FPSController::Trigger2(bool) {}
-void FPSController::Reload() {}
+FPSItemEquipment* FPSController::FPSItem() const {
+  CharacterSystem* c = character.get();
+  CharacterInventory* items = c ? c->inventory.get() : nullptr;
+  return items ? items->FPSEquipment.get() : nullptr;
+}
+
+void FPSController::Trigger1(bool fire) {
+  if (FPSItemEquipment* held = FPSItem()) fire ? held->Trigger() : held->OnTriggerRelease();
+}
+
+void FPSController::Trigger2(bool fire) {
+  if (FPSItemEquipment* held = FPSItem()) fire ? held->Trigger2() : held->OnTrigger2Release();
+}
+
+void FPSController::Reload() {
+  if (FPSItemEquipment* held = FPSItem()) held->Reload();
+}
 void FPSController::Interactive() {}
 void FPSController::Checking() {}
 

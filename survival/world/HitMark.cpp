@@ -8,10 +8,16 @@
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/Crosshair.h"
 #include "survival/world/DamageManager.h"
+#include "survival/world/ItemEquipment.h"
+#include "survival/world/ItemSticker.h"
 
 void HitMark::Start() { DamageManage = transform()->root()->gameObject()->GetComponent<DamageManager>(); }
 
-float HitMark::ArmorFactor() const { return 1.0f; }
+float HitMark::ArmorFactor() const {
+  const ItemSticker* sticker = Armor.get();
+  const ItemEquipment* worn = sticker ? sticker->GetEquipped() : nullptr;
+  return worn ? 1.0f - worn->Armor : 1.0f;
+}
 
 uint8_t HitMark::DamageOf(uint8_t damage) const {
   const float dealt = ArmorFactor() * static_cast<float>(damage) * DamageMult;

@@ -10,6 +10,12 @@
 
 void ItemData::Start() {
   gameObject()->tag = "Item";
+  // A copy authored with its scene was made before the catalogue gave out the ids.
+  if (ItemManager* catalogue = Bastio::itemManager.get(); catalogue && catalogue->GetIndexByID(ItemID) < 0)
+    if (ItemData* templ = catalogue->GetItemDataByName(ItemName)) {
+      ItemID = templ->ItemID;
+      ItemIndex = templ->ItemIndex;
+    }
   if (TimeTodestroy) engine::Object::Destroy(gameObject(), 20);
   PlayerCharacter.clear();
   for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Player")) PlayerCharacter.emplace_back(go);

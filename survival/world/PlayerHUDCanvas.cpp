@@ -8,7 +8,9 @@
 #include "survival/manage/Bastio.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/manage/PlayerManager.h"
+#include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterLiving.h"
+#include "survival/world/FPSItemEquipment.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/ValueBar.h"
 
@@ -51,6 +53,9 @@ void PlayerHUDCanvas::Update() {
         bar->ValueMax = life->WaterMax;
       }
     }
+    if (AmmoText)
+      if (CharacterInventory* items = character->inventory.get())
+        if (FPSItemEquipment* held = items->FPSEquipment.get()) AmmoText->text = held->Info;
     if (!living) living = character->GetComponent<CharacterLiving>();
   } else {
     living = nullptr;

@@ -12,6 +12,7 @@
 #include "party/tank_race_sport/deathmatch/TankDeathmatchController.h"
 #include "party/tank_race_sport/flag/FlagGameController.h"
 #include "party/tank_race_sport/last_standing/TankGameController.h"
+#include "party/tank_race_sport/ninja/NinjaGameController.h"
 #include "party/tank_race_sport/race/RaceGameController.h"
 #include "party/tank_race_sport/soccer/BallScript.h"
 #include "party/tank_race_sport/runner/PlayerScript.h"
@@ -112,6 +113,11 @@ std::vector<SceneContents> PartyScenes() {
         "Canvas/Joystick1"},
        {"MainCamera", "Finish"},
        {Has<SeaBattleController>("Main Camera"), Has<ShipSpawner>("ShipSpawner"), Has<Service>("Main Camera")}},
+      {"Ninja",
+       {"Main Camera", "WallLeft", "SpikesLeft", "Ledge", "BoxPoint1", "BoxPoint5", "SawPath/SawStop1", "Saw2",
+        "Canvas/HealthRed/Bar", "Canvas/Joystick1", "Canvas/GameOver/Tie"},
+       {"MainCamera", "Hazard"},
+       {Has<NinjaGameController>("Main Camera"), Has<Service>("Main Camera")}},
       {"ChikkenGame",
        {"Main Camera", "LaneMiddle", "LaneMiddleEnd", "Chikken", "HitControllerPlayerRed",
         "HitControllerPlayerBlueBot", "Canvas/Timer", "Canvas/GameOver/Buttons/Menu"},

@@ -70,7 +70,7 @@ std::string First(const std::vector<std::string>& lines, const std::string& part
   return "";
 }
 
-TEST_F(ArenaRoadTest, ADayWonWithTheChainsawPaysItsKillsSavesAsksForTheAdAndGoesToTheHub) {
+TEST_F(ArenaRoadTest, ADayWonWithTheRiflePaysItsKillsSavesAsksForTheAdAndGoesToTheHub) {
   // Keys and buttons stand for the sticks off the phone.
   std::vector<std::string> lines = Run("Dunmarsh_Arena", 60, "wonday.input", {"--platform", "linux"});
   ASSERT_FALSE(lines.empty());
@@ -89,7 +89,9 @@ TEST_F(ArenaRoadTest, ADayWonWithTheChainsawPaysItsKillsSavesAsksForTheAdAndGoes
   EXPECT_EQ(Field(lastBattle, "killed"), 7);
   EXPECT_EQ(Field(lastBattle, "cash"), 5000 + 7 * 50);
   EXPECT_EQ(Field(lastBattle, "playing"), 1);
-  EXPECT_GT(Field(lastBattle, "hp"), 0);
+  // The rifle in hand from the start fells them all before they reach the player.
+  EXPECT_GT(Field(lastBattle, "shots"), 0);
+  EXPECT_EQ(Field(lastBattle, "hp"), 100);
   // The win: the save, the interstitial, and 5.5 s later (no weapon unlocked on day 1) the hub.
   std::string save = First(lines, R"("text":"path)");
   std::string ad = First(lines, R"("method":"show_Inter_Ad")");

@@ -63,4 +63,17 @@ TEST_F(RaceNinjaRoadTest, TheEliminationRaceBlowsUpThreeCarsAndEndsAtLapThree) {
   EXPECT_DOUBLE_EQ(explosions.back(), TimesOf(lines, R"("method":"show_Inter_Ad")")[0]);
 }
 
+TEST_F(RaceNinjaRoadTest, TheNinjaFightEndsWhenOneNinjaIsLeft) {
+  std::vector<std::string> lines = Run("ninja", 42);
+  ExpectPlayedToItsEnd(lines, "Ninja");
+  if (HasFatalFailure()) return;
+  double ad = TimesOf(lines, R"("method":"show_Inter_Ad")")[0];
+  std::vector<double> deaths = TimesOf(lines, R"("clip":"NinjaExplosion")");
+  ASSERT_GE(deaths.size(), 3u);  // the survivor may still fall to the spikes after the end
+  EXPECT_LE(deaths[2], ad);
+  EXPECT_LT(ad - deaths[2], 0.1);  // the frame after the third ninja went
+  EXPECT_FALSE(TimesOf(lines, R"("clip":"Punch)").empty());
+  EXPECT_FALSE(TimesOf(lines, R"("clip":"BoxSpawn")").empty());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -22,11 +23,11 @@ class SurvivalRoadTest : public roads::RoadTest {
   SurvivalRoadTest() : RoadTest("survival") {}
   const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival";
 
-  std::vector<std::string> Run(const std::string& scene, double seconds) {
+  std::vector<std::string> Run(const std::string& scene, double seconds, const std::string& script = "walk") {
     fs::path trace = dir / "trace.jsonl";
     std::vector<std::string> args = {"--scene", scene, "--seconds", std::to_string(seconds),
-                                     "--input", (road / "walk.input").string(),
-                                     "--host",  (road / "walk.host").string(),
+                                     "--input", (road / (script + ".input")).string(),
+                                     "--host",  (road / (script + ".host")).string(),
                                      "--data",  (dir / "data").string(),
                                      "--trace", trace.string(),
                                      "--date",  "2026-12-26"};
@@ -70,6 +71,82 @@ TEST_F(SurvivalRoadTest, TheChosenCharacterSpawnsOnASpawnPointAndWalksAndJumpsOn
   EXPECT_NEAR(Field(bySecond[8], "y"), 0, 0.05);
   EXPECT_NEAR(Field(bySecond[8], "z"), Field(bySecond[6], "z"), 0.1);
   EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
+}
+
+// The zombie land played through a life: the character walks into the zombies, which strike it
+// down; the spectator camera watches its body while the death panel offers the revive; a watched
+// video brings it back on a spawn point with full health; it says a line in the chat, and the
+// day moves on meanwhile.
+TEST_F(SurvivalRoadTest, InTheZombieLandTheCharacterIsStruckDownWatchedRevivedAndChats) {
+  std::vector<std::string> lines = Run("zombieland", 22, "zombieland");
+  ASSERT_FALSE(lines.empty());
+  std::map<int, std::string> survivor, world;
+  double diedAt = -1, revivedAt = -1, chatAt = -1, videoAt = -1, firstDay = -1, lastDay = -1;
+  bool panelAds = false, zombieChases = false;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    const double t = Field(line, "t");
+    if (Has(line, R"("ev":"survivor")")) {
+      survivor[static_cast<int>(t)] = line;
+      if (diedAt < 0 && Field(line, "hp") == 0) diedAt = t;
+      if (diedAt >= 0 && revivedAt < 0 && Field(line, "hp") == 100) revivedAt = t;
+    }
+    if (Has(line, R"("ev":"world")")) {
+      world[static_cast<int>(t)] = line;
+      if (firstDay < 0) firstDay = Field(line, "day");
+      lastDay = Field(line, "day");
+    }
+    if (Has(line, R"("ev":"fight","name":"Zombie1")") && Has(line, R"x("target":"Survivor(Clone)")x")) zombieChases = true;
+    if (Has(line, R"("method":"show_Inter_Ad")")) panelAds = true;
+    if (Has(line, R"("method":"show_Inter_Video_Ad","args":[10])")) videoAt = t;
+    if (Has(line, R"("ev":"chat")") && Has(line, "Survivor : </color>hello all")) chatAt = t;
+  }
+  EXPECT_TRUE(zombieChases);
+  // Struck while it walks and stands among them, it falls within seconds.
+  EXPECT_LT(Field(survivor[5], "hp"), 100);
+  ASSERT_GT(diedAt, 5);
+  ASSERT_LT(diedAt, 14);
+  EXPECT_TRUE(panelAds);  // the death panel's one interstitial
+  // While dead the spectator camera is on and watches the fallen body.
+  const std::string dead = world[static_cast<int>(diedAt)];
+  EXPECT_TRUE(Has(dead, R"("spectre":true)")) << dead;
+  EXPECT_TRUE(Has(dead, R"x("watching":"DeadSurvivor(Clone)")x")) << dead;
+  EXPECT_TRUE(Has(world[7], R"("spectre":false)"));
+  // The revive asks for video 10; once watched the character is back, alive, on a spawn point.
+  EXPECT_NEAR(videoAt, 14, 0.05);
+  EXPECT_NEAR(revivedAt, 15, 0.05);
+  const std::string back = survivor[static_cast<int>(revivedAt)];
+  const double x = Field(back, "x"), z = Field(back, "z");
+  EXPECT_TRUE((x == 0 && z == 0) || (x == 12 && z == -6) || (x == -12 && z == -6)) << back;
+  EXPECT_TRUE(Has(world[static_cast<int>(revivedAt)], R"("spectre":false)"));
+  // The chat line goes out under the character's name.
+  EXPECT_NEAR(chatAt, 18, 0.1);
+  EXPECT_GT(lastDay, firstDay);
+  EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
+}
+
+// The sandbox: the character spawns at the camp, and the spawners 140 and 150 units away, with
+// the player inside their band, send zombies and wolves one after the other.
+TEST_F(SurvivalRoadTest, TheSandboxsSpawnersSendTheirBeastsFromAfar) {
+  std::vector<std::string> lines = Run("sandbox", 12, "sandbox");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(Has(lines.front(), Scene("sandbox")));
+  bool spawned = false;
+  std::map<int, int> beasts;  // spawned beasts alive each second
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    spawned = spawned || Has(line, "Spawn player ");
+    if (!Has(line, R"("ev":"fight")") || !Has(line, "(Clone)")) continue;
+    const int t = static_cast<int>(Field(line, "t"));
+    ++beasts[t];
+    const double x = Field(line, "x"), z = Field(line, "z");
+    // Near a spawner, far from the camp.
+    EXPECT_GT(std::hypot(x, z), 90) << line;
+  }
+  EXPECT_TRUE(spawned);
+  EXPECT_EQ(beasts[4], 0);
+  EXPECT_GE(beasts[12], 3);
+  EXPECT_LE(beasts[12], 5);
 }
 
 }  // namespace

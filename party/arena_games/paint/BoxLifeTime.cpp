@@ -10,5 +10,7 @@ void BoxLifeTime::DestroyObject() {
   engine::GameObject* camera = engine::Runtime::Current().MainCameraObject();
   if (auto* game = camera && isColorGame ? camera->GetComponent<ColorGameController>() : nullptr)
     game->BoxGone(!isRocketBox, gameObject()->name);
+  if (camera && IsNinja)
+    camera->SendMessage("BoxGone", gameObject()->name, engine::SendMessageOptions::DontRequireReceiver);
   engine::Destroy(gameObject());
 }

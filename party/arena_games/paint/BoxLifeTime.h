@@ -1,6 +1,6 @@
 #pragma once
-// Takes a paint-game box off the field when nobody took it within its lifetime, with a star
-// effect where it stood, and frees its spawn point.
+// Takes a paint-game or ninja-game box off the field when nobody took it within its lifetime,
+// with a star effect where it stood, and frees its spawn point.
 #include "engine/scene/GameObject.h"
 
 class BoxLifeTime : public engine::Behaviour {
@@ -11,6 +11,7 @@ class BoxLifeTime : public engine::Behaviour {
   engine::Ref<engine::GameObject> StarObject;
   bool isColorGame = true;
   bool isRocketBox = false;
+  bool IsNinja = false;  // the ninja game's controller is told by name, "BoxGone"
 
   void Start() override { Invoke("DestroyObject", LifeTime); }
   void DestroyObject();

@@ -9,8 +9,11 @@
 #include "services/GlobalValue.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/manage/PanelInstance.h"
+#include "survival/world/CharacterHUD.h"
 #include "survival/world/Crosshair.h"
 #include "survival/world/HitMark.h"
+#include "survival/world/ItemEquipment.h"
+#include "survival/world/ItemSticker.h"
 #include "survival/world/PlayerHUDCanvas.h"
 #include "survival/world/ValueBar.h"
 #include "tests/survival/SurvivalKit.h"
@@ -146,6 +149,14 @@ TEST_F(PlayerHUDTest, ABodyPartScalesTheHitAndFlashesTheLocalAttackersCrosshair)
     EXPECT_EQ(part->DamageOf(c.damage), c.dealt) << c.mult << " x " << int(c.damage);
     EXPECT_EQ(part->gameObject()->layer, 8);
   }
+  // Armour worn on the part's equipment point takes its share first.
+  GameObject* chest = GameObject::Create("Chest");
+  auto* sticker = chest->AddComponent<ItemSticker>();
+  auto* vest = GameObject::Create("Vest", chest->transform())->AddComponent<ItemEquipment>();
+  vest->Armor = 0.25f;
+  auto* body = GameObject::Create("Body")->AddComponent<HitMark>();
+  body->Armor = sticker;
+  EXPECT_EQ(body->DamageOf(30), 22);
 
   sim.rt().DefineTemplate("Blood", [] { GameObject::Create("Blood"); });
   sim.rt().DefineTemplate("Skull", [] { GameObject::Create("Skull"); });
@@ -196,6 +207,33 @@ TEST_F(PlayerHUDTest, ABodyPartScalesTheHitAndFlashesTheLocalAttackersCrosshair)
   const size_t skulls = GameObject::FindGameObjectsWithTag("Untagged").size();
   loose->gameObject()->SendMessage("OnHit", hit);
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("Untagged").size(), skulls + 1);
+}
+
+TEST_F(PlayerHUDTest, TheStatusLineShowsTheOwnCharactersHealthFoodAndWater) {
+  auto* line = hero->gameObject()->AddComponent<CharacterHUD>();
+  line->Bg = Texture::Create(4, 4, "Bg");
+  line->Bar_Health = Texture::Create(4, 4, "Health");
+  line->Icon_Food = Texture::Create(4, 4, "Food");
+  hero->NetworkHP(25);
+  sim.Frames(2);
+  const float h = static_cast<float>(Screen::height());
+  const GUIDraw* health = GUIJournal::Find("25 %");
+  ASSERT_NE(health, nullptr);
+  EXPECT_EQ(health->rect, Rect(110, h - 55, 200, 30));
+  EXPECT_EQ(health->fontSize, 22);
+  EXPECT_EQ(health->alignment, TextAnchor::MiddleLeft);
+  ASSERT_NE(GUIJournal::Find("100 %"), nullptr);  // food and water
+  std::vector<GUIDraw> pictures = GUIJournal::OfKind(GUIDrawKind::Texture);
+  ASSERT_EQ(pictures.size(), 3u);  // the health background and bar, the food icon
+  EXPECT_EQ(pictures[1].rect, Rect(100, h - 55, 25, 30));
+  EXPECT_EQ(pictures[2].rect, Rect(180 + 40, h - 65, 50, 50));
+
+  // Another character's line shows nothing.
+  GameObject* stranger = GameObject::Create("Stranger");
+  stranger->AddComponent<HumanCharacter>();
+  stranger->AddComponent<CharacterHUD>();
+  sim.Frames(2);
+  EXPECT_EQ(GUIJournal::OfKind(GUIDrawKind::Label).size(), 3u);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+// A day in the arena, headless: the shipped "Dunmarsh_Arena" scene with its day of waves, the
+// player standing at its respawn point and 50 zombies that live through the run (their health
+// and the player's are made endless, so the count stays 50 while they walk, find their way and
+// attack). Each figure is reported beside its reference from the same run: the game's speed as
+// a multiple of real time (60 frames a second: 16,667 us a frame), and the same battle with
+// no zombies of its own as the floor of what one frame costs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "arena/core/EnemyKinds.h"
+#include "arena/core/GameApp.h"
+#include "arena/core/GameScene.h"
+#include "arena/core/Player.h"
+#include "arena/core/ResourceConfigScript.h"
+#include "content/BuildList.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/Sim.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kRealTimeFrameUs = 1e6 / 60;
+
+struct Battle {
+  engine::testing::Sim sim;
+  std::filesystem::path data;
+
+  explicit Battle(int zombies) {
+    char tmpl[] = "/tmp/trio-bench-arena-XXXXXX";
+    data = mkdtemp(tmpl) ? tmpl : "/tmp/trio-bench-arena";
+    engine::Paths::SetDataFolder((data / "data").string());
+    engine::Random::InitState(1);
+    content::ResetProcessState();
+    content::RegisterHostRewards();
+    content::RegisterScenes(sim.rt());
+    sim.rt().LoadNow("Dunmarsh_Arena");
+    sim.Frames(2);
+    Dunmarsh::GameApp* app = Dunmarsh::GameApp::GetInstance();
+    Dunmarsh::GameScene* scene = app->GetGameScene();
+    if (!scene || !scene->GetPlayer()) return;
+    Dunmarsh::Player* player = scene->GetPlayer();
+    player->SetMaxHp(1e30f);
+    player->SetHp(1e30f);
+    const engine::GameObject* prefab = app->GetResourceConfig()->enemy[0].get();
+    for (int i = 0; i < zombies; ++i) {
+      // Rows behind the middle wall and round the yard, so that they come from everywhere.
+      float x = -25 + 5.0f * static_cast<float>(i % 11), z = 25 - 10.0f * static_cast<float>(i / 11);
+      engine::GameObject* body = engine::GameObject::Instantiate(prefab, engine::Vector3(x, 10000.1f, z),
+                                                                 engine::Quaternion::identity());
+      body->name = "E_" + std::to_string(scene->GetNextEnemyID());
+      std::unique_ptr<Dunmarsh::Enemy> zombie = Dunmarsh::MakeEnemy(Dunmarsh::EnemyType::E_ZOMBIE);
+      zombie->Init(body);
+      zombie->SetEnemyType(Dunmarsh::EnemyType::E_ZOMBIE);
+      zombie->SetName(body->name);
+      zombie->SetHP(1e30f);
+      scene->AddEnemy(std::move(zombie));
+    }
+    sim.Frames(60);
+  }
+  ~Battle() {
+    Dunmarsh::GameApp::ResetForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+  }
+  int LiveEnemies() const {
+    Dunmarsh::GameScene* scene = Dunmarsh::GameApp::GetInstance()->GetGameScene();
+    return scene ? static_cast<int>(scene->GetEnemies().size()) : 0;
+  }
+};
+
+void Report(benchmark::State& state, double seconds, int64_t frames, int enemies) {
+  double us = frames > 0 ? seconds * 1e6 / static_cast<double>(frames) : 0;
+  state.counters["us_per_frame"] = us;
+  state.counters["realtime_us_per_frame"] = kRealTimeFrameUs;
+  state.counters["x_realtime"] = us > 0 ? kRealTimeFrameUs / us : 0;
+  state.counters["live_enemies"] = enemies;
+}
+
+void RunDay(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)));
+  int64_t frames = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    battle.sim.Frames(60);
+    seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    frames += 60;
+  }
+  Report(state, seconds, frames, battle.LiveEnemies());
+}
+
+// A second of the day per iteration, with 50 zombies of the bench's own beside the plan's.
+void BM_ArenaDay50Enemies(benchmark::State& state) { RunDay(state); }
+BENCHMARK(BM_ArenaDay50Enemies)->Arg(50)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The same day with none of the bench's own zombies: only the plan's first rounds.
+void BM_ArenaDayReference(benchmark::State& state) { RunDay(state); }
+BENCHMARK(BM_ArenaDayReference)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

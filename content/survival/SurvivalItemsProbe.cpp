@@ -1,0 +1,127 @@
+#include "content/survival/SurvivalItemsProbe.h"
+
+#include <limits>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Trace.h"
+#include "engine/input/TouchInput.h"
+#include "engine/scene/GameObject.h"
+#include "survival/manage/Bastio.h"
+#include "survival/manage/PlayerManager.h"
+#include "survival/world/CharacterInventory.h"
+#include "survival/world/CharacterSystem.h"
+#include "survival/world/FPSItemEquipment.h"
+#include "survival/world/ItemCooker.h"
+#include "survival/world/ItemCrafterManager.h"
+#include "survival/world/ItemData.h"
+#include "survival/world/ItemStocker.h"
+
+namespace content {
+namespace {
+
+constexpr float kReach = 2.5f;
+
+CharacterSystem* Local() {
+  PlayerManager* players = Bastio::playerManager.get();
+  CharacterSystem* c = players ? players->PlayingCharacter.get() : nullptr;
+  return c && c->IsMine ? c : nullptr;
+}
+
+// The nearest live item or box within reach, the first of equals in scene order.
+engine::GameObject* Nearest(const engine::Vector3& at) {
+  engine::GameObject* best = nullptr;
+  float bestDistance = kReach;
+  auto consider = [&](engine::GameObject* go) {
+    const float d = engine::Vector3::Distance(at, go->transform()->position());
+    if (d < bestDistance) bestDistance = d, best = go;
+  };
+  for (ItemData* item : engine::GameObject::FindObjectsOfType<ItemData>())
+    if (!item->taken() && item->CompareTag("Item")) consider(item->gameObject());
+  for (ItemStocker* box : engine::GameObject::FindObjectsOfType<ItemStocker>()) consider(box->gameObject());
+  return best;
+}
+
+ItemCollector* InHands(CharacterInventory* inv) {
+  int at = inv->GetCollectorInHandIndex();
+  return at >= 0 ? inv->Items[at].get() : nullptr;
+}
+
+}  // namespace
+
+void SurvivalItemsProbe::Update() {
+  const std::string key = Keys();
+  if (!engine::Trace::Enabled()) return;
+  if (!key.empty()) Emit(key);
+  if (engine::Time::time() - lastTime < interval) return;
+  lastTime = engine::Time::time();
+  Emit(std::string());
+}
+
+std::string SurvivalItemsProbe::Keys() {
+  CharacterSystem* character = Local();
+  CharacterInventory* inv = character ? character->inventory.get() : nullptr;
+  if (!inv) return std::string();
+  using engine::TouchInput;
+  std::string done;
+  if (!released_ && inv->FPSEquipment) inv->FPSEquipment->OnTriggerRelease();
+  released_ = true;
+  if (TouchInput::GetKeyDown("F")) {
+    done = "F";
+    if (engine::GameObject* target = Nearest(character->transform()->position())) character->Interactive(target);
+  }
+  for (int n = 1; n <= 9; ++n)
+    if (TouchInput::GetKeyDown(std::to_string(n)) && n <= static_cast<int>(inv->Items.size())) {
+      done = std::to_string(n);
+      chosen_ = n - 1;
+      inv->EquipItemByCollector(inv->Items[chosen_].get());
+    }
+  ItemCollector* chosen =
+      chosen_ >= 0 && chosen_ < static_cast<int>(inv->Items.size()) ? inv->Items[chosen_].get() : nullptr;
+  if (TouchInput::GetKeyDown("K")) done = "K";
+  if (done == "K")
+    if (ItemCrafterManager* crafter = Bastio::itemCraftManager.get())
+      for (const ItemCrafter& recipe : crafter->ItemCraftList)
+        if (crafter->CheckNeeds(&recipe, inv)) {
+          crafter->CraftSelected(&recipe);
+          crafter->Craft(inv);
+          break;
+        }
+  if (TouchInput::GetKeyDown("U") && inv->FPSEquipment) {
+    done = "U";
+    inv->FPSEquipment->Trigger();
+    released_ = false;
+  }
+  if (TouchInput::GetKeyDown("G") && chosen) {
+    done = "G";
+    inv->DropItemByCollector(chosen, std::numeric_limits<int>::max());
+  }
+  if (TouchInput::GetKeyDown("T") && chosen) {
+    done = "T";
+    inv->TradeToPeer(chosen, chosen->Num);
+  }
+  return done;
+}
+
+void SurvivalItemsProbe::Emit(const std::string& after) {
+  CharacterSystem* character = Local();
+  CharacterInventory* inv = character ? character->inventory.get() : nullptr;
+  if (!inv) return;
+  engine::TraceEvent e("items");
+  if (!after.empty()) e.Str("after", after);
+  e.Str("items", inv->GetItemDataText()).Str("equip", inv->GenStickerTextData());
+  ItemCollector* hands = InHands(inv);
+  e.Str("hands", hands && hands->Item ? hands->Item->ItemName : std::string());
+  if (ItemStocker* box = engine::GameObject::FindObjectOfType<ItemStocker>()) e.Str("box", box->DataText.get());
+  if (ItemCooker* cooker = engine::GameObject::FindObjectOfType<ItemCooker>())
+    if (cooker->inventory) e.Str("cooker", cooker->inventory->GetItemDataText());
+  if (ItemCrafterManager* crafter = Bastio::itemCraftManager.get()) e.Bool("crafting", crafter->crafting);
+  std::vector<std::string> lying;
+  const engine::Vector3 at = character->transform()->position();
+  for (ItemData* item : engine::GameObject::FindObjectsOfType<ItemData>())
+    if (!item->taken() && item->CompareTag("Item") && engine::Vector3::Distance(at, item->transform()->position()) <= 3)
+      lying.push_back(item->ItemName + " x " + std::to_string(item->Quantity.get()));
+  e.StrList("lying", lying);
+  engine::Trace::Emit(e);
+}
+
+}  // namespace content
