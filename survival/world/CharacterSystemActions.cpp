@@ -196,7 +196,12 @@ void CharacterSystem::CmdDirectObjectInteractive(engine::NetworkInstanceId objec
   }
   target->SendMessage("Pickup", this, engine::SendMessageOptions::DontRequireReceiver);
 }
+// The ray must start at the character: a client cannot reach things from elsewhere.
 void CharacterSystem::CmdInteractive(Vector3 origin, Vector3 direction) {
+  if ((origin - transform()->position()).magnitude() > FPSRayActive::InteractDistance) {
+    engine::Debug::LogWarning("CmdInteractive refused: the ray starts away from " + gameObject()->name);
+    return;
+  }
   if (FPSRayActive* ray = rayActive.get()) ray->ActiveRay(origin, direction);
 }
 void CharacterSystem::TargetReciveItem(engine::NetworkConnection*, std::string itemid, int numtag, int num) {

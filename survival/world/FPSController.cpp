@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "survival/world/CharacterDriver.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterMotor.h"
 #include "survival/world/CharacterSystem.h"
@@ -13,12 +14,17 @@ using engine::Vector3;
 void FPSController::Start() {
   character = GetComponent<CharacterSystem>();
   motor = GetComponent<CharacterMotor>();
+  Driver = GetComponent<CharacterDriver>();
   originalRotation = transform()->localRotation();
 }
 
 void FPSController::Update() {}
 
 void FPSController::MoveCommand(const Vector3& direction, bool jump) {
+  if (Driver && Driver->CurrentVehicle) {
+    Drive(engine::Vector2(direction.x, direction.z), jump);
+    return;
+  }
   Move(direction);
   Jump(jump);
 }
@@ -37,8 +43,13 @@ void FPSController::Move(const Vector3& directionVector) {
   if (character) character->MoveTo(direction);
 }
 
-void FPSController::Drive(const engine::Vector2&, bool) {}
-void FPSController::OutVehicle() {}
+void FPSController::Drive(const engine::Vector2& axis, bool jump) {
+  if (CharacterDriver* driver = Driver.get()) driver->Drive(axis, jump);
+}
+
+void FPSController::OutVehicle() {
+  if (CharacterDriver* driver = Driver.get()) driver->OutVehicle();
+}
 
 void FPSController::Jump(bool jump) {
   if (motor) motor->inputJump = jump;

@@ -94,6 +94,11 @@ TEST_F(AttackTest, APickedUpItemReachesThePickersInventoryThroughTheServer) {
   EXPECT_EQ(Num(Stone), 0);
   EXPECT_EQ(InWorld(Stone), 2);
   EXPECT_TRUE(sim.log().Contains("out of reach", LogLevel::Warning));
+  // Nor from a ray that starts elsewhere than at the character.
+  hero->Interactive(Vector3(0, 1, 4), Vector3::forward());
+  sim.Frames(1);
+  EXPECT_EQ(Num(Stone), 0);
+  EXPECT_TRUE(sim.log().Contains("CmdInteractive refused", LogLevel::Warning));
   stone->transform()->SetPosition(Vector3(0, 0, 2));
   hero->Interactive(stone->gameObject());
   sim.Frames(1);

@@ -1,7 +1,9 @@
 // World items: their start in the world (tag, 20-second life, handing themselves to the player)
 // and the spawner that keeps a few of them lying about a spot.
+#include "engine/ui/Text.h"
 #include "survival/world/ItemBackpack.h"
 #include "survival/world/ItemSpawner.h"
+#include "survival/world/PlayerHUDCanvas.h"
 #include "tests/survival/world/ItemKit.h"
 
 namespace {
@@ -85,6 +87,23 @@ TEST_F(WorldItemTest, APickedUpBagGivesItsWholeTextAndAPickedUpItemArrivesInTheI
   sim.Frames(1);
   EXPECT_EQ(InWorld(Rifle), 0);
   EXPECT_EQ(inv->GetItemDataText(), "QK0,QK1,QK4,|3,3,1,|-1,-1,7,|0,-1,-1,");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace item_kit;
+
+TEST_F(WorldItemTest, TheInformationRayShowsTheItemsNameAndCount) {
+  GameObject* hudObject = GameObject::Create("Hud");
+  auto* hud = hudObject->AddComponent<PlayerHUDCanvas>();
+  hud->Info = GameObject::Create("Info", hudObject->transform())->AddComponent<engine::Text>();
+  Bastio::Hud = hud;
+  ItemData* stone = Lay(Stone, 3);
+  stone->SendMessage("GetInfo");
+  EXPECT_EQ(hud->Info->text, "Stone x 3");
+  Bastio::Hud = nullptr;
 }
 
 }  // namespace
