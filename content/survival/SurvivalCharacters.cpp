@@ -24,7 +24,6 @@
 #include "survival/world/DoorOpener.h"
 #include "survival/world/FPSRayActive.h"
 #include "survival/world/HitMark.h"
-#include "survival/world/HitMark.h"
 #include "survival/world/HumanCharacter.h"
 #include "survival/world/ItemData.h"
 #include "survival/world/ItemDropAfterDead.h"
