@@ -24,9 +24,9 @@
 #include "survival/world/DoorOpener.h"
 #include "survival/world/FPSRayActive.h"
 #include "survival/world/HitMark.h"
-#include "survival/world/HitMark.h"
 #include "survival/world/HumanCharacter.h"
 #include "survival/world/ItemData.h"
+#include "survival/world/ItemDropAfterDead.h"
 #include "survival/world/TreasureBox.h"
 
 namespace content {
@@ -54,7 +54,19 @@ void Hitbox(GameObject* owner, const Vector3& size, const Vector3& center) {
   kit::Box(def)->AddComponent<HitMark>();
 }
 
-// A zombie walks the navigation mesh at the player and strikes at arm's length.
+// What a dead creature leaves: maybe one of the named catalogue items, `num` of it.
+void Loot(GameObject* go, const char* item, float rate, int num) {
+  GameObject* found = engine::Runtime::Current().GetTemplate(SurvivalItemTemplate(item));
+  auto* data = found ? found->GetComponent<ItemData>() : nullptr;
+  if (!data) return;
+  auto* loot = go->AddComponent<ItemDropAfterDead>();
+  loot->DropRate = rate;
+  loot->Item = {data};
+  loot->DropNum = {num};
+}
+
+// A zombie walks the navigation mesh at the player and strikes at arm's length; half of them
+// carry some pistol bullets.
 void BuildZombie() {
   GameObject* go = GameObject::Create("Zombie");
   go->tag = "Enemy";
@@ -77,10 +89,11 @@ void BuildZombie() {
   auto* brain = go->AddComponent<AICharacterControllerNav>();
   brain->DistanceAttack = 1.5f;
   brain->TargetTag = {"Player"};
+  Loot(go, "Pistol Ammo", 0.5f, 6);
   Hitbox(go, Vector3(0.6f, 1.8f, 0.6f), Vector3(0, 0.9f, 0));
 }
 
-// A wolf runs straight at its prey through its motor and bites.
+// A wolf runs straight at its prey through its motor and bites; it leaves its meat.
 void BuildWolf() {
   GameObject* go = GameObject::Create("Wolf");
   go->tag = "Enemy";
@@ -105,6 +118,7 @@ void BuildWolf() {
   auto* brain = go->AddComponent<AICharacterController>();
   brain->TargetTag = {"Player"};
   brain->PatrolRange = 6;
+  Loot(go, "Raw Meat", 1, 2);
   Hitbox(go, Vector3(0.5f, 0.7f, 1.0f), Vector3(0, 0.45f, 0));
 }
 

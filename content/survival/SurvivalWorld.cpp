@@ -4,7 +4,6 @@
 
 #include "content/kit/CanvasBuilder.h"
 #include "content/kit/Kit.h"
-#include "content/survival/SurvivalItems.h"
 #include "content/survival/WorldProbe.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/TextForm.h"
@@ -25,11 +24,9 @@
 #include "survival/world/DamageManager.h"
 #include "survival/world/EnemySpawner.h"
 #include "survival/world/HitMark.h"
-#include "survival/world/ItemData.h"
 #include "survival/world/ObjectSpawn.h"
 #include "survival/world/ObjectsSpawner.h"
 #include "survival/world/PlayerHUDCanvas.h"
-#include "survival/world/TreasureBox.h"
 #include "survival/world/ValueBar.h"
 
 namespace content {
@@ -144,22 +141,6 @@ void AddSurvivalWorldKinds(kit::MapBuilder& builder) {
             spawner->PlaceOnGround = e.BoolOr("ground", spawner->PlaceOnGround);
             return go;
           })
-      .On("treasurebox",
-          [](const MapEntry& e, engine::Transform* p) {
-            kit::BoxDef def = kit::ToBoxDef(e, p);
-            GameObject* go = kit::Box(def);
-            go->AddComponent<engine::NetworkIdentity>();
-            auto* box = go->AddComponent<TreasureBox>();
-            box->HPmax = static_cast<uint8_t>(e.IntOr("hp", 30));
-            box->HP = box->HPmax;
-            box->DropRate = e.FloatOr("droprate", box->DropRate);
-            for (const std::string& name : engine::Split(e.TextOr("items", ""), ','))
-              if (!name.empty())
-                if (GameObject* item = engine::Runtime::Current().GetTemplate(SurvivalItemTemplate(name)))
-                  box->Item.emplace_back(item->GetComponent<ItemData>());
-            go->AddComponent<HitMark>();  // blows on the box reach its hit points
-            return go;
-          })
       .On("objectspawn", [](const MapEntry& e, engine::Transform* p) {
         GameObject* go = kit::Marker(e.name, e.position, p, e.tag, e.rotation);
         auto* spawn = go->AddComponent<ObjectSpawn>();
@@ -185,6 +166,7 @@ void BuildPlayerHUD(GameObject* gameManager) {
                                engine::TextAnchor::MiddleRight);
   hud->Info = play.AddText("HUDCanvas/Info", "", 18, RectDef::Centered({}, Vector2(300, 40)));
   hud->Info->gameObject()->SetActive(false);
+  play.root()->SetActive(false);  // shown once a character plays
 
   kit::CanvasBuilder pages("HUDPages", 1);
   pages.root()->transform()->SetParent(gameManager->transform(), false);

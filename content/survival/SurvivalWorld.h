@@ -10,9 +10,8 @@ namespace content {
 
 // The templates of the kill feed's line and of the supply crate the sandbox tops up.
 void DefineSurvivalWorldTemplates(engine::Runtime& runtime);
-// The map kinds "enemyspawner", "objectsspawner" and "objectspawn", whose templates are named in
-// a "templates" (or "template") attribute, several split by spaces, and "treasurebox", whose
-// catalogue items are named in "items", split by ",".
+// The map kinds "enemyspawner", "objectsspawner" and "objectspawn"; their templates are named in
+// a "templates" (or "template") attribute, several split by spaces.
 void AddSurvivalWorldKinds(kit::MapBuilder& builder);
 // The HUD canvases (bars, information text, pages, kill feed) under the "GameManager" object.
 void BuildPlayerHUD(engine::GameObject* gameManager);

@@ -84,4 +84,19 @@ TEST_F(ZombielandFight, AShotDownTreasureBoxLeavesOneOfItsSuppliesOnTheGround) {
   EXPECT_EQ(dropped, 1);
 }
 
+TEST_F(ZombielandFight, AShotWolfLeavesItsMeat) {
+  GameObject* wolf = GameObject::Find("Wolf1");
+  ASSERT_NE(wolf, nullptr);
+  const engine::Vector3 at = wolf->transform()->position();
+  DamagePackage hit;
+  hit.Damage = 255;
+  wolf->transform()->Find("Body")->gameObject()->SendMessage("OnHit", hit);
+  int meat = 0;
+  for (ItemData* item : GameObject::FindObjectsOfType<ItemData>())
+    if (item->ItemName == "Raw Meat" && std::abs(item->transform()->position().x - at.x) < 0.01f &&
+        std::abs(item->transform()->position().z - at.z) < 0.01f)
+      meat += item->Quantity.get();
+  EXPECT_EQ(meat, 2);
+}
+
 }  // namespace
