@@ -140,6 +140,15 @@ engine::Routine GameUIScript::BuildAfterAFrame() {
   Build();
 }
 
+void GameUIScript::ReloadProgressAtEndOfFrame() { StartCoroutine(ReloadAtEndOfFrame()); }
+
+engine::Routine GameUIScript::ReloadAtEndOfFrame() {
+  co_await engine::WaitForEndOfFrame{};
+  GameApp* app = GameApp::GetInstance();
+  app->ClearScene();
+  app->Load();
+}
+
 void GameUIScript::Build() {
   const HudScreen screen = HudScreen::Current();
   HudTextLayout text = uiPos.AdjustToScreen(screen);
@@ -224,16 +233,12 @@ void GameUIScript::Build() {
 
   if (screen.width != 960 && screen.width != 800 && screen.height != 540 && screen.height != 480)
     manager->Add(dayInfoPanel.get());
-  for (UIControl* control : {static_cast<UIControl*>(hpBackground.get()), static_cast<UIControl*>(hpImage.get()),
-                             static_cast<UIControl*>(playerLogoBackgroundImage.get()),
-                             static_cast<UIControl*>(playerLogoImage.get()), static_cast<UIControl*>(joystickImage.get()),
-                             static_cast<UIControl*>(joystickThumb.get()),
-                             static_cast<UIControl*>(shootjoystickImage.get()),
-                             static_cast<UIControl*>(shootjoystickThumb.get()),
-                             static_cast<UIControl*>(weaponBackground.get()), static_cast<UIControl*>(weaponLogo.get()),
-                             static_cast<UIControl*>(switchImg.get()), static_cast<UIControl*>(pauseButton.get()),
-                             static_cast<UIControl*>(semiMask.get())})
-    manager->Add(control);
+  UIControl* drawn[] = {hpBackground.get(),       hpImage.get(),           playerLogoBackgroundImage.get(),
+                        playerLogoImage.get(),    joystickImage.get(),     joystickThumb.get(),
+                        shootjoystickImage.get(), shootjoystickThumb.get(), weaponBackground.get(),
+                        weaponLogo.get(),         switchImg.get(),         pauseButton.get(),
+                        semiMask.get()};
+  for (UIControl* control : drawn) manager->Add(control);
 
   if (InTutorial())
     if (engine::GameObject* dialogButton = hud_canvas::Find("DialogBtn")) {

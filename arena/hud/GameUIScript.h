@@ -76,6 +76,10 @@ class GameUIScript : public engine::Behaviour,
   void Yes() override;
   void No() override {}
 
+  // Ends the battle and reads the arena progress back from the save file at the end of this
+  // frame, once nothing of the battle runs any more (the pause panel's QUIT).
+  void ReloadProgressAtEndOfFrame();
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -94,6 +98,7 @@ class GameUIScript : public engine::Behaviour,
 
  private:
   engine::Routine BuildAfterAFrame();
+  engine::Routine ReloadAtEndOfFrame();
   void Build();
   void UpdateCounters();
   void UpdateSprites();

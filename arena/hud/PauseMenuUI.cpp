@@ -4,6 +4,7 @@
 #include "arena/core/GameApp.h"
 #include "arena/core/GameScene.h"
 #include "arena/core/GameState.h"
+#include "arena/hud/GameUIScript.h"
 #include "arena/hud/GameUITexturePosition.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Clock.h"
@@ -66,10 +67,9 @@ PauseMenuUI::PauseMenuUI() {
   musicButtonOn->Set(musicOn);
   musicButtonOff->Set(!musicOn);
 
-  for (UIControl* control : std::initializer_list<UIControl*>{mask.get(), background.get(), soundLabel.get(),
-                                                              musicButtonOff.get(), musicButtonOn.get(),
-                                                              resumeButton.get(), returnButton.get()})
-    Add(control);
+  UIControl* controls[] = {mask.get(),          background.get(),   soundLabel.get(), musicButtonOff.get(),
+                           musicButtonOn.get(), resumeButton.get(), returnButton.get()};
+  for (UIControl* control : controls) Add(control);
   SetUIHandler(this);
   Hide();
 }
@@ -93,7 +93,12 @@ void PauseMenuUI::HandleEvent(UIControl* control, int command, float, float) {
     if (Dunmarsh::GameScene* battle = app->GetGameScene()) battle->SetPlayingState(Dunmarsh::PlayingState::GameQuit);
     engine::Time::SetTimeScale(1);
     UIResourceMgr::GetInstance().UnloadAllUIMaterials();
-    app->Load();
+    // Reading the save replaces the weapons that the battle's player and camera still point
+    // at, so the HUD reads it once this frame's battle steps are over.
+    if (ui)
+      ui->ReloadProgressAtEndOfFrame();
+    else
+      app->Load();
     engine::SceneManager::LoadScene("MapUI");
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // HUD panel 0: a sprite dialog over a full-screen mask with the sound switch (ON / OFF),
 // RESUME and QUIT. RESUME and QUIT leave the time scale at 1; QUIT drops what the day earned
-// since the last save and goes to the map screen.
+// since the last save (reading it back at the end of the frame, through the HUD) and goes to
+// the map screen.
 #include <memory>
 
 #include "engine/assets/Material.h"
@@ -52,5 +53,5 @@ class PauseMenuUI : public UIPanel, public UIHandler {
   std::unique_ptr<UITextImage> soundLabel;
   std::unique_ptr<UITextSelectButton> musicButtonOn, musicButtonOff;
   std::unique_ptr<UITextButton> resumeButton, returnButton;
-  GameUIScript* ui = nullptr;  // the HUD that owns this panel
+  GameUIScript* ui = nullptr;  // the HUD that owns this panel and outlives it
 };

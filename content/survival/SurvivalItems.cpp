@@ -225,7 +225,8 @@ void BuildSurvivalItems(const std::string& scene) {
       .On("storagebox", [](const MapEntry& e, engine::Transform* p) {
         GameObject* box = ItemBox(e, p);
         box->AddComponent<ObjectPlacing>()->ItemUID = e.Text("uid");
-        box->AddComponent<ItemStocker>();
+        auto* stocker = box->AddComponent<ItemStocker>();
+        stocker->DistanceLimit = e.FloatOr("distance", stocker->DistanceLimit);
         return box;
       })
       .On("cooker", [cooking](const MapEntry& e, engine::Transform* p) {

@@ -49,29 +49,36 @@ ItemCollector* InHands(CharacterInventory* inv) {
 }  // namespace
 
 void SurvivalItemsProbe::Update() {
-  Keys();
-  if (!engine::Trace::Enabled() || engine::Time::time() - lastTime < interval) return;
+  const std::string key = Keys();
+  if (!engine::Trace::Enabled()) return;
+  if (!key.empty()) Emit(key);
+  if (engine::Time::time() - lastTime < interval) return;
   lastTime = engine::Time::time();
-  Emit();
+  Emit(std::string());
 }
 
-void SurvivalItemsProbe::Keys() {
+std::string SurvivalItemsProbe::Keys() {
   CharacterSystem* character = Local();
   CharacterInventory* inv = character ? character->inventory.get() : nullptr;
-  if (!inv) return;
+  if (!inv) return std::string();
   using engine::TouchInput;
+  std::string done;
   if (!released_ && inv->FPSEquipment) inv->FPSEquipment->OnTriggerRelease();
   released_ = true;
-  if (TouchInput::GetKeyDown("F"))
+  if (TouchInput::GetKeyDown("F")) {
+    done = "F";
     if (engine::GameObject* target = Nearest(character->transform()->position())) character->Interactive(target);
+  }
   for (int n = 1; n <= 9; ++n)
     if (TouchInput::GetKeyDown(std::to_string(n)) && n <= static_cast<int>(inv->Items.size())) {
+      done = std::to_string(n);
       chosen_ = n - 1;
       inv->EquipItemByCollector(inv->Items[chosen_].get());
     }
   ItemCollector* chosen =
       chosen_ >= 0 && chosen_ < static_cast<int>(inv->Items.size()) ? inv->Items[chosen_].get() : nullptr;
-  if (TouchInput::GetKeyDown("K"))
+  if (TouchInput::GetKeyDown("K")) done = "K";
+  if (done == "K")
     if (ItemCrafterManager* crafter = Bastio::itemCraftManager.get())
       for (const ItemCrafter& recipe : crafter->ItemCraftList)
         if (crafter->CheckNeeds(&recipe, inv)) {
@@ -80,18 +87,27 @@ void SurvivalItemsProbe::Keys() {
           break;
         }
   if (TouchInput::GetKeyDown("U") && inv->FPSEquipment) {
+    done = "U";
     inv->FPSEquipment->Trigger();
     released_ = false;
   }
-  if (TouchInput::GetKeyDown("G") && chosen) inv->DropItemByCollector(chosen, std::numeric_limits<int>::max());
-  if (TouchInput::GetKeyDown("T") && chosen) inv->TradeToPeer(chosen, chosen->Num);
+  if (TouchInput::GetKeyDown("G") && chosen) {
+    done = "G";
+    inv->DropItemByCollector(chosen, std::numeric_limits<int>::max());
+  }
+  if (TouchInput::GetKeyDown("T") && chosen) {
+    done = "T";
+    inv->TradeToPeer(chosen, chosen->Num);
+  }
+  return done;
 }
 
-void SurvivalItemsProbe::Emit() {
+void SurvivalItemsProbe::Emit(const std::string& after) {
   CharacterSystem* character = Local();
   CharacterInventory* inv = character ? character->inventory.get() : nullptr;
   if (!inv) return;
   engine::TraceEvent e("items");
+  if (!after.empty()) e.Str("after", after);
   e.Str("items", inv->GetItemDataText()).Str("equip", inv->GenStickerTextData());
   ItemCollector* hands = InHands(inv);
   e.Str("hands", hands && hands->Item ? hands->Item->ItemName : std::string());

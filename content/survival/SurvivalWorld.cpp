@@ -166,6 +166,7 @@ void BuildPlayerHUD(GameObject* gameManager) {
                                engine::TextAnchor::MiddleRight);
   hud->Info = play.AddText("HUDCanvas/Info", "", 18, RectDef::Centered({}, Vector2(300, 40)));
   hud->Info->gameObject()->SetActive(false);
+  play.root()->SetActive(false);  // shown once a character plays
 
   kit::CanvasBuilder pages("HUDPages", 1);
   pages.root()->transform()->SetParent(gameManager->transform(), false);

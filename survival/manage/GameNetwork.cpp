@@ -12,6 +12,7 @@
 #include "survival/manage/Popup.h"
 #include "survival/manage/PopUpPassword.h"
 #include "survival/world/CharacterSystem.h"
+#include "survival/world/ItemBackpack.h"
 #include "survival/world/ItemData.h"
 
 using engine::Debug;
@@ -175,6 +176,17 @@ engine::GameObject* GameNetwork::RequestSpawnItem(const engine::GameObject* orig
   engine::GameObject* go = engine::GameObject::Instantiate(original, position, rotation);
   if (!go) return nullptr;
   go->GetComponent<ItemData>()->SetupDrop(numtag, num);
+  engine::NetworkServer::Spawn(go);
+  return go;
+}
+
+engine::GameObject* GameNetwork::RequestSpawnBackpack(const engine::GameObject* original, const std::string& itemdata,
+                                                      const engine::Vector3& position,
+                                                      const engine::Quaternion& rotation) {
+  if (!original || !original->GetComponent<ItemBackpack>()) return nullptr;
+  engine::GameObject* go = engine::GameObject::Instantiate(original, position, rotation);
+  if (!go) return nullptr;
+  go->GetComponent<ItemBackpack>()->SetDropItem(itemdata);
   engine::NetworkServer::Spawn(go);
   return go;
 }

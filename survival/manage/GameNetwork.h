@@ -44,6 +44,9 @@ class GameNetwork : public engine::NetworkManager {
   // the object is no item.
   engine::GameObject* RequestSpawnItem(const engine::GameObject* original, int numtag, int num,
                                        const engine::Vector3& position, const engine::Quaternion& rotation);
+  // A copy of a backpack's object carrying that items text, spawned; null when it is no backpack.
+  engine::GameObject* RequestSpawnBackpack(const engine::GameObject* original, const std::string& itemdata,
+                                           const engine::Vector3& position, const engine::Quaternion& rotation);
 
   void OnMatchCreate(bool success, const std::string& extendedInfo, const engine::MatchInfo* info) override;
   void OnMatchList(bool success, const std::string& extendedInfo,

@@ -16,7 +16,11 @@ void AICharacterControllerNav::Update() {
   IdleSound();
   CharacterSystem* c = character.get();
   if (c) c->isServerControl = true;
-  if (!CanThink()) return;
+  if (!CanThink()) {
+    // A dead body walks no further.
+    if (engine::NavMeshAgent* agent = navAgent.get(); agent && c && !c->IsAlive && isServer()) agent->Stop();
+    return;
+  }
   const float now = engine::Time::time();
   if (AIUpdateRate <= 0 || now - timeTmp < 1 / AIUpdateRate) return;
   timeTmp = now;

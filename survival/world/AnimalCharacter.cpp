@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
+#include "survival/world/ItemDropAfterDead.h"
 
 void AnimalCharacter::SetupAwake() {
   CharacterSystem::SetupAwake();
@@ -32,6 +33,8 @@ void AnimalCharacter::SetEnable(bool enable) {
 
 void AnimalCharacter::OnThisThingDead() {
   if (NetID != -1) RemoveCharacterData();
+  if (isServer())
+    if (auto* loot = GetComponent<ItemDropAfterDead>()) loot->DropItem();
   CharacterSystem::OnThisThingDead();
 }
 

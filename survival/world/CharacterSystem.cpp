@@ -10,6 +10,7 @@
 #include "survival/world/CharacterInventory.h"
 #include "engine/net/NetworkTransform.h"
 #include "survival/world/CharacterMotor.h"
+#include "survival/world/CharacterDriver.h"
 #include "survival/world/FPSController.h"
 #include "survival/world/FPSInputController.h"
 #include "survival/world/FPSRayActive.h"
@@ -41,6 +42,8 @@ void CharacterSystem::SwitchControls(bool enable) {
   }
   if (engine::CharacterController* capsule = controller.get()) capsule->SetEnabled(enable);
   if (auto* sync = GetComponent<engine::NetworkTransform>()) sync->SetEnabled(enable);
+  if (!enable)
+    if (auto* driver = GetComponent<CharacterDriver>()) driver->NoVehicle();
 }
 
 void CharacterSystem::PlaceAt(const Vector3& position) {

@@ -1,6 +1,7 @@
 // The character's attacks, interaction, hand-over, saves and chat commands.
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/net/NetworkConnection.h"
@@ -11,7 +12,12 @@
 #include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerSave.h"
 #include "survival/world/CharacterSystem.h"
+#include "survival/world/CharacterInventory.h"
 #include "survival/world/FPSRayActive.h"
+#include "survival/world/ItemBackpack.h"
+#include "survival/world/ItemData.h"
+#include "survival/world/ItemManager.h"
+#include "survival/world/ItemStocker.h"
 
 #include "survival/manage/ChatLog.h"
 #include "survival/manage/NetworkSyncObject.h"
@@ -104,16 +110,41 @@ void CharacterSystem::doOverlapDamage(const Vector3& origin, const Vector3& dire
   EquipmentAction(direction, 1, 0, 0);
 }
 
-void CharacterSystem::EquipmentAction(const Vector3&, uint8_t, uint8_t, uint8_t) {}
+void CharacterSystem::EquipmentAction(const Vector3& direction, uint8_t num, uint8_t spread, uint8_t seed) {
+  if (CharacterInventory* items = inventory.get(); items && !IsMine) items->EquipmentOnAction(direction, num, spread, seed);
+}
 
 void CharacterSystem::OriginDamage() {
   doDamage(transform()->position() + DamageOffset, transform()->forward(), 1, 0, 1, Damage, DamageLength, Penetrate,
            NetID, Team);
 }
 
-void CharacterSystem::PickupItemCallback(ItemData*) {}
-void CharacterSystem::PickupItemBackpackCallback(ItemBackpack*) {}
-void CharacterSystem::PickupStockCallback(ItemStocker*) {}
+// ---- hand-over of what the character picked up on the server ----
+
+void CharacterSystem::PickupItemCallback(ItemData* item) {
+  if (!item || !connectionToClient()) return;
+  engine::TargetSend(this, connectionToClient(), "TargetReciveItem", item->ItemID, item->NumTag.get(),
+                     item->Quantity.get());
+}
+
+void CharacterSystem::PickupItemBackpackCallback(ItemBackpack* item) {
+  if (!item || !connectionToClient()) return;
+  engine::TargetSend(this, connectionToClient(), "TargetReciveItemBackpack", item->SyncItemdata);
+}
+
+namespace {
+void LinkForTrade(CharacterInventory* mine, ItemStocker* stocker) {
+  if (!mine || !stocker || !stocker->inventory) return;
+  mine->PeerTrade = stocker->inventory;
+  stocker->inventory->PeerTrade = mine;
+}
+}  // namespace
+
+void CharacterSystem::PickupStockCallback(ItemStocker* stocker) {
+  if (!stocker) return;
+  LinkForTrade(inventory.get(), stocker);
+  if (connectionToClient()) engine::TargetSend(this, connectionToClient(), "TargetReciveStock", stocker->netId());
+}
 
 void CharacterSystem::CmdAttackAnimation(uint8_t attacktype) { engine::RpcSend(this, "RpcAttackAnimation", attacktype); }
 void CharacterSystem::RpcAttackAnimation(uint8_t attacktype) { PlayAttackAnimation(true, attacktype); }
@@ -165,12 +196,35 @@ void CharacterSystem::CmdDirectObjectInteractive(engine::NetworkInstanceId objec
   }
   target->SendMessage("Pickup", this, engine::SendMessageOptions::DontRequireReceiver);
 }
+// The ray must start at the character: a client cannot reach things from elsewhere.
 void CharacterSystem::CmdInteractive(Vector3 origin, Vector3 direction) {
+  if ((origin - transform()->position()).magnitude() > FPSRayActive::InteractDistance) {
+    engine::Debug::LogWarning("CmdInteractive refused: the ray starts away from " + gameObject()->name);
+    return;
+  }
   if (FPSRayActive* ray = rayActive.get()) ray->ActiveRay(origin, direction);
 }
-void CharacterSystem::TargetReciveItem(engine::NetworkConnection*, std::string, int, int) {}
-void CharacterSystem::TargetReciveItemBackpack(engine::NetworkConnection*, std::string) {}
-void CharacterSystem::TargetReciveStock(engine::NetworkConnection*, engine::NetworkInstanceId) {}
+void CharacterSystem::TargetReciveItem(engine::NetworkConnection*, std::string itemid, int numtag, int num) {
+  ItemManager* catalogue = Bastio::itemManager.get();
+  ItemData* item = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
+  CharacterInventory* items = inventory.get();
+  if (!item || !items || !items->AddItemTest(item, num)) return;
+  items->AddItemByItemData(item, num, numtag, -1);
+  if (item->SoundPickup) engine::AudioSource::PlayClipAtPoint(item->SoundPickup, transform()->position());
+}
+
+void CharacterSystem::TargetReciveItemBackpack(engine::NetworkConnection*, std::string itemdata) {
+  if (CharacterInventory* items = inventory.get(); items && !itemdata.empty()) items->AddItemFromText(itemdata);
+}
+
+void CharacterSystem::TargetReciveStock(engine::NetworkConnection*, engine::NetworkInstanceId objectid) {
+  const engine::NetObjectLookup* lookup = Lookup();
+  engine::GameObject* go = lookup ? lookup->FindLocalObject(objectid) : nullptr;
+  ItemStocker* stocker = go ? go->GetComponent<ItemStocker>() : nullptr;
+  if (!stocker) return;
+  LinkForTrade(inventory.get(), stocker);
+  stocker->PickUpStock(this);
+}
 void CharacterSystem::CmdRequestSpawnObject(Vector3, engine::Quaternion, std::string, std::string) {}
 void CharacterSystem::CmdRequestThrowObject(Vector3, engine::Quaternion, std::string, Vector3) {}
 // The client sends only what was typed; the name in front is the one the server knows.

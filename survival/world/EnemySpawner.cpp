@@ -22,7 +22,8 @@ void EnemySpawner::ObjectExistCheck() {
 }
 
 void EnemySpawner::Update() {
-  Player = engine::GameObject::FindGameObjectsWithTag(PlayerTag);
+  Player.clear();
+  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(PlayerTag)) Player.emplace_back(go);
   OnActive = false;
   if (!isServer()) return;
   if (!PlayerEnter) {
@@ -30,7 +31,7 @@ void EnemySpawner::Update() {
   } else {
     // The last player of the list decides.
     const engine::Vector3 here = transform()->position();
-    for (engine::GameObject* player : Player) {
+    for (const engine::Ref<engine::GameObject>& player : Player) {
       const float d = engine::Vector3::Distance(player->transform()->position(), here);
       OnActive = d >= 100 && d <= 200;
     }

@@ -17,7 +17,7 @@ class EnemySpawner : public engine::NetworkBehaviour {
   int32_t MaxObject = 10;
   std::string PlayerTag = "Player";
   bool PlayerEnter = true;  // spawn only while a player is in the distance band
-  std::vector<engine::GameObject*> Player;  // the tagged objects of this frame
+  std::vector<engine::Ref<engine::GameObject>> Player;  // the tagged objects of this frame
   float timetemp = 0;
   int32_t indexSpawn = 0;  // the template to spawn next
   std::vector<engine::Ref<engine::GameObject>> spawnList;

@@ -11,6 +11,7 @@
 class CharacterDriver;
 class CharacterMotor;
 class CharacterSystem;
+class FPSCamera;
 class FPSItemEquipment;
 class PlayerView;
 
@@ -72,6 +73,10 @@ class FPSController : public engine::Behaviour {
   void Interactive();
   void Checking();
   static float ClampAngle(float angle, float min, float max);
+  // The view's camera rig, or null.
+  FPSCamera* Rig() const;
+  // The rig's aiming point and direction; false without one.
+  bool AimRay(engine::Vector3& origin, engine::Vector3& direction) const;
 
   void Start() override;
   void Update() override;

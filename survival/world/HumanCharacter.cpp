@@ -4,7 +4,9 @@
 
 #include "engine/net/NetworkBehaviour.h"
 #include "survival/world/CharacterInventory.h"
+#include "survival/world/CharacterItemDroper.h"
 #include "survival/world/CharacterLiving.h"
+#include "survival/world/ItemDropAfterDead.h"
 
 void HumanCharacter::SetupAwake() {
   CharacterSystem::SetupAwake();
@@ -45,6 +47,9 @@ void HumanCharacter::OnKilled(int killer, int me, std::string killtype) {
 
 void HumanCharacter::OnThisThingDead() {
   if (NetID != -1) RemoveCharacterData();
+  if (auto* droper = GetComponent<CharacterItemDroper>()) droper->DropItem();
+  if (isServer())
+    if (auto* loot = GetComponent<ItemDropAfterDead>()) loot->DropItem();
 }
 
 void HumanCharacter::OnRespawn() {

@@ -1,5 +1,7 @@
 #include "survival/world/PlayerCharacter.h"
 
+#include "survival/world/CharacterItemDroper.h"
+
 
 void PlayerCharacter::StartStep() {
   DestroyOnDead = false;
@@ -14,6 +16,7 @@ void PlayerCharacter::FrameStep() {
 
 void PlayerCharacter::OnThisThingDead() {
   if (NetID != -1) RemoveCharacterData();
+  if (auto* droper = GetComponent<CharacterItemDroper>()) droper->DropItem();
   CharacterSystem::OnThisThingDead();
 }
 

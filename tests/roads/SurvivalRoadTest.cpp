@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -122,6 +123,30 @@ TEST_F(SurvivalRoadTest, InTheZombieLandTheCharacterIsStruckDownWatchedRevivedAn
   EXPECT_NEAR(chatAt, 18, 0.1);
   EXPECT_GT(lastDay, firstDay);
   EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
+}
+
+// The sandbox: the character spawns at the camp, and the spawners 140 and 150 units away, with
+// the player inside their band, send zombies and wolves one after the other.
+TEST_F(SurvivalRoadTest, TheSandboxsSpawnersSendTheirBeastsFromAfar) {
+  std::vector<std::string> lines = Run("sandbox", 12, "sandbox");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(Has(lines.front(), Scene("sandbox")));
+  bool spawned = false;
+  std::map<int, int> beasts;  // spawned beasts alive each second
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    spawned = spawned || Has(line, "Spawn player ");
+    if (!Has(line, R"("ev":"fight")") || !Has(line, "(Clone)")) continue;
+    const int t = static_cast<int>(Field(line, "t"));
+    ++beasts[t];
+    const double x = Field(line, "x"), z = Field(line, "z");
+    // Near a spawner, far from the camp.
+    EXPECT_GT(std::hypot(x, z), 90) << line;
+  }
+  EXPECT_TRUE(spawned);
+  EXPECT_EQ(beasts[4], 0);
+  EXPECT_GE(beasts[12], 3);
+  EXPECT_LE(beasts[12], 5);
 }
 
 }  // namespace

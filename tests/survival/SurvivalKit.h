@@ -27,6 +27,7 @@
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterLiving.h"
 #include "survival/world/CharacterManager.h"
+#include "survival/world/CharacterDriver.h"
 #include "survival/world/CharacterMotor.h"
 #include "survival/world/FPSController.h"
 #include "survival/world/HumanCharacter.h"
@@ -56,6 +57,7 @@ inline void HeroBody(GameObject* go) {
   human->DestroyOnDead = false;
   go->AddComponent<CharacterLiving>();
   go->AddComponent<CharacterInventory>();
+  go->AddComponent<CharacterDriver>();
   go->AddComponent<FPSController>();
 }
 

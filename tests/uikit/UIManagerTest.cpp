@@ -171,7 +171,9 @@ TEST_F(UIManagerTest, AStillScreenIsNotDrawnAgainButEveryChangeShowsTheSameFrame
     sim->Frames(1);
     EXPECT_EQ(Drawn().size(), c.quads) << c.what;
     EXPECT_EQ(probe.draws, page.Visible() ? draws + 1 : draws) << c.what;
-    if (c.what == std::string("disabled")) EXPECT_EQ(Drawn()[0], first->GetSprite(UIButtonBase::Disabled));
+    if (c.what == std::string("disabled")) {
+      EXPECT_EQ(Drawn()[0], first->GetSprite(UIButtonBase::Disabled));
+    }
   }
   EXPECT_EQ(Drawn()[0], still[1]);
 }

@@ -154,10 +154,9 @@ void RaceGameController::ActivateGameOver() {
   if (ListNumber == 1) {
     int seat = PartyRules::SeatOfName(PlayerName);
     if (seat >= 0) SetActive(WinObject[static_cast<size_t>(seat)], true);
-    if (Elimination())
-      SetGate(finisher, false);
-    else
-      StopCars();
+    // In the elimination race the finisher is normally the only car left; a car it had lapped
+    // would still be racing, so every car stops either way.
+    StopCars();
   }
   AdsControl::showAds();
 }

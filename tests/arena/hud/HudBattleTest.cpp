@@ -258,12 +258,15 @@ TEST_F(HudBattleTest, RetrySavesTheLostDayAndReplaysTheSameDay) {
   EXPECT_TRUE(SaveExists());
   EXPECT_EQ(front_test::FrontTest::Scene(), "Dunmarsh_Arena");
   EXPECT_EQ(engine::Prefs::GetInt("Quit"), 0);
-  ASSERT_TRUE(Dunmarsh::GameApp::GetInstance()->Load());
-  EXPECT_EQ(State().GetCash(), cash);
-  EXPECT_EQ(State().GetLevelNum(), day);
   sim->Frames(4);
   EXPECT_EQ(Scene()->PlayingState(), PlayingState::GamePlaying);
   EXPECT_FALSE(GameOver()->Running());
+  // The save, read back by a new run of the game, holds the lost day's cash and its day.
+  Fresh(960, 640);
+  Enter("StartMenuUI");
+  ASSERT_TRUE(Dunmarsh::GameApp::GetInstance()->Load());
+  EXPECT_EQ(State().GetCash(), cash);
+  EXPECT_EQ(State().GetLevelNum(), day);
 }
 
 TEST_F(HudBattleTest, TheReviveOfferWaitsForTheVideoAndADeclineEndsTheDay) {

@@ -222,6 +222,19 @@ TEST_F(RaceTest, ALapOfACarThatIsALapAheadCountsForTheNextElimination) {
   EXPECT_EQ(Left(), (std::set<std::string>{"PlayerRed", "PlayerBlue"}));
 }
 
+TEST_F(RaceTest, ACarThatLapsTheFieldEndsTheEliminationRaceAndEveryCarStops) {
+  Load(4, 0, 1, 0);
+  Release();
+  for (int lap = 0; lap < 3; ++lap) Lap("PlayerRed");
+  EXPECT_TRUE(Banner(0));
+  EXPECT_EQ(sim.host().Count("show_Inter_Ad"), 1);
+  for (auto& car : game->ActivePlayers) {
+    if (car && !car->IsDestroying()) {
+      EXPECT_FALSE(car->GetComponent<RaceCarBody>()->IsSMove) << car->name;
+    }
+  }
+}
+
 // A tournament: every car drives its three laps; the finish order gives the points.
 TEST_F(RaceTest, TheTournamentRaceEndsWithTheLastCarAndPaysByFinishOrder) {
   struct Case {
@@ -335,6 +348,32 @@ TEST_F(RaceBotTest, StuckForTwoAndAHalfSecondsItJumpsTwoWayPointsBack) {
   EXPECT_EQ(bot->transform()->position(), nodes[4]->transform()->position());
   EXPECT_TRUE(bot->WhiteBody->activeSelf());
   EXPECT_LT(bot->Restarttimer, 0.1f);
+}
+
+// With real bodies: a bot that noses into a wall from standing keeps pushing against it, and
+// 2.5 s later it is back on the way point two behind the one it was making for.
+TEST_F(RaceBotTest, ABotPushingAgainstAWallIsPutBackOnTheTrack) {
+  Load([&] {
+    bot->transform()->SetPosition({19.1f, 10, 0});
+    auto* body = bot->gameObject()->AddComponent<engine::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->drag = 2;
+    body->SetFreezeRotation(true);
+    auto* wheels = GameObject::Create("Wheels", bot->transform());
+    wheels->tag = "Wheels";
+    wheels->AddComponent<engine::BoxCollider2D>()->size = {0.7f, 0.4f};
+    // The wall right ahead of its nose, between it and the way points beyond.
+    Box("Wall", "Untagged", 0, {20, 10}, {1, 40}, false, false);
+  });
+  bot->transform()->SetRotation(engine::Quaternion::identity());
+  bot->curnode = 1;
+  bot->SetMoveGate(true);
+  sim.Seconds(0.5);
+  ASSERT_TRUE(bot->IsRestartTimer);
+  EXPECT_LT(bot->transform()->position().x, 19.2f);
+  sim.Seconds(2.2);
+  EXPECT_GT(bot->transform()->position().x, 23);  // on way point 4, beyond the wall
+  EXPECT_TRUE(bot->curnode == 4 || bot->curnode == 0) << bot->curnode;
 }
 
 TEST_F(RaceBotTest, ACollisionAtSpeedOrBeforeTheStartStartsNoTimer) {

@@ -6,6 +6,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/physics/LayerMask.h"
+#include "party/hub/MenuController.h"
 #include "party/tank_race_sport/runner/PlayerScript.h"
 #include "party/tank_race_sport/runner/RunGameController.h"
 #include "tests/party/tank_race_sport/TankFixture.h"
@@ -219,6 +220,9 @@ TEST_F(RunMatchTest, TheFirstOverTheLineWinsASingleMatchAtOnceAndTheOthersStop) 
   EXPECT_EQ(game->transform()->position().x, x);  // the camera stopped at the finish
   EXPECT_EQ(sim.host().Count("show_Inter_Ad"), 1);
   EXPECT_EQ(Key(2), -1);  // nothing written outside a tournament
+  game->MainMenuButton();
+  EXPECT_EQ(MenuController::isOpenMap, 2);  // the menu opens on the run maps
+  MenuController::isOpenMap = 0;
 }
 
 TEST_F(RunMatchTest, TheLastRunnerStandingWinsASingleMatch) {

@@ -7,6 +7,8 @@
 #include "party/tank_race_sport/sea_battle/CannonBallScript.h"
 #include "party/tank_race_sport/sea_battle/SeaBattleController.h"
 #include "party/tank_race_sport/sea_battle/SeaBattlePlayer.h"
+#include "party/tank_race_sport/sea_battle/SharkScript.h"
+#include "party/tank_race_sport/sea_battle/ShipSpawner.h"
 #include "tests/party/tank_race_sport/TankFixture.h"
 
 using engine::Prefs;
@@ -129,6 +131,85 @@ TEST_F(SeaBattleTest, ASlowBallSplashesWithoutScoring) {
   EXPECT_FALSE(ball);
   EXPECT_EQ(Count("Splash"), 1);
   EXPECT_EQ(game->ColorCount[0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- ships -------------------------------------------------------------------------------
+
+class ShipTest : public ::testing::Test {
+ protected:
+  engine::testing::Sim sim;
+  engine::Ref<ShipSpawner> spawner;
+  engine::Ref<engine::Transform> path;
+
+  // A spawner at the origin and a path of three nodes along +x, 6 units apart, below one
+  // parent node so that the search goes depth first.
+  void Load(float minWait, float maxWait) {
+    sim.LoadScene("Sea", [&] {
+      Camera();
+      path = engine::GameObject::Create("Path")->transform();
+      auto* first = engine::GameObject::Create("Node1", path.get())->transform();
+      first->SetPosition({6, 0, 0});
+      engine::GameObject::Create("Node2", first)->transform()->SetPosition({12, 0, 0});
+      engine::GameObject::Create("Node3", path.get())->transform()->SetPosition({18, 0, 0});
+      Box("Harbour", "Finish", 0, {40, 0}, {1, 10}, true, false);
+      spawner = engine::GameObject::Create("ShipSpawner")->AddComponent<ShipSpawner>();
+      spawner->Path = path;
+      spawner->startWait = 1;
+      spawner->MinValue = minWait;
+      spawner->MaxValue = maxWait;
+      engine::Ref<engine::GameObject>* slots[] = {&spawner->ShipRed, &spawner->ShipBlue, &spawner->ShipGreen,
+                                                  &spawner->ShipYellow};
+      for (int k = 0; k < 4; ++k) {
+        *slots[k] = sim.rt().BuildTemplate([k] {
+          auto* go = Box(std::string("Ship") + "RBGY"[k], "Ship", kShipLayer, {0, 0}, {1.2f, 0.5f}, false, true);
+          go->AddComponent<SharkScript>()->IsShip = true;
+        });
+      }
+    });
+  }
+  static std::vector<engine::GameObject*> Ships() { return engine::GameObject::FindGameObjectsWithTag("Ship"); }
+};
+
+TEST_F(ShipTest, ShipsComeAfterTheStartWaitAndThenAtOneIntervalForTheWholeMatch) {
+  Load(1, 2);
+  sim.Frames(1);
+  float interval = spawner->spawnWait + spawner->waveWait;
+  ASSERT_GE(interval, 2);
+  ASSERT_LE(interval, 4);
+  sim.Seconds(0.9);
+  EXPECT_TRUE(Ships().empty());
+  sim.Seconds(0.2);
+  ASSERT_EQ(Ships().size(), 1u);
+  EXPECT_EQ(Ships()[0]->GetComponent<SharkScript>()->Path.get(), path.get());
+  for (size_t next = 2; next <= 3; ++next) {
+    sim.Seconds(interval - 0.2);
+    EXPECT_EQ(Ships().size(), next - 1);
+    sim.Seconds(0.2);
+    EXPECT_EQ(Ships().size(), next);
+  }
+  for (engine::GameObject* ship : Ships()) EXPECT_EQ(ship->name.find("(Clone)"), std::string::npos) << ship->name;
+}
+
+TEST_F(ShipTest, AShipSailsItsNodesInOrderAndLeavesAtTheFinishArea) {
+  Load(100, 100);
+  sim.Seconds(1.05);
+  ASSERT_EQ(Ships().size(), 1u);
+  engine::Ref<SharkScript> ship = Ships()[0]->GetComponent<SharkScript>();
+  ASSERT_EQ(ship->nodes.size(), 3u);
+  EXPECT_EQ(ship->nodes[1]->gameObject()->name, "Node2");  // below Node1, before Node3
+  sim.Seconds(2);
+  EXPECT_EQ(ship->curnode, 1);  // within 4.5 of the first node: on to the next
+  EXPECT_LE(ship->MoveSpeed, 3.5f);
+  ship->nodes.clear();
+  ship->nodes.emplace_back(engine::GameObject::Create("Far")->transform());
+  ship->nodes[0]->SetPosition({60, 0, 0});
+  ship->curnode = 7;  // past the end: wrapped before it is read
+  sim.Seconds(30);
+  EXPECT_FALSE(ship);
 }
 
 }  // namespace

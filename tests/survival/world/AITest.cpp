@@ -4,7 +4,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/physics/Physics.h"
+#include "survival/world/AICharacterController.h"
 #include "survival/world/AICharacterControllerNav.h"
+#include "survival/world/AnimalCharacter.h"
 #include "survival/world/AIManager.h"
 #include "survival/world/FPSRayActive.h"
 #include "tests/survival/SurvivalKit.h"
@@ -153,6 +155,44 @@ TEST_F(AITest, WithinReachOnlyTheAttackingMoodOrBrutalModeStrikesAndAtMostTwiceA
     engine::Destroy(prey->gameObject());
     sim.Frames(1);
   }
+}
+
+TEST_F(AITest, TheSimpleBrainRunsItsAnimalAtThePreyThroughItsMotorAndBites) {
+  Prey* prey = Target(Vector3(-20, 0, 6));
+  ai->FindTargetTag("Prey");
+  AICharacterController* brain = nullptr;
+  sim.Author([&] {
+    GameObject* go = GameObject::Create("Wolf");
+    go->transform()->SetPosition(Vector3(-20, 0.1f, 0));
+    go->AddComponent<NetworkIdentity>();
+    auto* capsule = go->AddComponent<CharacterController>();
+    capsule->height = 0.9f;
+    capsule->radius = 0.3f;
+    capsule->center = Vector3(0, 0.45f, 0);
+    go->AddComponent<CharacterMotor>();
+    auto* wolf = go->AddComponent<AnimalCharacter>();
+    wolf->PrimaryWeaponDistance = 1.5f;
+    wolf->DamageLength = 2;
+    wolf->MovementPreset[0].MoveSpeed = 3;
+    go->AddComponent<FPSRayActive>();
+    brain = go->AddComponent<AICharacterController>();
+    brain->TargetTag = {"Prey"};
+    brain->aiTime = 1000;
+  });
+  ASSERT_TRUE(NetworkServer::Spawn(brain->gameObject()));
+  // Its first step measures from where it meant to go before (nowhere yet) and lets the prey go
+  // again; from the second on it keeps it.
+  sim.Frames(2);
+  ASSERT_EQ(brain->ObjectTarget.get(), prey->gameObject());
+  EXPECT_EQ(brain->DistanceAttack, 1.5f);  // its weapon's reach
+  brain->aiState = 0;
+  auto* wolf = brain->gameObject()->GetComponent<AnimalCharacter>();
+  sim.Seconds(4);
+  const Vector3 at = brain->transform()->position();
+  EXPECT_LT((prey->transform()->position() - at).magnitude(), 1.5f);
+  EXPECT_NEAR(at.x, -20, 0.2f);  // straight at it
+  ASSERT_FALSE(prey->hitTimes.empty());
+  EXPECT_TRUE(wolf->isServerControl);
 }
 
 TEST_F(AITest, WithoutATargetItWandersRoundItsHome) {

@@ -2,7 +2,14 @@
 // after an attack, and a dead body that settles.
 #include "engine/core/Clock.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/audio/AudioJournal.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/animation/Animator.h"
+#include "engine/net/NetworkClient.h"
+#include "engine/render/Camera.h"
 #include "survival/world/AnimalCharacter.h"
+#include "survival/world/CharacterAnimation.h"
+#include "survival/world/CharacterFootStep.h"
 #include "survival/world/RagdollReplace.h"
 #include "tests/survival/SurvivalKit.h"
 
@@ -99,6 +106,73 @@ TEST_F(KindsTest, AnAnimalStandsStillForHalfASecondAfterEachAttackStarts) {
   EXPECT_EQ(animal->spdMovAtkMult, 0);
   sim.Seconds(0.2);
   EXPECT_EQ(animal->spdMovAtkMult, 1);
+}
+
+TEST_F(KindsTest, AStepSoundsEveryThreeUnitsWalkedOnTheGround) {
+  CharacterSystem* hero = Play();
+  ASSERT_NE(hero, nullptr);
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "Step";
+  auto* steps = hero->gameObject()->AddComponent<CharacterFootStep>();
+  steps->FoodSteps = {clip};
+  hero->gameObject()->AddComponent<AudioSource>();
+  sim.Seconds(1);
+  EXPECT_TRUE(AudioJournal::Of("Step").empty());  // standing still
+  // Walked by hand at 3 units a second for 3.5 seconds: steps at 3, 6 and 9 units. Without its
+  // motor the character reads its speed from its moves, once it has settled where it stands.
+  hero->Motor->SetEnabled(false);
+  sim.Frames(3);
+  AudioJournal::Clear();
+  steps->delay = 0;
+  for (int i = 0; i < 210; ++i) {
+    hero->transform()->SetPosition(hero->transform()->position() + Vector3(0, 0, 0.05f));
+    sim.Frames(1);
+  }
+  sim.Seconds(1);
+  EXPECT_EQ(AudioJournal::Of("Step").size(), 3u);
+}
+
+TEST_F(KindsTest, TheUpperBodyBendsAfterTheCameraPitchHereAndOnTheOtherMachines) {
+  sim.rt().DefineTemplate("AnimatedHero", [] {
+    GameObject* go = GameObject::Create("AnimatedHero");
+    HeroBody(go);
+    go->AddComponent<Animator>();
+    go->AddComponent<CharacterAnimation>();
+    GameObject* head = GameObject::Create("Head", go->transform());
+    head->AddComponent<Camera>();
+    head->transform()->SetLocalEulerAngles(Vector3(20, 0, 0));
+    GameObject::Create("UpperChest", go->transform());
+  });
+  sim.Frames(1);
+  CharacterManager* characters = Bastio::characterManager.get();
+  characters->CharacterPresets[0].CharacterPrefab = sim.rt().GetTemplate("AnimatedHero");
+  Bastio::gameNetwork->spawnPrefabs.push_back(sim.rt().GetTemplate("AnimatedHero"));
+  characters->SelectCreateCharacter(0);
+  ASSERT_TRUE(characters->CreateCharacter("Ana"));
+  Bastio::gameNetwork->onlineScene = "Land";
+  Bastio::gameNetwork->StartHost(ConnectionConfig{}, 2);
+  sim.Seconds(1.5);
+  CharacterSystem* hero = Playing();
+  ASSERT_NE(hero, nullptr);
+  auto* bend = hero->GetComponent<CharacterAnimation>();
+  ASSERT_NE(bend, nullptr);
+  sim.Frames(2);
+  // The pitch of 20 degrees plus the preset's upper-chest offset of -90, times the speed -1,
+  // about the z axis.
+  const Quaternion expected = Quaternion::Euler(0, 0, 70);
+  EXPECT_LT(Quaternion::Angle(bend->UpperBodyRotation, expected), 0.01f);
+  EXPECT_NEAR(bend->cameraRotationSync.get(), -70, 1e-4);  // sent to the server
+  EXPECT_LT(Quaternion::Angle(hero->transform()->Find("UpperChest")->localRotation(), expected), 0.01f);
+
+  NetworkClient* other = NetworkServer::ConnectInProcessClient();
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(other->Ready());
+  sim.Frames(1);
+  GameObject* copy = other->FindLocalObject(hero->netId());
+  ASSERT_NE(copy, nullptr);
+  auto* remote = copy->GetComponent<CharacterAnimation>();
+  sim.Seconds(0.5);
+  EXPECT_LT(Quaternion::Angle(remote->UpperBodyRotation, expected), 0.5f);
 }
 
 TEST_F(KindsTest, ADeadBodyLosesItsPhysicsOnceItLiesStill) {

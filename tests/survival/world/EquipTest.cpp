@@ -1,5 +1,6 @@
 // Equipment points and the hands: items go onto points of their kind, into the hands and in front
 // of the camera, and the equipment text rebuilds the same body on another copy.
+#include "survival/world/ItemWeaponEquipment.h"
 #include "tests/survival/world/ItemKit.h"
 
 namespace {
@@ -124,6 +125,34 @@ TEST_F(EquipTest, StarterItemsTakeShortcutsInOrderAndOnlyTheFirstWeaponIsEquippe
   EXPECT_EQ(inv->Items[1]->EquipIndex, Point("Back")->Index);
   EXPECT_EQ(inv->Items[3]->EquipIndex, -1);
   EXPECT_EQ(InHands(), "RifleFPS(Clone)");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace item_kit;
+
+TEST_F(EquipTest, AWeaponOnTheBodyGivesItsSoundsAndFlashesForTwoSeconds) {
+  GameObject* flash = sim.rt().BuildTemplate([] { GameObject::Create("Flash"); });
+  auto clip = std::make_shared<engine::AudioClip>();
+  GameObject* gun = GameObject::Create("Gun", Point("Hand")->transform());
+  auto* weapon = gun->AddComponent<ItemWeaponEquipment>();
+  weapon->MuzzleFX = flash;
+  weapon->DamageSound = {clip};
+  GameObject* muzzle = GameObject::Create("Muzzle", gun->transform());
+  muzzle->transform()->SetLocalPosition(Vector3(0, 0, 0.5f));
+  weapon->EffectPoint = muzzle->transform();
+  sim.Frames(1);
+  ASSERT_EQ(hero->DamageSound.size(), 1u);
+  weapon->Action();
+  GameObject* shown = GameObject::Find("Flash(Clone)");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->transform()->position(), muzzle->transform()->position());
+  sim.Seconds(1.9);
+  EXPECT_NE(GameObject::Find("Flash(Clone)"), nullptr);
+  sim.Seconds(0.2);
+  EXPECT_EQ(GameObject::Find("Flash(Clone)"), nullptr);
 }
 
 }  // namespace

@@ -132,9 +132,9 @@ class ItemGame : public SurvivalGame {
         n += item->Quantity.get();
     return n;
   }
-  // A world item carrying num, spawned on the server.
+  // A world item carrying num, spawned on the server; null when it is gone after its first frame.
   ItemData* Lay(Item i, int num, const Vector3& at = Vector3(0, 0.1f, 1)) {
-    GameObject* go = Bastio::gameNetwork->RequestSpawnItem(Template(i)->gameObject(), -1, num, at, Quaternion::identity());
+    Ref<GameObject> go = Bastio::gameNetwork->RequestSpawnItem(Template(i)->gameObject(), -1, num, at, Quaternion::identity());
     sim.Frames(1);
     return go ? go->GetComponent<ItemData>() : nullptr;
   }

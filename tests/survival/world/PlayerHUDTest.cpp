@@ -9,6 +9,7 @@
 #include "services/GlobalValue.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/manage/PanelInstance.h"
+#include "survival/world/CharacterHUD.h"
 #include "survival/world/Crosshair.h"
 #include "survival/world/HitMark.h"
 #include "survival/world/ItemEquipment.h"
@@ -206,6 +207,33 @@ TEST_F(PlayerHUDTest, ABodyPartScalesTheHitAndFlashesTheLocalAttackersCrosshair)
   const size_t skulls = GameObject::FindGameObjectsWithTag("Untagged").size();
   loose->gameObject()->SendMessage("OnHit", hit);
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("Untagged").size(), skulls + 1);
+}
+
+TEST_F(PlayerHUDTest, TheStatusLineShowsTheOwnCharactersHealthFoodAndWater) {
+  auto* line = hero->gameObject()->AddComponent<CharacterHUD>();
+  line->Bg = Texture::Create(4, 4, "Bg");
+  line->Bar_Health = Texture::Create(4, 4, "Health");
+  line->Icon_Food = Texture::Create(4, 4, "Food");
+  hero->NetworkHP(25);
+  sim.Frames(2);
+  const float h = static_cast<float>(Screen::height());
+  const GUIDraw* health = GUIJournal::Find("25 %");
+  ASSERT_NE(health, nullptr);
+  EXPECT_EQ(health->rect, Rect(110, h - 55, 200, 30));
+  EXPECT_EQ(health->fontSize, 22);
+  EXPECT_EQ(health->alignment, TextAnchor::MiddleLeft);
+  ASSERT_NE(GUIJournal::Find("100 %"), nullptr);  // food and water
+  std::vector<GUIDraw> pictures = GUIJournal::OfKind(GUIDrawKind::Texture);
+  ASSERT_EQ(pictures.size(), 3u);  // the health background and bar, the food icon
+  EXPECT_EQ(pictures[1].rect, Rect(100, h - 55, 25, 30));
+  EXPECT_EQ(pictures[2].rect, Rect(180 + 40, h - 65, 50, 50));
+
+  // Another character's line shows nothing.
+  GameObject* stranger = GameObject::Create("Stranger");
+  stranger->AddComponent<HumanCharacter>();
+  stranger->AddComponent<CharacterHUD>();
+  sim.Frames(2);
+  EXPECT_EQ(GUIJournal::OfKind(GUIDrawKind::Label).size(), 3u);
 }
 
 }  // namespace

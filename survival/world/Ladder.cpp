@@ -1,0 +1,9 @@
+#include "survival/world/Ladder.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "survival/world/FPSController.h"
+
+void Ladder::OnTriggerStay(engine::Collider& other) {
+  if (FPSController* fps = other.gameObject()->GetComponent<FPSController>()) fps->Climb(fps->inputDirection.z);
+}

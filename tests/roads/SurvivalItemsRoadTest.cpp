@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/roads/RoadTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// In the zombie land a character takes the items lying ahead one by one (the stacks grow),
+// crafts an axe, takes the pistol into its hands, eats a can, drops its ammunition and takes it
+// back, and puts its water into the storage box, all before the zombie ahead reaches it; a
+// second run on the same data folder finds the inventory and the box as the first left them.
+// An "items" line follows every action (its key in "after") and comes once a second.
+class SurvivalItemsRoadTest : public roads::RoadTest {
+ protected:
+  SurvivalItemsRoadTest() : RoadTest("survival_items") {}
+  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival_items";
+
+  // The "items" lines after actions by tenth of a second, and the others by second.
+  struct Lines {
+    std::map<int, std::string> after, bySecond;
+  };
+  Lines Run(double seconds, bool scripted, const std::string& name) {
+    fs::path trace = dir / (name + ".jsonl");
+    std::vector<std::string> args = {"--scene", "zombieland", "--seconds", std::to_string(seconds),
+                                     "--host",  (road / "items.host").string(),
+                                     "--data",  (dir / "data").string(),
+                                     "--trace", trace.string(),
+                                     "--date",  "2026-12-26"};
+    if (scripted) args.insert(args.end(), {"--input", (road / "items.input").string()});
+    Lines lines;
+    for (const std::string& line : Trio(args, trace)) {
+      EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+      crafted = crafted || Has(line, "craft complete");
+      if (!Has(line, R"("ev":"items")")) continue;
+      const double t = Field(line, "t");
+      if (Has(line, R"("after":)"))
+        lines.after[static_cast<int>(std::lround(t * 10))] = line;
+      else
+        lines.bySecond[static_cast<int>(t)] = line;
+    }
+    return lines;
+  }
+  static std::string Text(const std::string& line, const std::string& key) {
+    size_t at = line.find("\"" + key + "\":\"");
+    if (at == std::string::npos) return "?";
+    at += key.size() + 4;
+    return line.substr(at, line.find('"', at) - at);
+  }
+  static std::string Items(const std::string& line) { return Text(line, "items"); }
+  bool crafted = false;
+};
+
+TEST_F(SurvivalItemsRoadTest, PicksUpStacksCraftsEquipsEatsDropsStoresAndKeepsItAllOverARestart) {
+  Lines first = Run(5.5, true, "first");
+  std::map<int, std::string>& a = first.after;
+  // The starter food and water (quick-use buttons 0 and 1), then two piles of wood in one stack.
+  EXPECT_EQ(Items(a[18]), "QK2,QK3,QK0,|1,1,3,|-1,-1,-1,|0,1,-1,");
+  EXPECT_EQ(Items(a[20]), "QK2,QK3,QK0,|1,1,5,|-1,-1,-1,|0,1,-1,");
+  EXPECT_TRUE(Has(a[23], R"("crafting":true)"));
+  // Two cans onto the starter's, the water, and the pistol with its 12 loaded bullets.
+  EXPECT_EQ(Items(a[29]), "QK2,QK3,QK0,QK1,QK4,|3,2,5,2,1,|-1,-1,-1,-1,12,|0,1,-1,-1,-1,");
+  EXPECT_TRUE(Has(a[33], R"("lying":[])"));
+  // The pistol goes into the hands out of its holster; a can taken instead puts it back there.
+  EXPECT_EQ(Text(a[35], "hands"), "Pistol");
+  EXPECT_EQ(Text(a[35], "equip"), "4,-1,-1,-1,2,-1,-1,");
+  EXPECT_EQ(Text(a[37], "equip"), "2,-1,4,-1,-1,-1,-1,");
+  // Eating from the hands uses one can.
+  EXPECT_EQ(Items(a[39]), "QK2,QK3,QK0,QK1,QK4,QK5,QK7,|2,2,5,2,1,24,1,|-1,-1,-1,-1,12,-1,-1,|0,1,-1,-1,-1,-1,-1,");
+  // All the ammunition is dropped: the 24 lie on the ground; the craft then turns 3 wood and 2
+  // stone into the axe, and the ammunition is taken back.
+  EXPECT_TRUE(Has(a[42], R"("lying":["Pistol Ammo x 24"])"));
+  EXPECT_FALSE(Has(Items(a[42]), "QK5"));
+  EXPECT_TRUE(crafted);
+  EXPECT_EQ(Items(a[44]), "QK2,QK3,QK0,QK4,QK7,QK6,QK5,|2,2,2,1,1,1,24,|-1,-1,-1,12,-1,-1,-1,|0,1,-1,-1,-1,-1,-1,");
+  // The box opened, the water goes in: out of the inventory, into the box's shared text.
+  const std::string last = "QK2,QK0,QK4,QK7,QK6,QK5,|2,2,1,1,1,24,|-1,-1,12,-1,-1,-1,|0,-1,-1,-1,-1,-1,";
+  EXPECT_EQ(Items(a[49]), last);
+  ASSERT_TRUE(first.bySecond.count(5));
+  EXPECT_EQ(Items(first.bySecond[5]), last);
+  EXPECT_EQ(Text(first.bySecond[5], "box"), "QK3,|2,|-1,|-1,");
+
+  // The restart: the character's save (made at five seconds) brings the inventory back, the
+  // box's key its content.
+  Lines second = Run(3, false, "second");
+  ASSERT_TRUE(second.bySecond.count(2));
+  EXPECT_EQ(Items(second.bySecond[2]), last);
+  EXPECT_EQ(Text(second.bySecond[2], "box"), "QK3,|2,|-1,|-1,");
+}
+
+}  // namespace

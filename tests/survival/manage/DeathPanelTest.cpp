@@ -1,0 +1,94 @@
+// The death panel: one revive per game, by video while videos are on, else the way back.
+#include "engine/render/Camera.h"
+#include "services/GlobalValue.h"
+#include "services/Service_Zombie.h"
+#include "survival/manage/AfterDeadHUD.h"
+#include "survival/manage/MainMenuManager.h"
+#include "survival/manage/PanelInstance.h"
+#include "survival/world/PlayerHUDCanvas.h"
+#include "survival/world/SurvivalRewards.h"
+#include "tests/survival/SurvivalKit.h"
+
+namespace {
+
+using namespace survival_kit;
+
+class DeathPanelTest : public SurvivalGame {
+ protected:
+  AfterDeadHUD* panel = nullptr;
+  PlayerHUDCanvas* hud = nullptr;
+
+  void SetUp() override {
+    SurvivalGame::SetUp();
+    RegisterSurvivalRewards();
+    sim.host().AddRule("show_Inter_Video_Ad", "GetVideoCallback", "true", 1);
+    extraLand = [this] {
+      GameObject* camera = GameObject::Create("Main Camera");
+      camera->tag = "MainCamera";
+      camera->AddComponent<Camera>();
+      camera->AddComponent<Service_Zombie>();
+      GameObject* screen = GameObject::Create("Screen");
+      hud = screen->AddComponent<PlayerHUDCanvas>();
+      GameObject* page = GameObject::Create("Afterdead", screen->transform());
+      hud->Pages.emplace_back(page->AddComponent<PanelInstance>());
+      panel = page->AddComponent<AfterDeadHUD>();
+      for (auto* slot : {&panel->SpawnButton, &panel->backBtn, &panel->t1, &panel->t2})
+        *slot = GameObject::Create("Part", page->transform());
+      page->SetActive(false);
+      GameObject::FindObjectOfType<PlayerManager>()->hud = hud;
+    };
+    MainMenuManager::reSpawn = 0;
+  }
+  std::vector<HostCall> CallsOf(const std::string& method) {
+    std::vector<HostCall> out;
+    for (const HostCall& c : sim.host().Calls())
+      if (c.method == method) out.push_back(c);
+    return out;
+  }
+  bool Offers(bool revive) const {
+    return panel->SpawnButton->activeSelf() == revive && panel->t1->activeSelf() == revive &&
+           panel->backBtn->activeSelf() != revive && panel->t2->activeSelf() != revive;
+  }
+};
+
+TEST_F(DeathPanelTest, TheFirstDeathOffersTheReviveAndTheNextOnlyTheWayBack) {
+  GlobalValue::SetVideoAppear(1);
+  CharacterSystem* hero = Play();
+  ASSERT_NE(hero, nullptr);
+  hero->ApplyDamage(255, Vector3::zero(), -1, 0);
+  sim.Frames(2);
+  ASSERT_TRUE(hud->IsPanelOpened("Afterdead"));
+  EXPECT_TRUE(Offers(true));
+  EXPECT_EQ(CallsOf("show_Inter_Ad").size(), 1u);
+
+  panel->ReSpawn();
+  EXPECT_EQ(MainMenuManager::reSpawn, -1);
+  ASSERT_EQ(CallsOf("show_Inter_Video_Ad").size(), 1u);
+  EXPECT_EQ(CallsOf("show_Inter_Video_Ad")[0].args, (std::vector<HostArg>{10}));
+  sim.Frames(1);  // still dead: the page is back, now with the way back only
+  EXPECT_TRUE(hud->IsPanelOpened("Afterdead"));
+  EXPECT_TRUE(Offers(false));
+  sim.Seconds(1.5);  // the video is watched
+  EXPECT_TRUE(hero->IsAlive);
+  EXPECT_FALSE(hud->IsPanelOpened("Afterdead"));
+
+  hero->ApplyDamage(255, Vector3::zero(), -1, 0);
+  sim.Frames(2);
+  EXPECT_TRUE(Offers(false));
+  EXPECT_EQ(CallsOf("show_Inter_Ad").size(), 1u);  // one interstitial per menu visit
+}
+
+TEST_F(DeathPanelTest, WithVideosOffTheReviveIsNeverOffered) {
+  GlobalValue::SetVideoAppear(0);
+  CharacterSystem* hero = Play();
+  ASSERT_NE(hero, nullptr);
+  hero->ApplyDamage(255, Vector3::zero(), -1, 0);
+  sim.Frames(2);
+  EXPECT_TRUE(Offers(false));
+  panel->ReSpawn();  // bound elsewhere, it revives at once
+  sim.Frames(1);
+  EXPECT_TRUE(hero->IsAlive);
+  EXPECT_TRUE(CallsOf("show_Inter_Video_Ad").empty());
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The character's attacks behind the invulnerability gate, resolved once on the host, and what
+// its interaction brings back: items and backpacks reach its inventory through the server.
+#include "engine/physics/Physics.h"
+#include "survival/world/FPSRayActive.h"
+#include "survival/world/ItemBackpack.h"
+#include "tests/survival/world/ItemKit.h"
+
+namespace {
+
+using namespace item_kit;
+
+class Dummy : public Behaviour {
+  ENGINE_MESSAGES(Dummy, Behaviour, {"OnHit", &Dummy::OnHit})
+
+ public:
+  std::vector<DamagePackage> got;
+  void OnHit(DamagePackage p) { got.push_back(p); }
+};
+
+class AttackTest : public ItemGame {
+ protected:
+  FPSRayActive* ray = nullptr;
+  Dummy* dummy = nullptr;
+
+  void SetUp() override {
+    ItemGame::SetUp();
+    hero->Motor->SetEnabled(false);
+    hero->transform()->SetPositionAndRotation(Vector3::zero(), Quaternion::identity());
+    ray = hero->gameObject()->AddComponent<FPSRayActive>();
+    hero->rayActive = ray;
+    sim.Author([this] {
+      GameObject* go = GameObject::Create("Dummy");
+      go->transform()->SetPosition(Vector3(0, 1, 0.8f));
+      go->AddComponent<BoxCollider>()->size = Vector3(0.4f, 0.4f, 0.4f);
+      dummy = go->AddComponent<Dummy>();
+    });
+    Physics::SyncTransforms();
+  }
+};
+
+TEST_F(AttackTest, RayAttacksWaitForTheGateAndHitOnceOnTheHostWhileTheMeleeConeNeverWaits) {
+  enum Attack { Own, Shot, Melee };
+  struct Case {
+    Attack attack;
+    int gate;
+    size_t hits;
+  };
+  const Case cases[] = {{Own, 1, 1}, {Own, 0, 0}, {Shot, 1, 1}, {Shot, 0, 0}, {Melee, 1, 1}, {Melee, 0, 1}};
+  hero->Damage = 25;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.attack) + " with the gate at " + std::to_string(c.gate));
+    Prefs::SetInt("INVULNERAVEL", c.gate);
+    dummy->got.clear();
+    switch (c.attack) {
+      case Own:
+        hero->DoDamage();
+        break;
+      case Shot:
+        engine::CmdSend(hero, "CmddoDamage", Vector3(0, 1, 0), Vector3::forward(), uint8_t{1}, uint8_t{0},
+                        uint8_t{1}, uint8_t{40}, 5.0f, uint8_t{1}, 99, uint8_t{7});
+        break;
+      case Melee:
+        hero->DoOverlapDamage(Vector3(0, 1, 0), Vector3::forward(), 30, 2, 0.5f, hero->NetID, hero->Team);
+        break;
+    }
+    ASSERT_EQ(dummy->got.size(), c.hits);
+    if (c.hits == 0) continue;
+    const DamagePackage& p = dummy->got[0];
+    EXPECT_EQ(p.Damage, c.attack == Own ? 25 : c.attack == Shot ? 40 : 30);
+    // A shot hits for the sending character, whatever id and team the client named.
+    EXPECT_EQ(p.ID, hero->NetID.get());
+    EXPECT_EQ(p.Team, hero->Team.get());
+  }
+}
+
+TEST_F(AttackTest, APickedUpItemReachesThePickersInventoryThroughTheServer) {
+  ItemData* wood = Lay(Wood, 3, Vector3(0, 1, 1.5f));
+  ASSERT_NE(wood, nullptr);
+  wood->gameObject()->AddComponent<BoxCollider>();
+  Physics::SyncTransforms();
+  dummy->gameObject()->SetActive(false);
+  hero->Interactive(Vector3(0, 1, 0), Vector3::forward());
+  sim.Frames(1);
+  EXPECT_EQ(Num(Wood), 3);
+  EXPECT_EQ(InWorld(Wood), 0);
+
+  // Out of the interaction ray's reach nothing is taken, nor by naming it directly.
+  ItemData* stone = Lay(Stone, 2, Vector3(0, 1, 5));
+  stone->gameObject()->AddComponent<BoxCollider>();
+  Physics::SyncTransforms();
+  hero->Interactive(Vector3(0, 1, 0), Vector3::forward());
+  hero->Interactive(stone->gameObject());
+  sim.Frames(1);
+  EXPECT_EQ(Num(Stone), 0);
+  EXPECT_EQ(InWorld(Stone), 2);
+  EXPECT_TRUE(sim.log().Contains("out of reach", LogLevel::Warning));
+  // Nor from a ray that starts elsewhere than at the character.
+  hero->Interactive(Vector3(0, 1, 4), Vector3::forward());
+  sim.Frames(1);
+  EXPECT_EQ(Num(Stone), 0);
+  EXPECT_TRUE(sim.log().Contains("CmdInteractive refused", LogLevel::Warning));
+  stone->transform()->SetPosition(Vector3(0, 0, 2));
+  hero->Interactive(stone->gameObject());
+  sim.Frames(1);
+  EXPECT_EQ(Num(Stone), 2);
+}
+
+TEST_F(AttackTest, ABackpackGivesWhatItCarriesAndAnEmptyOneNothing) {
+  inv->AddItemByItemData(Template(Stone), 4, -1, -1);
+  inv->AddItemByItemData(Template(Knife), 1, -1, -1);
+  const std::string carried = inv->GetItemDataText();
+  inv->RemoveAllItem();
+  ASSERT_EQ(Num(Stone), 0);
+  for (const std::string& text : {carried, std::string()}) {
+    SCOPED_TRACE("backpack '" + text + "'");
+    GameObject* go = nullptr;
+    sim.Author([&] {
+      go = GameObject::Create("Backpack");
+      go->transform()->SetPosition(Vector3(0, 0, 1));
+      go->AddComponent<NetworkIdentity>();
+      go->AddComponent<ItemBackpack>()->SetDropItem(text);
+    });
+    ASSERT_TRUE(NetworkServer::Spawn(go));
+    engine::Ref<GameObject> bag(go);
+    hero->Interactive(go);
+    sim.Frames(1);
+    EXPECT_FALSE(bag);
+  }
+  EXPECT_EQ(Num(Stone), 4);
+  EXPECT_EQ(Num(Knife), 1);
+}
+
+}  // namespace
