@@ -5,6 +5,7 @@
 #include "content/survival/SurvivalItems.h"
 #include "content/survival/SurvivalProbe.h"
 #include "content/survival/SurvivalStart.h"
+#include "content/survival/SurvivalVehicles.h"
 #include "content/survival/SurvivalWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/net/NetworkIdentity.h"
@@ -71,6 +72,7 @@ void BuildCharacter(const PresetDef& def) {
   go->AddComponent<FPSInputController>();
   BuildPlayerBody(go);
   AddSurvivalEquipment(go);
+  AddSurvivalFirstPerson(go);
 }
 
 // The persistent manager object; a copy authored by a later scene removes itself.
@@ -184,6 +186,7 @@ void BuildSurvivalWorld(const std::string& scene) {
       });
   AddSurvivalWorldKinds(builder);
   AddSurvivalCharacterKinds(builder);
+  AddSurvivalVehicleKinds(builder);
   builder.Build(table);
   engine::RenderSettings::SetSkybox(engine::Resources::LoadMaterial("SurvivalSky"));
   if (auto* day = GameObject::FindObjectOfType<DayNightCycle>())
