@@ -6,6 +6,7 @@
 #include "content/survival/SurvivalProbe.h"
 #include "content/survival/SurvivalScreens.h"
 #include "content/survival/SurvivalStart.h"
+#include "content/survival/SurvivalVehicles.h"
 #include "content/survival/SurvivalWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/net/NetworkIdentity.h"
@@ -72,6 +73,7 @@ void BuildCharacter(const PresetDef& def) {
   go->AddComponent<FPSInputController>();
   BuildPlayerBody(go);
   AddSurvivalEquipment(go);
+  AddSurvivalFirstPerson(go);
 }
 
 // The persistent manager object; a copy authored by a later scene removes itself.
@@ -186,6 +188,7 @@ void BuildSurvivalWorld(const std::string& scene) {
       });
   AddSurvivalWorldKinds(builder);
   AddSurvivalCharacterKinds(builder);
+  AddSurvivalVehicleKinds(builder);
   builder.Build(table);
   engine::RenderSettings::SetSkybox(engine::Resources::LoadMaterial("SurvivalSky"));
   if (auto* day = GameObject::FindObjectOfType<DayNightCycle>())
