@@ -13,11 +13,13 @@
 #include "survival/manage/PlayerSave.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/CharacterInventory.h"
+#include "survival/world/FPSItemPlacing.h"
 #include "survival/world/FPSRayActive.h"
 #include "survival/world/ItemBackpack.h"
 #include "survival/world/ItemData.h"
 #include "survival/world/ItemManager.h"
 #include "survival/world/ItemStocker.h"
+#include "survival/world/ObjectPlacing.h"
 
 #include "survival/manage/ChatLog.h"
 #include "survival/manage/NetworkSyncObject.h"
@@ -225,7 +227,26 @@ void CharacterSystem::TargetReciveStock(engine::NetworkConnection*, engine::Netw
   LinkForTrade(inventory.get(), stocker);
   stocker->PickUpStock(this);
 }
-void CharacterSystem::CmdRequestSpawnObject(Vector3, engine::Quaternion, std::string, std::string) {}
+void CharacterSystem::CmdRequestSpawnObject(Vector3 position, engine::Quaternion rotation, std::string itemID,
+                                            std::string itemData) {
+  ItemManager* items = Bastio::itemManager.get();
+  ItemData* item = items ? items->GetItemDataByID(itemID) : nullptr;
+  auto* placing = item && item->ItemFPS ? dynamic_cast<FPSItemPlacing*>(item->ItemFPS.get()) : nullptr;
+  if (!placing || !placing->Item) return;
+  // Only where the placer could have aimed: the aim starts at the eyes and reaches Ranged.
+  if ((position - transform()->position()).magnitude() > placing->Ranged + 2) {
+    engine::Debug::LogWarning("CmdRequestSpawnObject refused: " + itemID + " is out of reach");
+    return;
+  }
+  engine::GameObject* go = engine::GameObject::Instantiate(placing->Item.get(), position, rotation);
+  if (!go) return;
+  if (auto* placed = go->GetComponent<ObjectPlacing>()) {
+    placed->SetItemUID(ObjectPlacing::GetUniqueID());
+    placed->SetItemID(itemID);
+    placed->SetItemData(itemData);
+  }
+  engine::NetworkServer::Spawn(go);
+}
 void CharacterSystem::CmdRequestThrowObject(Vector3, engine::Quaternion, std::string, Vector3) {}
 // The client sends only what was typed; the name in front is the one the server knows.
 void CharacterSystem::CmdSendMessage(std::string text) {

@@ -1,5 +1,21 @@
 #include "survival/world/ObjectPlacing.h"
 
+#include "engine/scene/GameObject.h"
+#include "survival/manage/PlayerSave.h"
+
+std::string ObjectPlacing::GetUniqueID() { return PlayerSave::GetUniqueID(); }
+
+void ObjectPlacing::OnStartClient() {
+  if (isServer()) engine::RpcSend(this, "RpcTellAllItemData", ItemID.get(), ItemData.get(), ItemUID.get());
+}
+
+void ObjectPlacing::RpcTellAllItemData(std::string itemID, std::string itemData, std::string itemUID) {
+  SetItemID(itemID);
+  SetItemData(itemData);
+  SetItemUID(itemUID);
+  gameObject()->SendMessage("OnPlacingReady", {}, engine::SendMessageOptions::DontRequireReceiver);
+}
+
 bool ObjectPlacing::IsUniqueID(const std::string& text) {
   int parts = 1;
   size_t run = 0;
