@@ -4,6 +4,7 @@
 #include "content/survival/SurvivalCharacters.h"
 #include "content/survival/SurvivalItems.h"
 #include "content/survival/SurvivalProbe.h"
+#include "content/survival/SurvivalScreens.h"
 #include "content/survival/SurvivalStart.h"
 #include "content/survival/SurvivalVehicles.h"
 #include "content/survival/SurvivalWorld.h"
@@ -85,6 +86,7 @@ void GameManagerObject() {
   go->AddComponent<engine::NetworkMigrationManager>();
   go->AddComponent<PlayerHUDCanvas>();
   BuildPlayerHUD(go);
+  BuildSurvivalScreens(go);
   // The chosen character is made in the menu and played in the world: its presets travel along.
   auto* characters = go->AddComponent<CharacterManager>();
   for (const PresetDef& def : kPresets) {
