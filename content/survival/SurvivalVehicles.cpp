@@ -10,7 +10,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
+#include "survival/manage/Bastio.h"
+#include "survival/manage/PlayerManager.h"
 #include "survival/world/AntiRoll.h"
+#include "survival/world/CharacterInventory.h"
+#include "survival/world/FPSWeaponEquipment.h"
 #include "survival/world/Car.h"
 #include "survival/world/CarControl.h"
 #include "survival/world/CarDamage.h"
@@ -50,6 +54,32 @@ class SurvivalCarProbe : public engine::Behaviour {
   }
 
  private:
+  float lastTime = 0;
+};
+
+// Traces what the local player holds in first person whenever its loaded bullets change and
+// once a second: the item's id, the loaded bullets, the ammunition left and whether it reloads.
+class SurvivalHandsProbe : public engine::Behaviour {
+ public:
+  void Update() override {
+    if (!engine::Trace::Enabled()) return;
+    PlayerManager* players = Bastio::playerManager.get();
+    CharacterSystem* character = players ? players->PlayingCharacter.get() : nullptr;
+    CharacterInventory* inventory = character ? character->inventory.get() : nullptr;
+    FPSItemEquipment* held = inventory ? inventory->FPSEquipment.get() : nullptr;
+    auto* gun = dynamic_cast<FPSWeaponEquipment*>(held);
+    const int ammo = gun ? gun->Ammo : -1;
+    if (ammo == lastAmmo && engine::Time::time() - lastTime < 1) return;
+    lastAmmo = ammo;
+    lastTime = engine::Time::time();
+    engine::TraceEvent e("hands");
+    e.Str("item", held ? held->ItemID : std::string()).Int("ammo", ammo);
+    if (gun) e.Int("have", gun->AmmoHave).Bool("reloading", gun->reloading);
+    engine::Trace::Emit(e);
+  }
+
+ private:
+  int lastAmmo = -2;
   float lastTime = 0;
 };
 
@@ -158,6 +188,11 @@ void AddSurvivalFirstPerson(GameObject* character) {
 
 void AddSurvivalVehicleKinds(kit::MapBuilder& builder) {
   builder.On("car", BuildCar).On("ladder", BuildLadder).On("placingarea", BuildPlacingArea);
+  builder.On("handsprobe", [](const MapEntry& e, engine::Transform* p) {
+    GameObject* go = kit::Marker(e.name, e.position, p, e.tag);
+    go->AddComponent<SurvivalHandsProbe>();
+    return go;
+  });
 }
 
 }  // namespace content

@@ -61,4 +61,34 @@ TEST_F(SurvivalDriveRoadTest, TheCharacterGetsIntoTheJeepDrivesItAndGetsOut) {
   EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
 }
 
+// The character takes the pistol and its ammunition lying ahead, takes the pistol into its
+// hands and fires: each shot uses up a loaded bullet; the reload key fills the gun from the
+// ammunition in the inventory. A "hands" line follows every change of the loaded bullets.
+TEST_F(SurvivalDriveRoadTest, TheCharacterFiresAHeldPistolAndReloadsIt) {
+  fs::path trace = dir / "gun.jsonl";
+  std::vector<std::string> lines = Trio({"--scene", "zombieland", "--seconds", "7",
+                                         "--input", (road / "gun.input").string(),
+                                         "--host", (road / "gun.host").string(),
+                                         "--data", (dir / "data").string(),
+                                         "--trace", trace.string(),
+                                         "--date", "2026-12-26"},
+                                        trace);
+  ASSERT_FALSE(lines.empty());
+  std::vector<std::string> hands;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    if (Has(line, R"("ev":"hands")") && Has(line, R"("item":"QK4")")) hands.push_back(line);
+  }
+  std::vector<std::pair<int, int>> seen;  // loaded bullets and ammunition left, in order
+  for (const std::string& line : hands) {
+    const std::pair<int, int> now(static_cast<int>(Field(line, "ammo")), static_cast<int>(Field(line, "have")));
+    if (seen.empty() || seen.back() != now) seen.push_back(now);
+  }
+  // Taken in with the 12 bullets it was found with; three shots; a reload of three from the 24
+  // rounds picked up; one more shot.
+  const std::vector<std::pair<int, int>> expected = {{12, 0}, {11, 24}, {10, 24}, {9, 24}, {12, 21}, {11, 21}};
+  EXPECT_EQ(seen, expected);
+  for (const std::string& line : hands) EXPECT_TRUE(Has(line, R"("reloading":false)")) << line;
+}
+
 }  // namespace
