@@ -10,6 +10,7 @@
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/FPSItemEquipment.h"
 #include "survival/world/FPSItemUsing.h"
+#include "survival/world/FPSWeaponEquipment.h"
 #include "survival/world/ItemCooker.h"
 #include "survival/world/ItemCrafterManager.h"
 #include "survival/world/ItemData.h"
@@ -69,6 +70,15 @@ void BuildFPS(const MapEntry& e) {
   if (fps == "food") {
     auto* using_ = go->AddComponent<FPSItemUsing>();
     using_->Item = engine::Runtime::Current().GetTemplate("Survival/Effect/" + name);
+  } else if (fps == "weapon") {
+    auto* gun = go->AddComponent<FPSWeaponEquipment>();
+    gun->ClipSize = gun->AmmoMax = gun->Ammo = e.IntOr("clip", gun->AmmoMax);
+    gun->CurtaDistancia = e.BoolOr("melee", false);
+    gun->Axe = e.BoolOr("axe", false);
+    gun->InfinityAmmo = !e.Has("ammo");
+    gun->HoldFire = e.BoolOr("holdfire", false);
+    gun->FireRate = e.FloatOr("firerate", 0.3f);
+    gun->Damage = static_cast<uint8_t>(e.IntOr("damage", gun->Damage));
   } else {
     go->AddComponent<FPSItemEquipment>();
   }
@@ -107,6 +117,7 @@ void BuildItem(const MapEntry& e) {
       item->ItemFPS = fps->GetComponent<FPSItemEquipment>();
       // What the hands use up is the item itself.
       if (auto* using_ = fps->GetComponent<FPSItemUsing>()) using_->ItemUsed = item;
+      if (auto* gun = fps->GetComponent<FPSWeaponEquipment>(); gun && e.Has("ammo")) gun->ItemUsed = Template(e.Text("ammo"));
     }
 }
 

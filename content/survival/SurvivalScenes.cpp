@@ -5,7 +5,9 @@
 #include "content/survival/SurvivalItems.h"
 #include "content/survival/SurvivalMenu.h"
 #include "content/survival/SurvivalProbe.h"
+#include "content/survival/SurvivalScreens.h"
 #include "content/survival/SurvivalStart.h"
+#include "content/survival/SurvivalVehicles.h"
 #include "content/survival/SurvivalWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/net/NetworkIdentity.h"
@@ -72,6 +74,7 @@ void BuildCharacter(const PresetDef& def) {
   go->AddComponent<FPSInputController>();
   BuildPlayerBody(go);
   AddSurvivalEquipment(go);
+  AddSurvivalFirstPerson(go);
 }
 
 // The persistent manager object; a copy authored by a later scene removes itself.
@@ -84,6 +87,7 @@ void GameManagerObject() {
   go->AddComponent<engine::NetworkMigrationManager>();
   go->AddComponent<PlayerHUDCanvas>();
   BuildPlayerHUD(go);
+  BuildSurvivalScreens(go);
   // The chosen character is made in the menu and played in the world: its presets travel along.
   auto* characters = go->AddComponent<CharacterManager>();
   for (const PresetDef& def : kPresets) {
@@ -189,6 +193,7 @@ void BuildSurvivalWorld(const std::string& scene) {
       });
   AddSurvivalWorldKinds(builder);
   AddSurvivalCharacterKinds(builder);
+  AddSurvivalVehicleKinds(builder);
   builder.Build(table);
   engine::RenderSettings::SetSkybox(engine::Resources::LoadMaterial("SurvivalSky"));
   if (auto* day = GameObject::FindObjectOfType<DayNightCycle>())

@@ -5,6 +5,7 @@
 #include "engine/net/NetworkServer.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/GameObject.h"
+#include "survival/world/CharacterMotor.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/Seat.h"
 #include "survival/world/Vehicle.h"
@@ -23,6 +24,10 @@ void CharacterDriver::PickupCarCallback(Vehicle* car) {
 void CharacterDriver::NoVehicle() {
   transform()->SetParent(nullptr);
   if (auto* capsule = GetComponent<engine::CharacterController>()) capsule->SetEnabled(true);
+  if (auto* motor = GetComponent<CharacterMotor>()) {
+    motor->Reset();
+    motor->SetEnabled(true);
+  }
   CurrentVehicle = nullptr;
   DrivingSeat = nullptr;
 }

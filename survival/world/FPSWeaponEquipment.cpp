@@ -115,12 +115,20 @@ void FPSWeaponEquipment::Reload() {
   if (!reloading) PlayOnce(SoundReload);
   CharacterInventory* inventory = Inventory();
   if (ItemUsed && !InfinityAmmo && inventory && inventory->GetItemNum(ItemUsed.get()) < 1) return;
-  if (engine::Animator* a = animator.get()) a->SetTrigger("reloading");
   reloading = true;
+  // The reload animation's end completes the step; a weapon without one completes it at once.
+  if (engine::Animator* a = animator.get())
+    a->SetTrigger("reloading");
+  else
+    ReloadComplete();
 }
 
 void FPSWeaponEquipment::ReloadComplete() {
   int add = std::min(AmmoMax - Ammo, ClipSize);
+  if (add <= 0) {
+    reloading = false;
+    return;
+  }
   CharacterInventory* inventory = Inventory();
   if (inventory && ItemUsed) {
     if (AmmoHave < 1) {

@@ -4,6 +4,7 @@
 #include "engine/physics/CharacterController.h"
 #include "survival/manage/Bastio.h"
 #include "survival/world/CharacterDriver.h"
+#include "survival/world/CharacterMotor.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/PlayerHUDCanvas.h"
 #include "survival/world/Seat.h"
@@ -136,6 +137,8 @@ void Vehicle::UpdatePassengerOnSeats() {
     driver->DrivingSeat = seat;
     seat->passenger = driver;
     if (auto* capsule = go->GetComponent<engine::CharacterController>()) capsule->SetEnabled(false);
+    // A seated character does not walk: its motor would move a capsule that is off.
+    if (auto* motor = go->GetComponent<CharacterMotor>()) motor->SetEnabled(false);
     hasDriver = true;
     CharacterSystem* character = go->GetComponent<CharacterSystem>();
     if (character && !character->IsAlive) seat->PassengerID = -1;

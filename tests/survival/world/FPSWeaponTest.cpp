@@ -21,6 +21,7 @@ class FPSWeaponTest : public ItemGame {
     sim.rt().DefineTemplate("Tracer", [] { GameObject::Create("Tracer"); });
     GameObject* go = GameObject::Create("Gun", r.rig->FPSItemView->transform());
     go->AddComponent<MeshRenderer>();
+    go->AddComponent<Animator>();  // its reload animation calls ReloadComplete at the end
     gun = go->AddComponent<FPSWeaponEquipment>();
     gun->ItemUsed = Template(Stone);  // the ammunition
     sim.Frames(1);
@@ -95,6 +96,19 @@ TEST_F(FPSWeaponTest, AShellByShellReloadTakesOneShellAStepUntilFull) {
   gun->ReloadComplete();
   EXPECT_FALSE(gun->reloading);
   EXPECT_EQ(gun->Ammo, 3);
+}
+
+TEST_F(FPSWeaponTest, WithoutAReloadAnimationAReloadCompletesAtOnce) {
+  Object::DestroyImmediate(gun->GetComponent<Animator>());
+  inv->AddItemByItemData(Template(Stone), 10, -1, -1);
+  gun->ClipSize = 1;
+  gun->AmmoMax = 6;
+  gun->Ammo = 2;
+  sim.Frames(1);
+  gun->Reload();
+  EXPECT_EQ(gun->Ammo, 6);
+  EXPECT_FALSE(gun->reloading);
+  EXPECT_EQ(Num(Stone), 6);
 }
 
 TEST_F(FPSWeaponTest, AShotgunMakesATracerPerPellet) {

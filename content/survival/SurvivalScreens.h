@@ -1,0 +1,10 @@
+#pragma once
+// The survival HUD's screens that fill its pages: the score board.
+#include "engine/scene/GameObject.h"
+
+namespace content {
+
+// Fills the HUD pages made by BuildPlayerHUD under the "GameManager" object.
+void BuildSurvivalScreens(engine::GameObject* gameManager);
+
+}  // namespace content

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/roads/RoadTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// In the zombie land the character turns to the jeep beside its spawn point and gets in by the
+// interaction key, drives it forward, gets out by the same key and stands beside it. The car's
+// trace line of every second shows its place, speed, driver and seats text.
+class SurvivalDriveRoadTest : public roads::RoadTest {
+ protected:
+  SurvivalDriveRoadTest() : RoadTest("survival_drive") {}
+  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival_drive";
+  static double Field(const std::string& line, const std::string& key) { return RoadTest::Field(line, key, -1000); }
+};
+
+TEST_F(SurvivalDriveRoadTest, TheCharacterGetsIntoTheJeepDrivesItAndGetsOut) {
+  fs::path trace = dir / "trace.jsonl";
+  std::vector<std::string> lines = Trio({"--scene", "zombieland", "--seconds", "10",
+                                         "--input", (road / "drive.input").string(),
+                                         "--host", (road / "drive.host").string(),
+                                         "--data", (dir / "data").string(),
+                                         "--trace", trace.string(),
+                                         "--date", "2026-12-26"},
+                                        trace);
+  ASSERT_FALSE(lines.empty());
+  std::map<int, std::string> car, survivor;
+  double gotIn = -1, gotOut = -1;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    EXPECT_FALSE(Has(line, R"("level":"warning")")) << line;
+    if (Has(line, "callback : Find open seat = 0")) gotIn = Field(line, "t");
+    if (Has(line, "Get out this car ")) gotOut = Field(line, "t");
+    if (Has(line, R"("ev":"car")")) car[static_cast<int>(Field(line, "t"))] = line;
+    if (Has(line, R"("ev":"survivor")")) survivor[static_cast<int>(Field(line, "t"))] = line;
+  }
+  // Parked beside the spawn point, braked, with both seats free.
+  EXPECT_TRUE(Has(car[2], R"("driver":false,"seats":"-1,-1,")")) << car[2];
+  const double z0 = Field(car[2], "z");
+  // The key seats the character on the driver's seat at once.
+  EXPECT_NEAR(gotIn, 2.5, 0.05);
+  EXPECT_TRUE(Has(car[3], R"("driver":true)")) << car[3];
+  EXPECT_FALSE(Has(car[3], R"("seats":"-1,)")) << car[3];
+  // Driven forward it speeds up, and its driver rides along on the seat.
+  EXPECT_GT(Field(car[6], "z") - z0, 2) << car[6];
+  EXPECT_GT(Field(car[6], "speed"), Field(car[4], "speed"));
+  EXPECT_NEAR(Field(survivor[6], "z"), Field(car[6], "z"), 0.01);
+  // Out again: the seat is free, the car comes to rest and the character stands on the ground.
+  EXPECT_NEAR(gotOut, 8, 0.05);
+  EXPECT_TRUE(Has(car[9], R"("driver":false,"seats":"-1,-1,")")) << car[9];
+  EXPECT_NEAR(Field(car[10], "z"), Field(car[9], "z"), 0.05);
+  EXPECT_TRUE(Has(survivor[10], R"("grounded":true)")) << survivor[10];
+  EXPECT_NEAR(Field(survivor[10], "y"), 0, 0.05);
+  EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
+}
+
+// The character takes the pistol and its ammunition lying ahead, takes the pistol into its
+// hands and fires: each shot uses up a loaded bullet; the reload key fills the gun from the
+// ammunition in the inventory. A "hands" line follows every change of the loaded bullets.
+TEST_F(SurvivalDriveRoadTest, TheCharacterFiresAHeldPistolAndReloadsIt) {
+  fs::path trace = dir / "gun.jsonl";
+  std::vector<std::string> lines = Trio({"--scene", "zombieland", "--seconds", "7",
+                                         "--input", (road / "gun.input").string(),
+                                         "--host", (road / "gun.host").string(),
+                                         "--data", (dir / "data").string(),
+                                         "--trace", trace.string(),
+                                         "--date", "2026-12-26"},
+                                        trace);
+  ASSERT_FALSE(lines.empty());
+  std::vector<std::string> hands;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    if (Has(line, R"("ev":"hands")") && Has(line, R"("item":"QK4")")) hands.push_back(line);
+  }
+  std::vector<std::pair<int, int>> seen;  // loaded bullets and ammunition left, in order
+  for (const std::string& line : hands) {
+    const std::pair<int, int> now(static_cast<int>(Field(line, "ammo")), static_cast<int>(Field(line, "have")));
+    if (seen.empty() || seen.back() != now) seen.push_back(now);
+  }
+  // Taken in with the 12 bullets it was found with; three shots; a reload of three from the 24
+  // rounds picked up; one more shot.
+  const std::vector<std::pair<int, int>> expected = {{12, 0}, {11, 24}, {10, 24}, {9, 24}, {12, 21}, {11, 21}};
+  EXPECT_EQ(seen, expected);
+  for (const std::string& line : hands) EXPECT_TRUE(Has(line, R"("reloading":false)")) << line;
+}
+
+}  // namespace
