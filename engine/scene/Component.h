@@ -13,6 +13,7 @@
 namespace engine {
 
 class GameObject;
+class Behaviour;
 class Transform;
 class Collider;
 class Collider2D;
@@ -55,6 +56,9 @@ class Component : public Object {
   static const MethodTable& ClassMethodTable();
   virtual const MethodTable& MessageTable() const { return ClassMethodTable(); }
 
+  // The component as a behaviour, or null: cheaper than a cast on the physics' hot paths.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
+
   // Lifecycle: Awake when the object is first active in the hierarchy; OnDestroy at the end
   // of the frame in which it was destroyed (only for components that were awoken).
   virtual void Awake() {}
@@ -81,6 +85,9 @@ class Behaviour : public Component {
   void SetEnabled(bool enabled);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const { return activeAndEnabled_; }
+  Behaviour* AsBehaviour() override { return this; }
+  // Whether its class overrides a contact or controller-hit call (set when it is added).
+  bool TakesContactCalls() const { return steps_ & kContacts; }
 
   virtual void OnEnable() {}
   virtual void OnDisable() {}
@@ -132,7 +139,7 @@ class Behaviour : public Component {
   friend class Runtime;
   friend class detail::Schedule;
   // Which frame steps this behaviour's class overrides; set when it is added.
-  enum Step : uint8_t { kUpdate = 1, kFixed = 2, kLate = 4, kGui = 8 };
+  enum Step : uint8_t { kUpdate = 1, kFixed = 2, kLate = 4, kGui = 8, kContacts = 16 };
   uint8_t steps_ = 0;
   bool enabled_ = true;
   bool activeAndEnabled_ = false;

@@ -136,6 +136,21 @@ uint8_t GameObject::StepsOf() {
     if (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) steps |= 2;
     if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) steps |= 4;
     if (!std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>) steps |= 8;
+    constexpr bool contacts =
+        !std::is_same_v<decltype(&T::OnTriggerEnter), void (Behaviour::*)(Collider&)> ||
+        !std::is_same_v<decltype(&T::OnTriggerStay), void (Behaviour::*)(Collider&)> ||
+        !std::is_same_v<decltype(&T::OnTriggerExit), void (Behaviour::*)(Collider&)> ||
+        !std::is_same_v<decltype(&T::OnCollisionEnter), void (Behaviour::*)(const Collision&)> ||
+        !std::is_same_v<decltype(&T::OnCollisionStay), void (Behaviour::*)(const Collision&)> ||
+        !std::is_same_v<decltype(&T::OnCollisionExit), void (Behaviour::*)(const Collision&)> ||
+        !std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Behaviour::*)(Collider2D&)> ||
+        !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Behaviour::*)(Collider2D&)> ||
+        !std::is_same_v<decltype(&T::OnTriggerExit2D), void (Behaviour::*)(Collider2D&)> ||
+        !std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Behaviour::*)(const Collision2D&)> ||
+        !std::is_same_v<decltype(&T::OnCollisionStay2D), void (Behaviour::*)(const Collision2D&)> ||
+        !std::is_same_v<decltype(&T::OnCollisionExit2D), void (Behaviour::*)(const Collision2D&)> ||
+        !std::is_same_v<decltype(&T::OnControllerColliderHit), void (Behaviour::*)(const ControllerColliderHit&)>;
+    if (contacts) steps |= 16;
   }
   return steps;
 }

@@ -1,19 +1,17 @@
 #include "engine/physics/detail/Contacts.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/NavMeshAgent.h"
-
 namespace engine::detail {
 
-bool IsPhysicsComponent(const Component* c) {
-  return dynamic_cast<const Collider*>(c) || dynamic_cast<const Collider2D*>(c) ||
-         dynamic_cast<const NavMeshAgent*>(c);
+namespace {
+Behaviour* Receiver(Component* c) {
+  Behaviour* b = c->AsBehaviour();
+  return b && b->TakesContactCalls() ? b : nullptr;
 }
+}  // namespace
 
 bool HasReceivers(const GameObject* go) {
   for (const auto& c : go->components())
-    if (dynamic_cast<const Behaviour*>(c.get()) && !IsPhysicsComponent(c.get())) return true;
+    if (Receiver(c.get())) return true;
   return false;
 }
 
@@ -22,8 +20,8 @@ void CollectReceivers(GameObject* self, GameObject* bodyObject, std::vector<Ref<
   auto add = [&](GameObject* go) {
     if (!go || !go->activeInHierarchy()) return;
     for (const auto& c : go->components()) {
-      if (c->IsDestroying() || IsPhysicsComponent(c.get())) continue;
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+      if (c->IsDestroying()) continue;
+      if (Behaviour* b = Receiver(c.get())) out.emplace_back(b);
     }
   };
   add(self);

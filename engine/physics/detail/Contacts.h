@@ -59,9 +59,7 @@ void SortTouches(std::vector<Touch>& touches, Merge&& merge) {
   touches.resize(out);
 }
 
-// The physics' own components take no contact calls.
-bool IsPhysicsComponent(const Component* c);
-// Whether the object has a behaviour that may take contact calls.
+// Whether the object has a behaviour whose class overrides a contact or controller-hit call.
 bool HasReceivers(const GameObject* go);
 // Remembers whether an object has receivers, looking again only when its components change.
 struct ReceiverCache {
@@ -77,8 +75,8 @@ struct ReceiverCache {
   }
 };
 
-// The behaviours of the collider's object, then those of its body's object when that is
-// another; held as handles so a call may destroy any of them.
+// Those behaviours of the collider's object, then of its body's object when that is another;
+// held as handles so a call may destroy any of them.
 void CollectReceivers(GameObject* self, GameObject* bodyObject, std::vector<Ref<Behaviour>>& out);
 
 // Calls f(behaviour) on each receiver that is still alive and on an active object.
