@@ -131,6 +131,7 @@ void DefineSurvivalTemplates(engine::Runtime& runtime) {
     go->AddComponent<PlayerConnector>();
   });
   DefineSurvivalItemTemplates(runtime);
+  DefineSurvivalVehicleTemplates(runtime);
   DefineSurvivalWorldTemplates(runtime);
   for (const PresetDef& def : kPresets) runtime.DefineTemplate(PresetTemplate(def.name), [&def] { BuildCharacter(def); });
   DefineSurvivalCharacterTemplates(runtime);
