@@ -25,6 +25,7 @@ void World2D::CollectTouches(std::vector<Touch2D>& out) {
   for (auto& cp : colliders_) {
     Collider2DRec& t = *cp;
     if (!t.trigger || !t.placed || !t.alive || !t.body || !t.body->body || !t.body->body->IsEnabled()) continue;
+    bool heard = Listened(t);
     for (b2Fixture* f : t.fixtures) {
       if (!f->GetBody()->IsEnabled()) continue;
       gather.found.clear();
@@ -32,6 +33,7 @@ void World2D::CollectTouches(std::vector<Touch2D>& out) {
       for (b2Fixture* g : gather.found) {
         Collider2DRec* o = RecOf(g);
         if (!o || o == &t || !o->alive || !g->GetBody()->IsEnabled()) continue;
+        if (!heard && !Listened(*o)) continue;  // nobody would hear of this overlap
         if (t.attached && t.attached == o->attached) continue;
         if (!t.attached && !o->attached) continue;
         if (!Collide(t, *o)) continue;

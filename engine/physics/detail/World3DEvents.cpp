@@ -112,9 +112,11 @@ void World3D::CollectTouches(std::vector<Touch3D>& out) {
     cb.others = &others;
     cb.children = &children;
     world_->contactTest(trig.object.get(), cb);
+    bool heard = Listened(t);
     for (size_t i = 0; i < others.size(); ++i) {
       ColliderRec* o = ColliderAt(others[i], children[i]);
       if (!o || o == &t || !o->alive) continue;
+      if (!heard && !Listened(*o)) continue;  // nobody would hear of this overlap
       if (t.attached && t.attached == o->attached) continue;
       bool moving = t.attached || o->attached || o->body->kind == BodyKind::Controller;
       if (!moving || !Collide(t, *o)) continue;
