@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "survival/world/AIBrain.h"
 #include "survival/world/CharacterSystem.h"
+#include "survival/world/DoorFrame.h"
 
 namespace content {
 namespace {
@@ -14,7 +15,19 @@ double Rounded(float v) { return std::round(static_cast<double>(v) * 100) / 100;
 }  // namespace
 
 void FightProbe::Update() {
-  if (!engine::Trace::Enabled() || engine::Time::time() - lastTime < interval) return;
+  if (!engine::Trace::Enabled()) return;
+  const bool due = engine::Time::time() - lastTime >= interval;
+  for (DoorFrame* door : engine::GameObject::FindObjectsOfType<DoorFrame>()) {
+    const std::string& name = door->gameObject()->name;
+    const bool open = door->IsOpen;
+    auto known = doorsOpen.find(name);
+    if (!due && known != doorsOpen.end() && known->second == open) continue;
+    doorsOpen[name] = open;
+    engine::TraceEvent e("door");
+    e.Str("name", name).Bool("open", open);
+    engine::Trace::Emit(e);
+  }
+  if (!due) return;
   lastTime = engine::Time::time();
   for (AIBrain* brain : engine::GameObject::FindObjectsOfType<AIBrain>()) {
     CharacterSystem* character = brain->character.get();
