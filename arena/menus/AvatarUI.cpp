@@ -7,6 +7,7 @@
 #include "arena/menus/ArenaMenuTexturePosition.h"
 #include "arena/menus/ArenaMenuUI.h"
 #include "arena/menus/HubCanvas.h"
+#include "arena/menus/HubPageFrame.h"
 #include "arena/menus/MenuName.h"
 #include "engine/core/Log.h"
 #include "uikit/AutoRect.h"
@@ -51,18 +52,9 @@ AvatarUI::AvatarUI() : gameState(Dunmarsh::GameApp::GetInstance()->GetGameState(
   SetName("Avatars");
   AvatarTexturePosition::InitLogosTexturePos();
   UIResourceMgr& materials = UIResourceMgr::GetInstance();
-  auto arenaMenu = materials.GetMaterial("ArenaMenu");
   auto avatar = materials.GetMaterial("Avatar");
   materials.GetMaterial("Buttons");
-  const ArenaMenuTexturePosition& cells = ArenaMenuTexturePosition::Get();
-  background.SetTexture(arenaMenu, cells.Background,
-                        engine::Vector2(static_cast<float>(engine::Screen::width()),
-                                        static_cast<float>(engine::Screen::height())));
-  background.SetRect(AutoRect::AutoPos(uiPos.Background));
-  returnButton.SetTexture(UIButtonBase::Normal, arenaMenu, cells.ReturnButtonNormal, engine::Vector2(200, 100));
-  returnButton.SetTexture(UIButtonBase::Pressed, arenaMenu, cells.ReturnButtonPressed, engine::Vector2(200, 100));
-  returnButton.SetRect(AutoRect::AutoPos(uiPos.ReturnButton));
-  returnButton.SetName("ReturnButton");
+  BuildHubPageFrame(background, returnButton, uiPos.Background, uiPos.ReturnButton);
 
   HubCanvas::SetChildText("BuyBtn", "选择");
   SetBuyButtonText();

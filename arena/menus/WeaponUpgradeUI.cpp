@@ -5,6 +5,7 @@
 #include "arena/menus/ArenaMenuTexturePosition.h"
 #include "arena/menus/ArenaMenuUI.h"
 #include "arena/menus/HubCanvas.h"
+#include "arena/menus/HubPageFrame.h"
 #include "arena/menus/MenuName.h"
 #include "arena/menus/WeaponsLogoTexturePosition.h"
 #include "engine/core/Log.h"
@@ -45,16 +46,7 @@ void SetCost(int price, bool shown) {
 WeaponUpgradeUI::WeaponUpgradeUI() : gameState(TheState()), weaponList(gameState.GetWeapons()) {
   SetName("Armory");
   UIResourceMgr& materials = UIResourceMgr::GetInstance();
-  auto arenaMenu = materials.GetMaterial("ArenaMenu");
-  const ArenaMenuTexturePosition& cells = ArenaMenuTexturePosition::Get();
-  background.SetTexture(arenaMenu, cells.Background,
-                        engine::Vector2(static_cast<float>(engine::Screen::width()),
-                                        static_cast<float>(engine::Screen::height())));
-  background.SetRect(AutoRect::AutoPos(uiPos.Background));
-  returnButton.SetTexture(UIButtonBase::Normal, arenaMenu, cells.ReturnButtonNormal, engine::Vector2(200, 100));
-  returnButton.SetTexture(UIButtonBase::Pressed, arenaMenu, cells.ReturnButtonPressed, engine::Vector2(200, 100));
-  returnButton.SetRect(AutoRect::AutoPos(uiPos.ReturnButton));
-  returnButton.SetName("ReturnButton");
+  BuildHubPageFrame(background, returnButton, uiPos.Background, uiPos.ReturnButton);
 
   HubCanvas::SetChildText("UpgradeBtn", "升级");
   if (engine::Screen::height() == 720)

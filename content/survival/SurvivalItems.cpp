@@ -1,5 +1,6 @@
 #include "content/survival/SurvivalItems.h"
 
+#include "content/survival/SurvivalVehicles.h"
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "survival/world/ApplyFood.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/FPSItemEquipment.h"
+#include "survival/world/FPSItemPlacing.h"
 #include "survival/world/FPSItemUsing.h"
 #include "survival/world/FPSWeaponEquipment.h"
 #include "survival/world/ItemCooker.h"
@@ -70,6 +72,21 @@ void BuildFPS(const MapEntry& e) {
   if (fps == "food") {
     auto* using_ = go->AddComponent<FPSItemUsing>();
     using_->Item = engine::Runtime::Current().GetTemplate("Survival/Effect/" + name);
+  } else if (fps == "placing") {
+    auto* placing = go->AddComponent<FPSItemPlacing>();
+    engine::Runtime& rt = engine::Runtime::Current();
+    placing->Item = rt.GetTemplate(SurvivalPlacedTemplate(name));
+    placing->ItemIndicator = rt.GetTemplate(SurvivalPlacedTemplate(name) + "/Preview");
+    placing->KeyPair.clear();
+    std::string key;
+    for (char c : e.TextOr("keys", "") + ",") {
+      if (c != ',') {
+        key += c;
+        continue;
+      }
+      placing->KeyPair.push_back(key);
+      key.clear();
+    }
   } else if (fps == "weapon") {
     auto* gun = go->AddComponent<FPSWeaponEquipment>();
     gun->ClipSize = gun->AmmoMax = gun->Ammo = e.IntOr("clip", gun->AmmoMax);
@@ -117,6 +134,7 @@ void BuildItem(const MapEntry& e) {
       item->ItemFPS = fps->GetComponent<FPSItemEquipment>();
       // What the hands use up is the item itself.
       if (auto* using_ = fps->GetComponent<FPSItemUsing>()) using_->ItemUsed = item;
+      if (auto* placing = fps->GetComponent<FPSItemPlacing>()) placing->ItemUsed = item;
       if (auto* gun = fps->GetComponent<FPSWeaponEquipment>(); gun && e.Has("ammo")) gun->ItemUsed = Template(e.Text("ammo"));
     }
 }

@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "content/survival/SurvivalCharacters.h"
 #include "content/survival/SurvivalItems.h"
+#include "content/survival/SurvivalMenu.h"
 #include "content/survival/SurvivalProbe.h"
 #include "content/survival/SurvivalScreens.h"
 #include "content/survival/SurvivalStart.h"
@@ -132,12 +133,17 @@ void DefineSurvivalTemplates(engine::Runtime& runtime) {
     go->AddComponent<PlayerConnector>();
   });
   DefineSurvivalItemTemplates(runtime);
+  DefineSurvivalVehicleTemplates(runtime);
   DefineSurvivalWorldTemplates(runtime);
   for (const PresetDef& def : kPresets) runtime.DefineTemplate(PresetTemplate(def.name), [&def] { BuildCharacter(def); });
   DefineSurvivalCharacterTemplates(runtime);
+  DefineSurvivalMenuTemplates(runtime);
 }
 
-void BuildSurvivalMenu() { SceneManagers(false); }
+void BuildSurvivalMenu() {
+  SceneManagers(false);
+  BuildSurvivalMenuPages();
+}
 
 void BuildSurvivalWorld(const std::string& scene) {
   kit::MapTable table = kit::MapTable::Load("survival/maps/" + scene);

@@ -9,6 +9,9 @@
 #include "survival/manage/GUIScoreBarLoader.h"
 #include "survival/manage/GUITeamBar.h"
 #include "survival/manage/PanelInstance.h"
+#include "survival/world/GUIIStockItemLoader.h"
+#include "survival/world/GUIItemCollector.h"
+#include "survival/world/GUIPlayerItemLoader.h"
 #include "survival/world/PlayerHUDCanvas.h"
 
 namespace content {
@@ -50,12 +53,37 @@ void ScoreBoard(GameObject* page) {
   loader->GUITeamPrefab = header->GetComponent<GUITeamBar>();
 }
 
+// An item grid of five 60 x 60 slots a row on the page, at x; its slot template beside it.
+template <class Grid>
+Grid* ItemGrid(GameObject* page, const std::string& name, float x, const std::string& type) {
+  kit::CanvasBuilder screen(page);
+  const std::string at = page->name + "/" + name;
+  auto* grid = page->AddComponent<Grid>();
+  grid->Type = type;
+  grid->Canvas = engine::RectTransform::Of(
+      screen.Element(at + "Content", RectDef{Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, 1), Vector2(x, -70), Vector2(318, 0)}));
+  GameObject* view = screen.Element(at + "Slot", RectDef{Vector2(0, 1), Vector2(0, 1), Vector2(0, 1), {}, Vector2(60, 60)});
+  auto* slot = view->AddComponent<GUIItemCollector>();
+  slot->Icon = screen.AddImage(at + "Slot/Icon");
+  slot->Num = screen.AddText(at + "Slot/Num", "", 14,
+                             RectDef{Vector2(1, 0), Vector2(1, 0), Vector2(1, 0), Vector2(-2, 2), Vector2(40, 18)},
+                             engine::TextAnchor::LowerRight);
+  view->SetActive(false);
+  grid->Item = slot;
+  return grid;
+}
+
 }  // namespace
 
 void BuildSurvivalScreens(GameObject* gameManager) {
   auto* hud = gameManager->GetComponent<PlayerHUDCanvas>();
   if (!hud) return;
   if (GameObject* page = Page(hud, "Scoreboard")) ScoreBoard(page);
+  if (GameObject* page = Page(hud, "Inventory")) ItemGrid<GUIPlayerItemLoader>(page, "Items", -159, "Inventory");
+  if (GameObject* page = Page(hud, "InventoryTrade")) {
+    ItemGrid<GUIPlayerItemLoader>(page, "Items", -330, "Inventory");
+    hud->SecondItemLoader = ItemGrid<GUIIStockItemLoader>(page, "Second", 12, "Stock");
+  }
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
+#include "content/survival/SurvivalItems.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/AntiRoll.h"
@@ -24,6 +25,8 @@
 #include "survival/world/FPSRayActive.h"
 #include "survival/world/ItemSticker.h"
 #include "survival/world/Ladder.h"
+#include "survival/world/ObjectPlacing.h"
+#include "survival/world/ItemData.h"
 #include "survival/world/PlacingArea.h"
 #include "survival/world/PlayerView.h"
 #include "survival/world/Seat.h"
@@ -69,16 +72,27 @@ class SurvivalHandsProbe : public engine::Behaviour {
     FPSItemEquipment* held = inventory ? inventory->FPSEquipment.get() : nullptr;
     auto* gun = dynamic_cast<FPSWeaponEquipment*>(held);
     const int ammo = gun ? gun->Ammo : -1;
-    if (ammo == lastAmmo && engine::Time::time() - lastTime < 1) return;
+    std::vector<ObjectPlacing*> placed;
+    for (ObjectPlacing* p : GameObject::FindObjectsOfType<ObjectPlacing>())
+      if (!p->ItemID.get().empty()) placed.push_back(p);
+    if (ammo == lastAmmo && placed.size() == lastPlaced && engine::Time::time() - lastTime < 1) return;
     lastAmmo = ammo;
+    lastPlaced = placed.size();
     lastTime = engine::Time::time();
     engine::TraceEvent e("hands");
     e.Str("item", held ? held->ItemID : std::string()).Int("ammo", ammo);
     if (gun) e.Int("have", gun->AmmoHave).Bool("reloading", gun->reloading);
+    if (held) e.Int("count", inventory->GetItemNumByIndex(held->ItemIndex));
+    e.Int("placed", static_cast<int>(placed.size()));
+    if (!placed.empty()) {
+      const Vector3 at = placed.back()->transform()->position();
+      e.Str("last", placed.back()->ItemID.get()).Num("x", Rounded(at.x)).Num("y", Rounded(at.y)).Num("z", Rounded(at.z));
+    }
     engine::Trace::Emit(e);
   }
 
  private:
+  size_t lastPlaced = 0;
   int lastAmmo = -2;
   float lastTime = 0;
 };
@@ -186,7 +200,34 @@ void AddSurvivalFirstPerson(GameObject* character) {
   if (auto* fps = character->GetComponent<FPSController>()) fps->PlayerView = view;
 }
 
+std::string SurvivalPlacedTemplate(const std::string& itemName) { return "Survival/Placed/" + itemName; }
+
+void DefineSurvivalVehicleTemplates(engine::Runtime& runtime) {
+  runtime.DefineTemplate(SurvivalPlacedTemplate("Wooden Crate"), [] {
+    kit::BoxDef def;
+    def.name = "Wooden Crate";
+    def.size = Vector3(0.8f, 0.8f, 0.8f);
+    GameObject* go = kit::Box(def);
+    go->AddComponent<engine::NetworkIdentity>();
+    go->AddComponent<ObjectPlacing>();
+  });
+  runtime.DefineTemplate(SurvivalPlacedTemplate("Wooden Crate") + "/Preview",
+                         [] { kit::Marker("Wooden Crate Preview", Vector3()); });
+}
+
 void AddSurvivalVehicleKinds(kit::MapBuilder& builder) {
+  builder.On("loot", [](const MapEntry& e, engine::Transform* p) {
+    GameObject* found = engine::Runtime::Current().GetTemplate(SurvivalItemTemplate(e.Text("item")));
+    if (!found) {
+      e.Error("no such item");
+      return kit::Marker(e.name, e.position, p, e.tag);
+    }
+    GameObject* go = GameObject::Instantiate(found, e.position, engine::Quaternion::identity());
+    go->name = e.name;
+    if (p) go->transform()->SetParent(p, true);
+    go->GetComponent<ItemData>()->Quantity = e.IntOr("count", 1);
+    return go;
+  });
   builder.On("car", BuildCar).On("ladder", BuildLadder).On("placingarea", BuildPlacingArea);
   builder.On("handsprobe", [](const MapEntry& e, engine::Transform* p) {
     GameObject* go = kit::Marker(e.name, e.position, p, e.tag);

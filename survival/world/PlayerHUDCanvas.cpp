@@ -8,6 +8,7 @@
 #include "survival/manage/Bastio.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/manage/PlayerManager.h"
+#include "survival/world/GUIIStockItemLoader.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterLiving.h"
 #include "survival/world/FPSItemEquipment.h"
@@ -86,10 +87,11 @@ engine::Vector2 PlayerHUDCanvas::GetWorldSpaceUIposition(const engine::Vector3& 
   return engine::Vector2(v.x * size.x - size.x * 0.5f, v.y * size.y - size.y * 0.5f);
 }
 
-void PlayerHUDCanvas::OpenSecondInventory(CharacterInventory*, const std::string&) {
-  if (!IsPanelOpened("InventoryTrade"))
+void PlayerHUDCanvas::OpenSecondInventory(CharacterInventory* inventory, const std::string& type) {
+  if (!IsPanelOpened("InventoryTrade")) {
+    if (GUIIStockItemLoader* grid = SecondItemLoader.get()) grid->OpenInventory(inventory, type);
     OpenPanelByName("InventoryTrade");
-  else
+  } else
     ClosePanelByName("InventoryTrade");
 }
 

@@ -1,46 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/PartyMatchRoad.h"
 
 namespace {
 
 // The race and the ninja game, each reached from the party menu and played by bots to its
 // end, its one interstitial and its end buttons back to the menu.
-class RaceNinjaRoadTest : public roads::RoadTest {
+class RaceNinjaRoadTest : public roads::PartyMatchRoad {
  protected:
-  RaceNinjaRoadTest() : RoadTest("race_ninja") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "race_ninja";
-
-  std::vector<std::string> Run(const std::string& input, double seconds) {
-    fs::path trace = dir / (input + ".jsonl");
-    std::vector<std::string> args = {"--scene", "menu", "--seconds", std::to_string(seconds),
-                                     "--input", (road / (input + ".input")).string(),
-                                     "--host",  (road / "menu.host").string(),
-                                     "--data",  (dir / input).string(),
-                                     "--trace", trace.string()};
-    return Trio(args, trace);
-  }
-
-  // The game loads from the menu, ends once with one interstitial, and its end panel's menu
-  // button leads back to the menu.
-  void ExpectPlayedToItsEnd(const std::vector<std::string>& lines, const std::string& scene) {
-    ASSERT_FALSE(lines.empty()) << scene;
-    std::vector<double> game = TimesOf(lines, Scene(scene));
-    ASSERT_EQ(game.size(), 1u) << scene;
-    std::vector<double> ads = TimesOf(lines, R"("method":"show_Inter_Ad")");
-    ASSERT_EQ(ads.size(), 1u) << scene;
-    EXPECT_GT(ads[0], game[0] + 1.2);
-    std::vector<double> menus = TimesOf(lines, Scene("menu"));
-    ASSERT_EQ(menus.size(), 2u) << scene;
-    EXPECT_GT(menus[1], ads[0] + 2.0);  // the end buttons come 2 s after the end
-    EXPECT_TRUE(TimesOf(lines, R"("level":"error")").empty()) << scene;
-  }
+  RaceNinjaRoadTest() : PartyMatchRoad("race_ninja") {}
 };
 
 TEST_F(RaceNinjaRoadTest, ThePlainRaceEndsWhenTheFirstBotCompletesLapThree) {

@@ -3,40 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/PartyMatchRoad.h"
 
 namespace {
 
 // The gravity-flip run, sumo and the sea battle, each reached from the party menu with one
 // scripted human and three bots, played to its end, its one interstitial and its end buttons
 // back to the menu.
-class RunnerSumoSeaRoadTest : public roads::RoadTest {
+class RunnerSumoSeaRoadTest : public roads::PartyMatchRoad {
  protected:
-  RunnerSumoSeaRoadTest() : RoadTest("runner_sumo_sea") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "runner_sumo_sea";
-
-  std::vector<std::string> Run(const std::string& input, double seconds) {
-    fs::path trace = dir / (input + ".jsonl");
-    return Trio({"--scene", "menu", "--seconds", std::to_string(seconds), "--input",
-                 (road / (input + ".input")).string(), "--host", (road / "menu.host").string(), "--data",
-                 (dir / input).string(), "--trace", trace.string()},
-                trace);
-  }
-
-  void ExpectPlayedToItsEnd(const std::vector<std::string>& lines, const std::string& scene) {
-    ASSERT_FALSE(lines.empty()) << scene;
-    std::vector<double> game = TimesOf(lines, Scene(scene));
-    ASSERT_EQ(game.size(), 1u) << scene;
-    std::vector<double> ads = TimesOf(lines, R"("method":"show_Inter_Ad")");
-    ASSERT_EQ(ads.size(), 1u) << scene;
-    EXPECT_GT(ads[0], game[0] + 1.2);
-    std::vector<double> menus = TimesOf(lines, Scene("menu"));
-    ASSERT_EQ(menus.size(), 2u) << scene;
-    EXPECT_GT(menus[1], ads[0] + 2.0);  // the end buttons come 2 s after the end
-    EXPECT_TRUE(TimesOf(lines, R"("level":"error")").empty()) << scene;
-  }
+  RunnerSumoSeaRoadTest() : PartyMatchRoad("runner_sumo_sea") {}
 };
 
 TEST_F(RunnerSumoSeaRoadTest, TheRunEndsWhenTheFirstRunnerCrossesTheFinishLine) {

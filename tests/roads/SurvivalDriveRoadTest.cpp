@@ -11,6 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The vehicles, first-person weapons and placing of the zombie land, each played by a scripted
+// character.
+//
 // In the zombie land the character turns to the jeep beside its spawn point and gets in by the
 // interaction key, drives it forward, gets out by the same key and stands beside it. The car's
 // trace line of every second shows its place, speed, driver and seats text.
@@ -89,6 +92,38 @@ TEST_F(SurvivalDriveRoadTest, TheCharacterFiresAHeldPistolAndReloadsIt) {
   const std::vector<std::pair<int, int>> expected = {{12, 0}, {11, 24}, {10, 24}, {9, 24}, {12, 21}, {11, 21}};
   EXPECT_EQ(seen, expected);
   for (const std::string& line : hands) EXPECT_TRUE(Has(line, R"("reloading":false)")) << line;
+}
+
+// The character turns round to the crates lying behind its spawn point, takes them, takes one
+// into its hands, walks on to the build pad, looks down at it and places one crate there.
+TEST_F(SurvivalDriveRoadTest, TheCharacterPlacesACrateOnTheBuildPad) {
+  fs::path trace = dir / "place.jsonl";
+  std::vector<std::string> lines = Trio({"--scene", "zombieland", "--seconds", "6",
+                                         "--input", (road / "place.input").string(),
+                                         "--host", (road / "place.host").string(),
+                                         "--data", (dir / "data").string(),
+                                         "--trace", trace.string(),
+                                         "--date", "2026-12-26"},
+                                        trace);
+  ASSERT_FALSE(lines.empty());
+  std::string placed;
+  bool tookTwo = false, inHands = false;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    tookTwo = tookTwo || (Has(line, R"("ev":"items")") && Has(line, R"("items":"QK2,QK3,QK13,|1,1,2,)"));
+    inHands = inHands || Has(line, R"("hands":"Wooden Crate")");
+    if (placed.empty() && Has(line, R"("ev":"hands")") && Has(line, R"("placed":1)")) placed = line;
+  }
+  EXPECT_TRUE(tookTwo);
+  EXPECT_TRUE(inHands);
+  ASSERT_FALSE(placed.empty());
+  // One crate stands on the pad (its top at 0.1, between z -9.5 and -6.5) and one is left.
+  EXPECT_TRUE(Has(placed, R"("last":"QK13")")) << placed;
+  EXPECT_TRUE(Has(placed, R"("count":1)")) << placed;
+  EXPECT_NEAR(Field(placed, "y"), 0.1, 0.01);
+  EXPECT_NEAR(Field(placed, "x"), 0, 0.05);
+  EXPECT_GT(Field(placed, "z"), -9.5);
+  EXPECT_LT(Field(placed, "z"), -6.5);
 }
 
 }  // namespace

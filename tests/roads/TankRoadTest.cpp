@@ -1,56 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/PartyMatchRoad.h"
 
 namespace {
 
 // The tank games and soccer, each reached from the party menu and played by bots (and a
 // scripted human) to its end, its one interstitial and its end buttons back to the menu.
-class TankRoadTest : public roads::RoadTest {
+class TankRoadTest : public roads::PartyMatchRoad {
  protected:
-  TankRoadTest() : RoadTest("tanks") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "tanks";
-
-  std::vector<std::string> Run(const std::string& input, double seconds) {
-    fs::path trace = dir / (input + ".jsonl");
-    std::vector<std::string> args = {"--scene", "menu", "--seconds", std::to_string(seconds),
-                                     "--input", (road / (input + ".input")).string(),
-                                     "--host",  (road / "menu.host").string(),
-                                     "--data",  (dir / input).string(),
-                                     "--trace", trace.string()};
-    return Trio(args, trace);
-  }
-  static std::vector<double> TimesOf(const std::vector<std::string>& lines, const std::string& part) {
-    std::vector<double> times;
-    for (const std::string& line : lines)
-      if (line.find(part) != std::string::npos) times.push_back(std::stod(line.substr(line.find("\"t\":") + 4)));
-    return times;
-  }
-
-  // The game loads from the menu, ends once with one interstitial, and its end panel's menu
-  // button leads back to the menu.
-  void ExpectPlayedToItsEnd(const std::vector<std::string>& lines, const std::string& scene) {
-    ASSERT_FALSE(lines.empty()) << scene;
-    std::vector<double> game = TimesOf(lines, Scene(scene));
-    ASSERT_EQ(game.size(), 1u) << scene;
-    std::vector<double> ads = TimesOf(lines, R"("method":"show_Inter_Ad")");
-    ASSERT_EQ(ads.size(), 1u) << scene;
-    EXPECT_GT(ads[0], game[0] + 1.2);
-    std::vector<double> menus = TimesOf(lines, Scene("menu"));
-    ASSERT_EQ(menus.size(), 2u) << scene;
-    EXPECT_GT(menus[1], ads[0] + 2.0);  // the end buttons come 2 s after the end
-    EXPECT_TRUE(TimesOf(lines, R"("level":"error")").empty()) << scene;
-  }
+  TankRoadTest() : PartyMatchRoad("tanks") {}
 };
 
 TEST_F(TankRoadTest, LastTankStandingEndsWhenOneTankIsLeft) {

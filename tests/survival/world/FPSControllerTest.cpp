@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "survival/world/FPSInputController.h"
 #include "survival/world/Ladder.h"
+#include "survival/world/MouseLooking.h"
 #include "tests/survival/world/FPSKit.h"
 
 namespace {
@@ -149,6 +150,24 @@ TEST_F(FPSControllerTest, KeysSwitchTheViewAndTheLadderLiftsTheForwardInput) {
   ladder->AddComponent<Ladder>()->OnTriggerStay(*hero->controller.get());
   EXPECT_NEAR(hero->transform()->position().y - y, Time::deltaTime(), 1e-5f);
   EXPECT_TRUE(hero->Motor->climb);
+}
+
+TEST_F(FPSControllerTest, AStandAloneLookFollowsTheMouseWithADelayAndAStun) {
+  auto* look = GameObject::Create("Watcher")->AddComponent<MouseLooking>();
+  sim.Frames(1);
+  const int f = sim.frame();
+  ASSERT_TRUE(sim.Script(std::vector<std::string>{sim.At(f + 1) + "axis Mouse X 1", sim.At(f + 2) + "axis Mouse X 0"}));
+  sim.RunTo(f + 2);
+  EXPECT_FLOAT_EQ(look->rotationXtemp, 15);
+  EXPECT_FLOAT_EQ(look->rotationX, 5 + 10.0f / 3);  // a third of the way each frame: 5, then 10/3
+  sim.Frames(1);
+  EXPECT_NEAR(look->rotationX, 5 + 10.0f / 3 + 20.0f / 9, 1e-4f);
+  look->Stun(20);
+  sim.Frames(1);
+  EXPECT_FLOAT_EQ(look->stunY, 19);
+  EXPECT_NEAR(Vector3::Angle(look->transform()->forward(), Vector3(look->transform()->forward().x, 0,
+                                                                    look->transform()->forward().z)),
+              19, 0.05f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // reload without bullets, the shell-by-shell reload from the inventory, pellets, the scope, and
 // the loaded bullets kept in the inventory slot.
 #include "engine/render/Renderer.h"
+#include "survival/world/FPSItemThrow.h"
 #include "survival/world/FPSWeaponEquipment.h"
 #include "tests/survival/world/FPSKit.h"
 #include "tests/survival/world/ItemKit.h"
@@ -154,6 +155,30 @@ TEST_F(FPSWeaponTest, TheSlotKeepsTheLoadedBulletsForTheNextTimeInTheHands) {
   sim.Frames(1);
   next->CollectorSlot = nullptr;
   EXPECT_EQ(next->Ammo, 17);
+}
+
+TEST_F(FPSWeaponTest, AThrowUsesOneItemPerThrowAndNeedsOneInTheInventory) {
+  GameObject* go = GameObject::Create("Grenade", r.rig->FPSItemView->transform());
+  auto* grenade = go->AddComponent<FPSItemThrow>();
+  grenade->Item = sim.rt().GetTemplate("Tracer");
+  grenade->ItemUsed = Template(Stone);
+  inv->AddItemByItemData(Template(Stone), 2, -1, -1);
+  sim.Seconds(0.2);
+  grenade->Trigger();
+  EXPECT_EQ(grenade->throwType, 0);
+  EXPECT_EQ(Num(Stone), 1);
+  grenade->Trigger();  // still held: no second throw
+  EXPECT_EQ(Num(Stone), 1);
+  sim.Seconds(0.2);
+  grenade->Trigger2();  // the soft throw
+  EXPECT_EQ(grenade->throwType, 1);
+  EXPECT_EQ(Num(Stone), 0);
+  grenade->OnTriggerRelease();
+  sim.Seconds(0.2);
+  grenade->throwType = 7;
+  grenade->Trigger();  // nothing left: no throw
+  EXPECT_EQ(grenade->throwType, 0);
+  EXPECT_EQ(Num(Stone), 0);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace content {
+
+// Traces the survival menu for scripted runs whenever its open page or its list of character
+// badges changes. Nothing is traced without a trace.
+class MenuProbe : public engine::Behaviour {
+ public:
+  void Update() override;
+
+ private:
+  std::string last_;
+};
+
+}  // namespace content

@@ -1,0 +1,169 @@
+#include "content/survival/SurvivalMenu.h"
+
+#include <string>
+
+#include "content/kit/CanvasBuilder.h"
+#include "content/survival/MenuProbe.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "survival/manage/CharacterBadge.h"
+#include "survival/manage/CharacterCreatorCanvas.h"
+#include "survival/manage/CharactersBadgesRefresher.h"
+#include "survival/manage/GUICharacterPreset.h"
+#include "survival/manage/GUICharacterPresetLoader.h"
+#include "survival/manage/MainMenuManager.h"
+#include "survival/manage/PanelInstance.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using kit::RectDef;
+
+constexpr const char* kBadge = "Survival/CharacterBadge";
+constexpr const char* kPreset = "Survival/CharacterPresetButton";
+constexpr const char* kRoot = "MenuCanvas";
+
+RectDef At(float x, float y, float w = 260, float h = 50) { return RectDef::Centered(Vector2(x, y), Vector2(w, h)); }
+
+// A button that sends the methods, in order, to the target object.
+engine::Button* Bound(kit::CanvasBuilder& canvas, const std::string& path, const RectDef& rect, const std::string& label,
+                      GameObject* target, std::initializer_list<const char*> methods, const char* arg = nullptr) {
+  engine::Button* button = canvas.AddButton(path, rect, label);
+  for (const char* method : methods) {
+    if (arg)
+      button->onClick.AddPersistent(target, method, std::string(arg));
+    else
+      button->onClick.AddPersistent(target, method);
+  }
+  return button;
+}
+
+GameObject* Page(kit::CanvasBuilder& canvas, MainMenuManager* menu, const char* name) {
+  GameObject* page = canvas.Element(std::string(kRoot) + "/" + name, RectDef::Stretch());
+  menu->Pages.emplace_back(page->AddComponent<PanelInstance>());
+  page->SetActive(false);
+  return page;
+}
+
+// A level list: each level starts the game in its scene.
+GameObject* LevelList(kit::CanvasBuilder& canvas, GameObject* menuObject, const char* name) {
+  const std::string root = std::string(kRoot) + "/" + name;
+  GameObject* list = canvas.Element(root, RectDef::Stretch());
+  float y = 60;
+  for (const char* scene : {"zombieland", "sandbox"}) {
+    engine::Button* button = canvas.AddButton(root + "/" + scene, At(0, y), scene);
+    button->onClick.AddPersistent(menuObject, "LevelSelected", std::string(scene));
+    button->onClick.AddPersistent(menuObject, "StartSinglePlayer");
+    button->onClick.AddPersistent(menuObject, "EnterNew");
+    y -= 70;
+  }
+  list->SetActive(false);
+  return list;
+}
+
+}  // namespace
+
+void DefineSurvivalMenuTemplates(engine::Runtime& runtime) {
+  runtime.DefineTemplate(kBadge, [] {
+    kit::CanvasBuilder badge(GameObject::Create("CharacterBadge"));
+    auto* rect = engine::RectTransform::Of(badge.root());
+    rect->anchorMin = rect->anchorMax = Vector2(0, 1);
+    rect->pivot = Vector2(0, 1);
+    rect->sizeDelta = Vector2(500, 60);
+    auto* self = badge.root()->AddComponent<CharacterBadge>();
+    self->GUIImage = badge.Element("Icon", RectDef{Vector2(0, 0.5f), Vector2(0, 0.5f), Vector2(0, 0.5f), Vector2(5, 0), Vector2(50, 50)})
+                         ->AddComponent<engine::RawImage>();
+    self->GUIName = badge.AddText("Name", "", 22, RectDef::Centered(Vector2(-60, 0), Vector2(200, 50)),
+                                  engine::TextAnchor::MiddleLeft);
+    badge.AddButton("Play", RectDef::Centered(Vector2(110, 0), Vector2(100, 50)), "Play")
+        ->onClick.AddPersistent(badge.root(), "PlayThisCharacter");
+    badge.AddButton("Delete", RectDef::Centered(Vector2(210, 0), Vector2(80, 50)), "Delete")
+        ->onClick.AddPersistent(badge.root(), "Delete");
+  });
+  runtime.DefineTemplate(kPreset, [] {
+    kit::CanvasBuilder preset(GameObject::Create("CharacterPreset"));
+    auto* rect = engine::RectTransform::Of(preset.root());
+    rect->anchorMin = rect->anchorMax = Vector2(0, 0);
+    rect->pivot = Vector2(0.5f, 0);
+    rect->sizeDelta = Vector2(150, 150);
+    auto* self = preset.root()->AddComponent<GUICharacterPreset>();
+    self->GUIImage = preset.Element("Icon", RectDef::Centered(Vector2(0, 15), Vector2(110, 110)))->AddComponent<engine::RawImage>();
+    self->Name = preset.AddText("Name", "", 18, RectDef::Centered(Vector2(0, -60), Vector2(150, 30)));
+    preset.AddButton("Choose", RectDef::Stretch())->onClick.AddPersistent(preset.root(), "Select");
+    auto* hover = preset.root()->AddComponent<engine::EventTrigger>();
+    engine::EventTrigger::Entry enter(engine::EventTriggerType::PointerEnter);
+    enter.callback->AddPersistent(preset.root(), "Hover");
+    hover->triggers.push_back(enter);
+  });
+}
+
+void BuildSurvivalMenuPages() {
+  kit::CanvasBuilder canvas(kRoot);
+  GameObject* root = canvas.root();
+  auto* menu = root->AddComponent<MainMenuManager>();
+  menu->SourceAudio = root->AddComponent<engine::AudioSource>();
+
+  // The list sits on the always-shown root, so that it sets itself up as the menu opens.
+  auto* list = root->AddComponent<CharacterCreatorCanvas>();
+  list->CharacterBadgePrefab = engine::Runtime::Current().GetTemplate(kBadge);
+
+  Page(canvas, menu, "Welcome");
+  canvas.AddText("MenuCanvas/Welcome/Title", "Survival", 50, At(0, 220, 600, 70));
+  Bound(canvas, "MenuCanvas/Welcome/Play", At(0, 80), "Play", root, {"PlaySound", "OpenPanelByName"}, "LoadCharacter");
+  Bound(canvas, "MenuCanvas/Welcome/NewCharacter", At(0, 10), "New character", root, {"PlaySound", "OpenPanelByName"},
+        "NewCharacter");
+  Bound(canvas, "MenuCanvas/Welcome/Online", At(0, -60), "Online games", root, {"FindInternetGame"});
+  Bound(canvas, "MenuCanvas/Welcome/Games", At(0, -130), "More games", root, {"ToGames"});
+  Bound(canvas, "MenuCanvas/Welcome/Back", At(0, -200), "Back", root, {"BackMainMenu"});
+  menu->MoreGame1 = canvas.Element("MenuCanvas/Welcome/Games");
+
+  GameObject* load = Page(canvas, menu, "LoadCharacter");
+  list->Canvas = canvas.Element("MenuCanvas/LoadCharacter/List",
+                                RectDef{Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -80), Vector2(520, 0)});
+  list->Nome = canvas.AddText("MenuCanvas/LoadCharacter/Nome", "Survivor", 18, At(0, 260, 300, 30));
+  list->Nome->gameObject()->SetActive(false);
+  load->AddComponent<CharactersBadgesRefresher>()->characterCreator = list;
+  Bound(canvas, "MenuCanvas/LoadCharacter/New", At(-150, -240), "New character", root, {"OpenPanelByName"}, "NewCharacter");
+  Bound(canvas, "MenuCanvas/LoadCharacter/Back", At(150, -240), "Back", root, {"BackInicio"});
+
+  Page(canvas, menu, "NewCharacter");
+  auto* presets = canvas.Element("MenuCanvas/NewCharacter/Presets", At(0, 120, 700, 170))->AddComponent<GUICharacterPresetLoader>();
+  presets->View = presets->gameObject();
+  presets->Canvas = canvas.Element("MenuCanvas/NewCharacter/Presets/Row",
+                                   RectDef{Vector2(0, 0), Vector2(0, 0), Vector2(0, 0), Vector2(), Vector2(700, 170)});
+  presets->CharacterPresetPrefab = engine::Runtime::Current().GetTemplate(kPreset);
+  presets->Description = canvas.AddText("MenuCanvas/NewCharacter/Description", "", 18, At(0, 15, 600, 30));
+  GameObject* field = canvas.AddImage("MenuCanvas/NewCharacter/Name", nullptr, At(0, -50, 300, 44))->gameObject();
+  auto* input = field->AddComponent<engine::InputField>();
+  input->characterLimit = 20;
+  input->textComponent = canvas.AddText("MenuCanvas/NewCharacter/Name/Text", "", 22, RectDef::Stretch());
+  list->NameInput = input->textComponent;
+  Bound(canvas, "MenuCanvas/NewCharacter/Create", At(0, -120), "Create", root, {"CreateCharacter"});
+  Bound(canvas, "MenuCanvas/NewCharacter/Back", At(0, -190), "Back", root, {"OpenPanelByName"}, "LoadCharacter");
+
+  Page(canvas, menu, "EnterWorld");
+  menu->CharacterName = canvas.AddText("MenuCanvas/EnterWorld/CharacterName", "", 30, At(0, 160, 500, 50));
+  Bound(canvas, "MenuCanvas/EnterWorld/Start", At(0, 60), "Start", root, {"StartGameClick"});
+  Bound(canvas, "MenuCanvas/EnterWorld/Host", At(0, -80), "Host online", root, {"HostGameOnline"});
+  Bound(canvas, "MenuCanvas/EnterWorld/Back", At(0, -150), "Characters", root, {"OpenPanelByName"}, "LoadCharacter");
+
+  Page(canvas, menu, "FindGame");
+  Bound(canvas, "MenuCanvas/FindGame/Back", At(0, -200), "Back", root, {"StopFindGame", "BackInicio"});
+  Page(canvas, menu, "Connecting");
+  canvas.AddText("MenuCanvas/Connecting/Text", "Connecting...", 30, At(0, 0, 500, 50));
+  Bound(canvas, "MenuCanvas/Connecting/Cancel", At(0, -100), "Cancel", root, {"ConnectingDeny", "BackInicio"});
+
+  menu->level0 = LevelList(canvas, root, "Level0");
+  menu->level1 = LevelList(canvas, root, "Level1");
+  root->AddComponent<MenuProbe>();
+}
+
+}  // namespace content

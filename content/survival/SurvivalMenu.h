@@ -1,0 +1,12 @@
+#pragma once
+// The survival menu scene's pages: welcome, the character list and creation, the world entry,
+// the level lists and the online pages, with the templates of a character badge and a preset
+// button.
+#include "engine/scene/Runtime.h"
+
+namespace content {
+
+void DefineSurvivalMenuTemplates(engine::Runtime& runtime);
+void BuildSurvivalMenuPages();
+
+}  // namespace content
