@@ -69,6 +69,8 @@ void BuildCharacter(const PresetDef& def) {
   auto* human = go->AddComponent<HumanCharacter>();
   human->HPmax = 100;
   human->DestroyOnDead = false;
+  // A bare-handed blow reaches a zombie that stands at arm's length to strike.
+  human->DamageLength = 2;
   go->AddComponent<CharacterLiving>();
   go->AddComponent<CharacterInventory>();
   go->AddComponent<FPSController>();
