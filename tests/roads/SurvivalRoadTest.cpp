@@ -125,6 +125,36 @@ TEST_F(SurvivalRoadTest, InTheZombieLandTheCharacterIsStruckDownWatchedRevivedAn
   EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
 }
 
+// The character fights back: standing with nothing in its hands, it strikes the zombie that
+// comes for it, ten points a blow (the ray tool's least), until the zombie falls; the blows stop
+// the zombie's own before they kill the character.
+TEST_F(SurvivalRoadTest, TheCharacterStrikesTheZombieThatComesForItUntilItFalls) {
+  std::vector<std::string> lines = Run("zombieland", 12, "fightback");
+  ASSERT_FALSE(lines.empty());
+  std::map<int, std::string> survivor, zombie;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    const int t = static_cast<int>(Field(line, "t"));
+    if (Has(line, R"("ev":"survivor")")) survivor[t] = line;
+    if (Has(line, R"("ev":"fight","name":"Zombie1")")) zombie[t] = line;
+  }
+  ASSERT_GE(zombie.size(), 11u);
+  // Out of reach the blows hit nothing.
+  EXPECT_EQ(Field(zombie[5], "hp"), 60) << zombie[5];
+  int fell = 0;
+  for (int s = 6; s <= 12; ++s) {
+    const int hp = static_cast<int>(Field(zombie[s], "hp")), before = static_cast<int>(Field(zombie[s - 1], "hp"));
+    EXPECT_EQ(hp % 10, 0) << zombie[s];
+    EXPECT_LE(before - hp, 20) << zombie[s];  // two blows a second at most
+    if (hp == 0 && !fell) fell = s;
+  }
+  ASSERT_GT(fell, 0) << "the zombie never fell";
+  EXPECT_TRUE(Has(zombie[fell], R"("alive":false)")) << zombie[fell];
+  EXPECT_GT(Field(survivor[12], "hp"), 0) << survivor[12];
+  EXPECT_LT(Field(survivor[12], "hp"), 100) << survivor[12];
+  EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
+}
+
 // The sandbox: the character spawns at the camp, and the spawners 140 and 150 units away, with
 // the player inside their band, send zombies and wolves one after the other.
 TEST_F(SurvivalRoadTest, TheSandboxsSpawnersSendTheirBeastsFromAfar) {
