@@ -23,6 +23,7 @@
 #include "survival/manage/EnvironmentManager.h"
 #include "survival/manage/GameManager.h"
 #include "survival/manage/GameNetwork.h"
+#include "survival/manage/GoldSystem.h"
 #include "survival/manage/LevelManager.h"
 #include "survival/manage/NetworkSyncObject.h"
 #include "survival/manage/PlayerConnector.h"
@@ -74,6 +75,7 @@ void BuildCharacter(const PresetDef& def) {
   go->AddComponent<CharacterInventory>();
   go->AddComponent<FPSController>();
   go->AddComponent<FPSInputController>();
+  go->AddComponent<GoldSystem>();
   BuildPlayerBody(go);
   AddSurvivalEquipment(go);
   AddSurvivalFirstPerson(go);

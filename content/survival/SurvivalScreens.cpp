@@ -9,7 +9,13 @@
 #include "survival/manage/GUIScoreBarLoader.h"
 #include "survival/manage/GUITeamBar.h"
 #include "survival/manage/PanelInstance.h"
+#include "engine/ui/Button.h"
+#include "survival/world/GUICraft.h"
+#include "survival/world/GUICraftListLoader.h"
+#include "survival/world/GUICrafting.h"
 #include "survival/world/GUIIStockItemLoader.h"
+#include "survival/world/GUIItemDataNeed.h"
+#include "survival/world/ValueBar.h"
 #include "survival/world/GUIItemCollector.h"
 #include "survival/world/GUIPlayerItemLoader.h"
 #include "survival/world/PlayerHUDCanvas.h"
@@ -73,12 +79,58 @@ Grid* ItemGrid(GameObject* page, const std::string& name, float x, const std::st
   return grid;
 }
 
+RectDef Left(float y, float height) {
+  return {Vector2(0, 1), Vector2(0, 1), Vector2(0, 1), Vector2(0, y), Vector2(kRowWidth, height)};
+}
+
+// The recipe list with its three templates (a recipe, the expanded recipe, an ingredient).
+void CraftList(GameObject* page) {
+  kit::CanvasBuilder screen(page);
+  const std::string at = page->name + "/";
+  auto* list = page->AddComponent<GUICraftListLoader>();
+  list->Canvas = engine::RectTransform::Of(
+      screen.Element(at + "Recipes", RectDef{Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -70), Vector2(kRowWidth + 10, 0)}));
+
+  GameObject* entry = screen.Element(at + "Recipe", Left(0, 40));
+  auto* craft = entry->AddComponent<GUICraft>();
+  craft->Icon = screen.AddImage(at + "Recipe/Icon");
+  craft->Name = screen.AddText(at + "Recipe/Name", "", 18);
+  // Persistent bindings follow each copy of the template to its own entry.
+  entry->AddComponent<engine::Button>()->onClick.AddPersistent(entry, "Craft");
+  entry->SetActive(false);
+  list->GUICraftPrefab = craft;
+
+  GameObject* open = screen.Element(at + "RecipeOpen", Left(0, 90));
+  auto* crafting = open->AddComponent<GUICrafting>();
+  crafting->Icon = screen.AddImage(at + "RecipeOpen/Icon");
+  crafting->Name = screen.AddText(at + "RecipeOpen/Name", "", 20);
+  GameObject* bar = screen.Element(at + "RecipeOpen/Process", Left(-45, 16));
+  crafting->Process = bar->AddComponent<ValueBar>();
+  crafting->Process->BarBG = engine::RectTransform::Of(bar);
+  crafting->Process->Bar = engine::RectTransform::Of(screen.Element(at + "RecipeOpen/Process/Fill", RectDef::Stretch()));
+  crafting->Process->ValueText = screen.AddText(at + "RecipeOpen/Process/Text", "", 12);
+  crafting->CraftButton = screen.AddButton(at + "RecipeOpen/CraftButton", RectDef{Vector2(0, 1), Vector2(0, 1), Vector2(0, 1), Vector2(10, -62), Vector2(120, 24)}, "Craft");
+  crafting->CraftButton->onClick.AddPersistent(open, "ConfirmCraft");
+  screen.AddButton(at + "RecipeOpen/CancelButton", RectDef{Vector2(0, 1), Vector2(0, 1), Vector2(0, 1), Vector2(140, -62), Vector2(120, 24)}, "Cancel")->onClick.AddPersistent(open, "CancelCraft");
+  open->SetActive(false);
+  list->GUICraftingPrefab = crafting;
+
+  GameObject* need = screen.Element(at + "Need", Left(0, 28));
+  auto* ingredient = need->AddComponent<GUIItemDataNeed>();
+  ingredient->Icon = screen.AddImage(at + "Need/Icon");
+  ingredient->Name = screen.AddText(at + "Need/Name", "", 16);
+  ingredient->Num = screen.AddText(at + "Need/Num", "", 16);
+  need->SetActive(false);
+  list->GUICraftNeed = ingredient;
+}
+
 }  // namespace
 
 void BuildSurvivalScreens(GameObject* gameManager) {
   auto* hud = gameManager->GetComponent<PlayerHUDCanvas>();
   if (!hud) return;
   if (GameObject* page = Page(hud, "Scoreboard")) ScoreBoard(page);
+  if (GameObject* page = Page(hud, "Craft")) CraftList(page);
   if (GameObject* page = Page(hud, "Inventory")) ItemGrid<GUIPlayerItemLoader>(page, "Items", -159, "Inventory");
   if (GameObject* page = Page(hud, "InventoryTrade")) {
     ItemGrid<GUIPlayerItemLoader>(page, "Items", -330, "Inventory");
