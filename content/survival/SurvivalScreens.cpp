@@ -10,6 +10,9 @@
 #include "survival/manage/GUITeamBar.h"
 #include "survival/manage/PanelInstance.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "survival/world/DropStockArea.h"
+#include "survival/world/DropSwapItem.h"
 #include "survival/world/GUICraft.h"
 #include "survival/world/GUICraftListLoader.h"
 #include "survival/world/GUICrafting.h"
@@ -19,6 +22,7 @@
 #include "survival/world/GUIItemCollector.h"
 #include "survival/world/GUIPlayerItemLoader.h"
 #include "survival/world/PlayerHUDCanvas.h"
+#include "survival/world/TooltipTrade.h"
 
 namespace content {
 namespace {
@@ -74,8 +78,12 @@ Grid* ItemGrid(GameObject* page, const std::string& name, float x, const std::st
   slot->Num = screen.AddText(at + "Slot/Num", "", 14,
                              RectDef{Vector2(1, 0), Vector2(1, 0), Vector2(1, 0), Vector2(-2, 2), Vector2(40, 18)},
                              engine::TextAnchor::LowerRight);
+  view->AddComponent<DropSwapItem>();
   view->SetActive(false);
   grid->Item = slot;
+  auto* area = grid->Canvas->gameObject()->template AddComponent<DropStockArea>();
+  area->loader = grid;
+  area->Type = type;
   return grid;
 }
 
@@ -124,6 +132,21 @@ void CraftList(GameObject* page) {
   list->GUICraftNeed = ingredient;
 }
 
+// The prompt asking how many items a drop on the other grid moves.
+void TradePrompt(GameObject* page) {
+  kit::CanvasBuilder screen(page);
+  const std::string at = page->name + "/TradePrompt";
+  GameObject* go = screen.Element(at, RectDef::Centered({}, Vector2(300, 150)));
+  screen.AddImage(at + "/Back")->color = engine::Color(0, 0, 0, 0.8f);
+  auto* prompt = go->AddComponent<TooltipTrade>();
+  GameObject* field = screen.Element(at + "/Number", RectDef::Centered(Vector2(0, 25), Vector2(200, 36)));
+  prompt->Number = field->AddComponent<engine::InputField>();
+  prompt->Number->textComponent = screen.AddText(at + "/Number/Text", "", 20);
+  prompt->Refusal = screen.AddText(at + "/Refusal", "", 14, RectDef::Centered(Vector2(0, -10), Vector2(280, 24)));
+  screen.AddButton(at + "/Ok", RectDef::Centered(Vector2(-70, -50), Vector2(110, 32)), "OK")->onClick.AddListener([prompt] { prompt->Ok(); });
+  screen.AddButton(at + "/Cancel", RectDef::Centered(Vector2(70, -50), Vector2(110, 32)), "Cancel")->onClick.AddListener([prompt] { prompt->Cancel(); });
+}
+
 }  // namespace
 
 void BuildSurvivalScreens(GameObject* gameManager) {
@@ -135,6 +158,7 @@ void BuildSurvivalScreens(GameObject* gameManager) {
   if (GameObject* page = Page(hud, "InventoryTrade")) {
     ItemGrid<GUIPlayerItemLoader>(page, "Items", -330, "Inventory");
     hud->SecondItemLoader = ItemGrid<GUIIStockItemLoader>(page, "Second", 12, "Stock");
+    TradePrompt(page);
   }
 }
 
