@@ -22,7 +22,9 @@
 #include "survival/world/GUIItemCollector.h"
 #include "survival/world/GUIPlayerItemLoader.h"
 #include "survival/world/PlayerHUDCanvas.h"
+#include "survival/world/TooltipDetails.h"
 #include "survival/world/TooltipTrade.h"
+#include "survival/world/TooltipTrigger.h"
 
 namespace content {
 namespace {
@@ -79,6 +81,7 @@ Grid* ItemGrid(GameObject* page, const std::string& name, float x, const std::st
                              RectDef{Vector2(1, 0), Vector2(1, 0), Vector2(1, 0), Vector2(-2, 2), Vector2(40, 18)},
                              engine::TextAnchor::LowerRight);
   view->AddComponent<DropSwapItem>();
+  view->AddComponent<TooltipTrigger>();
   view->SetActive(false);
   grid->Item = slot;
   auto* area = grid->Canvas->gameObject()->template AddComponent<DropStockArea>();
@@ -132,6 +135,17 @@ void CraftList(GameObject* page) {
   list->GUICraftNeed = ingredient;
 }
 
+// The item's name and description under the pointer resting on a slot.
+void DetailsTooltip(GameObject* page) {
+  kit::CanvasBuilder screen(page);
+  const std::string at = page->name + "/Details";
+  GameObject* go = screen.Element(at, RectDef{Vector2(0, 0), Vector2(0, 0), Vector2(0.5f, 1), {}, Vector2(240, 90)});
+  screen.AddImage(at + "/Back")->color = engine::Color(0, 0, 0, 0.8f);
+  auto* details = go->AddComponent<TooltipDetails>();
+  details->Header = screen.AddText(at + "/Header", "", 18, RectDef::Centered(Vector2(0, 28), Vector2(220, 26)));
+  details->Content = screen.AddText(at + "/Content", "", 14, RectDef::Centered(Vector2(0, -12), Vector2(220, 54)));
+}
+
 // The prompt asking how many items a drop on the other grid moves.
 void TradePrompt(GameObject* page) {
   kit::CanvasBuilder screen(page);
@@ -154,7 +168,10 @@ void BuildSurvivalScreens(GameObject* gameManager) {
   if (!hud) return;
   if (GameObject* page = Page(hud, "Scoreboard")) ScoreBoard(page);
   if (GameObject* page = Page(hud, "Craft")) CraftList(page);
-  if (GameObject* page = Page(hud, "Inventory")) ItemGrid<GUIPlayerItemLoader>(page, "Items", -159, "Inventory");
+  if (GameObject* page = Page(hud, "Inventory")) {
+    ItemGrid<GUIPlayerItemLoader>(page, "Items", -159, "Inventory");
+    DetailsTooltip(page);
+  }
   if (GameObject* page = Page(hud, "InventoryTrade")) {
     ItemGrid<GUIPlayerItemLoader>(page, "Items", -330, "Inventory");
     hud->SecondItemLoader = ItemGrid<GUIIStockItemLoader>(page, "Second", 12, "Stock");
