@@ -21,7 +21,10 @@
 #include "survival/manage/GameManager.h"
 #include "survival/manage/MainMenuManager.h"
 #include "survival/manage/PlayerSave.h"
+#include "survival/manage/PlayerManager.h"
+#include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterManager.h"
+#include "survival/world/CharacterSystem.h"
 
 namespace {
 
@@ -215,6 +218,20 @@ TEST_F(SurvivalMenu, APlayingCharacterSwitchesOnTheGoldAndAliveTimeTexts) {
   EXPECT_TRUE(time->enabled());
   EXPECT_EQ(gold->text, "42");
   EXPECT_EQ(time->text.rfind(": ", 0), 0u) << time->text;
+}
+
+TEST_F(SurvivalMenu, TheGunBoughtInTheShopIsHeldOnceASecondIntoALife) {
+  for (bool bought : {false, true}) {
+    engine::testing::Sim world;
+    content::RegisterScenes(world.rt());
+    if (bought) Prefs::SetInt("GUN", 4);  // the pistol
+    ASSERT_TRUE(world.rt().LoadNow("zombieland"));
+    world.Seconds(3);
+    PlayerManager* players = Bastio::playerManager.get();
+    ASSERT_TRUE(players && players->PlayingCharacter);
+    auto* inventory = players->PlayingCharacter->GetComponent<CharacterInventory>();
+    EXPECT_EQ(inventory->GetItemNumByIndex(4), bought ? 1 : 0) << bought;
+  }
 }
 
 TEST(SurvivalMenuScene, TheSceneDrawIsTakenByRangesWithLaterOnesWinning) {
