@@ -23,6 +23,7 @@
 #include "survival/manage/EnvironmentManager.h"
 #include "survival/manage/GameManager.h"
 #include "survival/manage/GameNetwork.h"
+#include "survival/manage/GoldSystem.h"
 #include "survival/manage/LevelManager.h"
 #include "survival/manage/NetworkSyncObject.h"
 #include "survival/manage/PlayerConnector.h"
@@ -68,10 +69,13 @@ void BuildCharacter(const PresetDef& def) {
   auto* human = go->AddComponent<HumanCharacter>();
   human->HPmax = 100;
   human->DestroyOnDead = false;
+  // A bare-handed blow reaches a zombie that stands at arm's length to strike.
+  human->DamageLength = 2;
   go->AddComponent<CharacterLiving>();
   go->AddComponent<CharacterInventory>();
   go->AddComponent<FPSController>();
   go->AddComponent<FPSInputController>();
+  go->AddComponent<GoldSystem>();
   BuildPlayerBody(go);
   AddSurvivalEquipment(go);
   AddSurvivalFirstPerson(go);
@@ -87,6 +91,7 @@ void GameManagerObject() {
   go->AddComponent<engine::NetworkMigrationManager>();
   go->AddComponent<PlayerHUDCanvas>();
   BuildPlayerHUD(go);
+  BuildSurvivalGoldTexts(go);
   BuildSurvivalScreens(go);
   // The chosen character is made in the menu and played in the world: its presets travel along.
   auto* characters = go->AddComponent<CharacterManager>();

@@ -1,5 +1,5 @@
 #pragma once
-// The survival HUD's screens that fill its pages: the item grids and the score board.
+// The survival HUD's screens that fill its pages: the item grids with their drops and tooltips, the trade prompt, the recipe list and the score board.
 #include "engine/scene/GameObject.h"
 
 namespace content {

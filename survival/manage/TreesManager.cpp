@@ -31,6 +31,19 @@ void TreesManager::Awake() {
     data_ = terrain->terrainData;
     treesBackup = data_->treeInstances;
     backedUp_ = true;
+    BuildTrunks();
+  }
+}
+
+void TreesManager::BuildTrunks() {
+  const Vector3 origin = terrain->GetPosition();
+  for (const engine::TreeInstance& tree : treesBackup) {
+    auto* trunk = gameObject()->AddComponent<engine::CapsuleCollider>();
+    const Vector3 base = Vector3::Scale(tree.position, data_->size) + origin;
+    trunk->center = transform()->InverseTransformPoint(base + Vector3(0, TrunkHeight / 2, 0));
+    trunk->radius = TrunkRadius;
+    trunk->height = TrunkHeight;
+    trunks_.emplace_back(trunk);
   }
 }
 
@@ -171,4 +184,6 @@ void TreesManager::ApplyRemoved() {
   for (int i = 0; i < static_cast<int>(treesBackup.size()); ++i)
     if (!IsRemoved(i)) trees.push_back(treesBackup[i]);
   data->treeInstances = std::move(trees);
+  for (int i = 0; i < static_cast<int>(trunks_.size()); ++i)
+    if (engine::CapsuleCollider* trunk = trunks_[i].get()) trunk->SetEnabled(!IsRemoved(i));
 }

@@ -3,7 +3,8 @@
 // trees as loaded (kept in treesBackup); the felled ones are listed in RemovedIndexList and the
 // terrain always holds the loaded trees minus the listed ones, on every side. Hits are handled
 // on the server, which publishes the list through the environment manager; every ResetTime
-// seconds the server lets all trees grow back.
+// seconds the server lets all trees grow back. Each standing tree has a trunk collider on this
+// object, so that hits on a tree reach OnHit here.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/assets/TerrainData.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Terrain.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Messages.h"
@@ -63,10 +65,15 @@ class TreesManager : public engine::Behaviour {
 
   bool IsRemoved(int index) const;
 
+  static constexpr float TrunkRadius = 0.3f;  // within BlastArea, so a hit on the bark reaches the tree
+  static constexpr float TrunkHeight = 4;
+
  private:
   engine::TerrainData* Data() const;
   // Rebuilds the terrain's trees from the backup minus the removed ones.
   void ApplyRemoved();
+  void BuildTrunks();
+  std::vector<engine::Ref<engine::CapsuleCollider>> trunks_;  // one per tree as loaded
   bool backedUp_ = false;
   // Held so that the trees can be given back after the terrain object is gone.
   std::shared_ptr<engine::TerrainData> data_;

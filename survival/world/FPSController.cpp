@@ -162,7 +162,19 @@ FPSItemEquipment* FPSController::FPSItem() const {
 }
 
 void FPSController::Trigger1(bool fire) {
-  if (FPSItemEquipment* held = FPSItem()) fire ? held->Trigger() : held->OnTriggerRelease();
+  FPSItemEquipment* held = FPSItem();
+  if (held) fire ? held->Trigger() : held->OnTriggerRelease();
+  // The bare hands belong to no inventory slot.
+  const bool bare = !held || !held->CollectorSlot;
+  if (bare && fire && !bareFire_) Strike();
+  bareFire_ = bare && fire;
+}
+
+void FPSController::Strike() {
+  CharacterSystem* c = character.get();
+  if (!c || !c->IsAlive) return;
+  c->DoDamage();
+  c->AttackAnimation();
 }
 
 void FPSController::Trigger2(bool fire) {

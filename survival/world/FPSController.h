@@ -67,8 +67,11 @@ class FPSController : public engine::Behaviour {
   void SwithView();
   void SwithSideView();
   FPSItemEquipment* FPSItem() const;
+  // With nothing in the hands the primary trigger is a bare-handed blow, one per press.
   void Trigger1(bool fire);
   void Trigger2(bool fire);
+  // The character's own attack and its animation.
+  void Strike();
   void Reload();
   void Interactive();
   void Checking();
@@ -80,4 +83,7 @@ class FPSController : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
+
+ private:
+  bool bareFire_ = false;  // the trigger was held last frame with nothing in the hands
 };

@@ -125,6 +125,52 @@ TEST_F(SurvivalRoadTest, InTheZombieLandTheCharacterIsStruckDownWatchedRevivedAn
   EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
 }
 
+// The character fights back: standing with nothing in its hands, it strikes the zombie that
+// comes for it, ten points a blow (the ray tool's least), until the zombie falls; the blows stop
+// the zombie's own before they kill the character. Then it walks up to a tree and fells it with
+// blows; the tree leaves the terrain, wood drops around it, and the character takes some up.
+TEST_F(SurvivalRoadTest, TheCharacterStrikesDownTheZombieThenFellsATreeAndTakesItsWood) {
+  std::vector<std::string> lines = Run("zombieland", 20, "fightback");
+  ASSERT_FALSE(lines.empty());
+  std::map<int, std::string> survivor, zombie, world, items;
+  std::string lastItems;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    const int t = static_cast<int>(Field(line, "t"));
+    if (Has(line, R"("ev":"survivor")")) survivor[t] = line;
+    if (Has(line, R"("ev":"fight","name":"Zombie1")")) zombie[t] = line;
+    if (Has(line, R"("ev":"world")")) world[t] = line;
+    if (Has(line, R"("ev":"items")")) items[t] = lastItems = line;
+  }
+  ASSERT_GE(zombie.size(), 11u);
+  // Out of reach the blows hit nothing.
+  EXPECT_EQ(Field(zombie[5], "hp"), 60) << zombie[5];
+  int fell = 0;
+  for (int s = 6; s <= 12; ++s) {
+    const int hp = static_cast<int>(Field(zombie[s], "hp")), before = static_cast<int>(Field(zombie[s - 1], "hp"));
+    EXPECT_EQ(hp % 10, 0) << zombie[s];
+    EXPECT_LE(before - hp, 20) << zombie[s];  // two blows a second at most
+    if (hp == 0 && !fell) fell = s;
+  }
+  ASSERT_GT(fell, 0) << "the zombie never fell";
+  EXPECT_TRUE(Has(zombie[fell], R"("alive":false)")) << zombie[fell];
+  EXPECT_GT(Field(survivor[12], "hp"), 0) << survivor[12];
+  EXPECT_LT(Field(survivor[12], "hp"), 100) << survivor[12];
+
+  // Before the tree ahead, all eight trees stand and no wood lies about.
+  EXPECT_NEAR(Field(survivor[16], "x"), 6, 0.2) << survivor[16];
+  EXPECT_NEAR(Field(survivor[16], "z"), 6.5, 0.2) << survivor[16];
+  EXPECT_EQ(Field(world[16], "trees"), 8) << world[16];
+  EXPECT_FALSE(Has(items[16], "Wood x 1")) << items[16];
+  // Felled, it is gone from the terrain and its wood lies around, one log each.
+  EXPECT_EQ(Field(world[17], "trees"), 7) << world[17];
+  EXPECT_TRUE(Has(items[17], R"("lying":["Wood x 1",)")) << items[17];
+  // Five presses of F take up five logs (QK0, the catalogue's wood) into one slot.
+  EXPECT_TRUE(Has(lastItems, R"("items":"QK3,QK0,|1,5,|)")) << lastItems;
+  EXPECT_EQ(Field(world[20], "trees"), 7) << world[20];
+  EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
+}
+
 // The sandbox: the character spawns at the camp, and the spawners 140 and 150 units away, with
 // the player inside their band, send zombies and wolves one after the other.
 TEST_F(SurvivalRoadTest, TheSandboxsSpawnersSendTheirBeastsFromAfar) {

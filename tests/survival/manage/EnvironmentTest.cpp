@@ -1,7 +1,9 @@
 // The day cycle's colours and steps, and the choppable trees of a hosted world: hit points,
-// one hit a frame, the reach of a hit, the felled trees by their loaded index, wood drops and
-// the regrowth.
+// one hit a frame, the reach of a hit, blows on the trunks, the felled trees by their loaded
+// index, wood drops and the regrowth.
 #include "engine/core/Clock.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Terrain.h"
@@ -9,6 +11,7 @@
 #include "survival/manage/EnvironmentManager.h"
 #include "survival/manage/NetworkSyncObject.h"
 #include "survival/manage/TreesManager.h"
+#include "survival/world/FPSRayActive.h"
 #include "tests/survival/SurvivalKit.h"
 
 namespace {
@@ -238,6 +241,38 @@ TEST_F(TreesTest, LeavingTheWorldGivesTheTerrainAllItsTrees) {
   Bastio::gameNetwork->Disconnect();
   sim.Seconds(1.0);
   EXPECT_EQ(Standing(), (std::vector<int>{0, 1, 2, 3}));
+}
+
+// The character's own blows reach a tree through its trunk; a felled tree's trunk lets rays
+// pass until the tree grows back.
+TEST_F(TreesTest, BlowsOnATrunkFellTheTreeWhoseTrunkThenLetsRaysPassTillItGrowsBack) {
+  Prefs::SetInt("INVULNERAVEL", 1);
+  auto* ray = hero->gameObject()->AddComponent<FPSRayActive>();
+  hero->rayActive = ray;
+  hero->Motor->SetEnabled(false);
+  hero->transform()->SetPositionAndRotation(TreeAt(1) - Vector3(0, 1, 1.5f), Quaternion::identity());
+  hero->Damage = 50;
+  hero->DamageLength = 2;
+  Physics::SyncTransforms();
+  auto trunkAhead = [&] {
+    RaycastHit hit;
+    return Physics::Raycast(TreeAt(1) - Vector3(0, 0, 1.5f), Vector3::forward(), &hit, 2) &&
+           hit.collider->gameObject() == Trees()->gameObject();
+  };
+  ASSERT_TRUE(trunkAhead());
+  for (int blow = 1; blow <= 4; ++blow) {
+    hero->DoDamage();
+    sim.Frames(1);
+    EXPECT_EQ(Standing().size(), 4u) << "blow " << blow;
+  }
+  hero->DoDamage();
+  EXPECT_EQ(Standing(), (std::vector<int>{0, 2, 3}));
+  EXPECT_EQ(Woods(), 10);
+  Physics::SyncTransforms();
+  EXPECT_FALSE(trunkAhead());
+  Trees()->ResetTrees();
+  Physics::SyncTransforms();
+  EXPECT_TRUE(trunkAhead());
 }
 
 TEST_F(TreesTest, TheServersDayLeadsTheEnvironment) {

@@ -1,6 +1,8 @@
 // The character's attacks behind the invulnerability gate, resolved once on the host, and what
-// its interaction brings back: items and backpacks reach its inventory through the server.
+// its interaction brings back: items and backpacks reach its inventory through the server; the
+// bare hands' blow.
 #include "engine/physics/Physics.h"
+#include "survival/world/FPSController.h"
 #include "survival/world/FPSRayActive.h"
 #include "survival/world/ItemBackpack.h"
 #include "tests/survival/world/ItemKit.h"
@@ -71,6 +73,28 @@ TEST_F(AttackTest, RayAttacksWaitForTheGateAndHitOnceOnTheHostWhileTheMeleeConeN
     EXPECT_EQ(p.ID, hero->NetID.get());
     EXPECT_EQ(p.Team, hero->Team.get());
   }
+}
+
+// With the bare hands the primary trigger is the character's own attack, one blow a press, at
+// the ray tool's least damage; an item taken into the hands gets the trigger instead.
+TEST_F(AttackTest, TheBareHandsStrikeOnceAPressAndAHeldItemTakesTheTrigger) {
+  Prefs::SetInt("INVULNERAVEL", 1);
+  auto* fps = hero->GetComponent<FPSController>();
+  ASSERT_NE(fps, nullptr);
+  hero->Damage = 2;
+  const bool presses[] = {true, true, true, false, true, false};
+  for (bool fire : presses) fps->Trigger1(fire);
+  ASSERT_EQ(dummy->got.size(), 2u);
+  EXPECT_EQ(dummy->got[0].Damage, 10);
+  EXPECT_EQ(dummy->got[0].ID, hero->NetID.get());
+
+  inv->AddItemByItemData(Template(Food), 2, -1, -1);
+  inv->EquipItemByCollector(inv->GetItemCollectorByItemIndex(Food));
+  ASSERT_NE(inv->FPSEquipment.get(), nullptr);
+  fps->Trigger1(true);
+  EXPECT_TRUE(inv->FPSEquipment->OnFire1);
+  fps->Trigger1(false);
+  EXPECT_EQ(dummy->got.size(), 2u);
 }
 
 TEST_F(AttackTest, APickedUpItemReachesThePickersInventoryThroughTheServer) {
