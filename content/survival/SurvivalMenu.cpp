@@ -12,6 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/ShowGold.h"
 #include "survival/manage/CharacterBadge.h"
 #include "survival/manage/CharacterCreatorCanvas.h"
 #include "survival/manage/CharactersBadgesRefresher.h"
@@ -164,6 +165,21 @@ void BuildSurvivalMenuPages() {
   menu->level0 = LevelList(canvas, root, "Level0");
   menu->level1 = LevelList(canvas, root, "Level1");
   root->AddComponent<MenuProbe>();
+}
+
+void BuildSurvivalGoldTexts(GameObject* gameManager) {
+  kit::CanvasBuilder canvas("GoldCanvas", 2);
+  canvas.root()->transform()->SetParent(gameManager->transform(), false);
+  float y = -20;
+  for (const char* name : {"GoldTexto", "TempoTexto"}) {
+    const std::string frame = std::string("GoldCanvas/") + name + "BG";
+    canvas.AddImage(frame, nullptr, RectDef{Vector2(0, 1), Vector2(0, 1), Vector2(0, 1), Vector2(20, y), Vector2(200, 36)})
+        ->SetEnabled(false);
+    engine::Text* text = canvas.AddText(frame + "/" + name, "", 22, RectDef::Stretch(), engine::TextAnchor::MiddleLeft);
+    text->SetEnabled(false);
+    if (std::string_view(name) == "GoldTexto") text->gameObject()->AddComponent<ShowGold>();
+    y -= 44;
+  }
 }
 
 }  // namespace content

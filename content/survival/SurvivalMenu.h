@@ -2,11 +2,14 @@
 // The survival menu scene's pages: welcome, the character list and creation, the world entry,
 // the level lists and the online pages, with the templates of a character badge and a preset
 // button.
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
 namespace content {
 
 void DefineSurvivalMenuTemplates(engine::Runtime& runtime);
 void BuildSurvivalMenuPages();
+// The gold and alive-time texts a playing character switches on, kept with the game manager.
+void BuildSurvivalGoldTexts(engine::GameObject* gameManager);
 
 }  // namespace content

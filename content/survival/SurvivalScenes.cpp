@@ -91,6 +91,7 @@ void GameManagerObject() {
   go->AddComponent<engine::NetworkMigrationManager>();
   go->AddComponent<PlayerHUDCanvas>();
   BuildPlayerHUD(go);
+  BuildSurvivalGoldTexts(go);
   BuildSurvivalScreens(go);
   // The chosen character is made in the menu and played in the world: its presets travel along.
   auto* characters = go->AddComponent<CharacterManager>();

@@ -13,6 +13,7 @@
 #include "engine/testing/Sim.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/CharacterBadge.h"
 #include "survival/manage/CharacterCreatorCanvas.h"
@@ -20,7 +21,10 @@
 #include "survival/manage/GameManager.h"
 #include "survival/manage/MainMenuManager.h"
 #include "survival/manage/PlayerSave.h"
+#include "survival/manage/PlayerManager.h"
+#include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterManager.h"
+#include "survival/world/CharacterSystem.h"
 
 namespace {
 
@@ -200,6 +204,34 @@ TEST_F(SurvivalMenu, ThePresetRowIsCentredUntilItOutgrowsTheView) {
   ASSERT_EQ(buttons.size(), 6u);
   EXPECT_FLOAT_EQ(engine::RectTransform::Of(buttons[0]->gameObject())->anchoredPosition.x, 75);
   EXPECT_FLOAT_EQ(row->sizeDelta.x, 930);
+}
+
+TEST_F(SurvivalMenu, APlayingCharacterSwitchesOnTheGoldAndAliveTimeTexts) {
+  Prefs::SetInt("Gold", 42);
+  ASSERT_TRUE(sim.rt().LoadNow("zombieland"));
+  sim.Frames(1);
+  auto* gold = GameObject::Find("GoldTexto")->GetComponent<engine::Text>();
+  auto* time = GameObject::Find("TempoTexto")->GetComponent<engine::Text>();
+  EXPECT_FALSE(gold->enabled());
+  sim.Seconds(3);  // the character spawns, and a second later its displays start
+  EXPECT_TRUE(gold->enabled());
+  EXPECT_TRUE(time->enabled());
+  EXPECT_EQ(gold->text, "42");
+  EXPECT_EQ(time->text.rfind(": ", 0), 0u) << time->text;
+}
+
+TEST_F(SurvivalMenu, TheGunBoughtInTheShopIsHeldOnceASecondIntoALife) {
+  for (bool bought : {false, true}) {
+    engine::testing::Sim world;
+    content::RegisterScenes(world.rt());
+    if (bought) Prefs::SetInt("GUN", 4);  // the pistol
+    ASSERT_TRUE(world.rt().LoadNow("zombieland"));
+    world.Seconds(3);
+    PlayerManager* players = Bastio::playerManager.get();
+    ASSERT_TRUE(players && players->PlayingCharacter);
+    auto* inventory = players->PlayingCharacter->GetComponent<CharacterInventory>();
+    EXPECT_EQ(inventory->GetItemNumByIndex(4), bought ? 1 : 0) << bought;
+  }
 }
 
 TEST(SurvivalMenuScene, TheSceneDrawIsTakenByRangesWithLaterOnesWinning) {
