@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "survival/world/DragIconHanddle.h"
 #include "survival/world/DragItem.h"
+#include "survival/world/DropShortcut.h"
 #include "survival/world/DropStockArea.h"
 #include "survival/world/DropSwapItem.h"
 #include "survival/world/GUIIStockItemLoader.h"
@@ -225,6 +226,30 @@ TEST_F(ItemDropTest, TheDragImageFollowsThePointerAndGoesWhenTheDragEndsOrThePoi
   EXPECT_FALSE(drag->activeSelf());
   MouseLock::mouseLocked = false;
   Bastio::Hud = nullptr;
+}
+
+TEST_F(ItemDropTest, ASlotDroppedOnAShortcutButtonIsBoundToItAndTheButtonUsesIt) {
+  Fill({{Wood, 2}, {Hat, 1}}, {{Stone, 4}});
+  GameObject* go = GameObject::Create("Shortcut2");
+  go->AddComponent<GUIItemCollector>();
+  auto* button = go->AddComponent<DropShortcut>();
+  button->ShortcutIndex = 2;
+  sim.Frames(1);
+  ItemCollector* wood = inv->Items[0].get();
+  ItemCollector* hat = inv->Items[1].get();
+  EXPECT_TRUE(button->Drop(View(inv, 0, "Inventory")));
+  EXPECT_EQ(wood->Shortcut, 2);
+  EXPECT_TRUE(button->Drop(View(inv, 1, "Inventory")));
+  sim.Frames(1);
+  EXPECT_EQ(hat->Shortcut, 2);
+  EXPECT_EQ(wood->Shortcut, -1);  // it took the hat's former binding: none
+  EXPECT_EQ(button->guiItem->Item, hat);
+  // A stock's slot is no shortcut of the player's.
+  EXPECT_FALSE(button->Drop(View(box, 0, "Stock")));
+  EXPECT_EQ(box->Items[0]->Shortcut, -1);
+  button->UseItem();
+  sim.Frames(2);
+  EXPECT_NE(hat->EquipIndex, -1);
 }
 
 }  // namespace
