@@ -11,6 +11,8 @@
 #include "survival/manage/PanelInstance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "survival/world/DragIconHanddle.h"
+#include "survival/world/DragItem.h"
 #include "survival/world/DropStockArea.h"
 #include "survival/world/DropSwapItem.h"
 #include "survival/world/GUICraft.h"
@@ -82,6 +84,7 @@ Grid* ItemGrid(GameObject* page, const std::string& name, float x, const std::st
                              engine::TextAnchor::LowerRight);
   view->AddComponent<DropSwapItem>();
   view->AddComponent<TooltipTrigger>();
+  view->AddComponent<DragItem>();
   view->SetActive(false);
   grid->Item = slot;
   auto* area = grid->Canvas->gameObject()->template AddComponent<DropStockArea>();
@@ -167,6 +170,14 @@ void BuildSurvivalScreens(GameObject* gameManager) {
   auto* hud = gameManager->GetComponent<PlayerHUDCanvas>();
   if (!hud) return;
   if (GameObject* page = Page(hud, "Scoreboard")) ScoreBoard(page);
+  if (!hud->ImageDrag && !hud->Pages.empty() && hud->Pages.front()) {
+    // One drag image above every page.
+    GameObject* pages = hud->Pages.front()->transform()->parent()->gameObject();
+    kit::CanvasBuilder top(pages);
+    hud->ImageDrag = top.AddImage(pages->name + "/ImageDrag");
+    hud->ImageDrag->gameObject()->AddComponent<DragIconHanddle>();
+    hud->ImageDrag->gameObject()->SetActive(false);
+  }
   if (GameObject* page = Page(hud, "Craft")) CraftList(page);
   if (GameObject* page = Page(hud, "Inventory")) {
     ItemGrid<GUIPlayerItemLoader>(page, "Items", -159, "Inventory");

@@ -3,11 +3,18 @@
 #include "engine/net/NetworkServer.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "survival/world/DragIconHanddle.h"
+#include "survival/world/DragItem.h"
+#include "survival/world/DropShortcut.h"
 #include "survival/world/DropStockArea.h"
 #include "survival/world/DropSwapItem.h"
 #include "survival/world/GUIIStockItemLoader.h"
 #include "survival/world/GUIItemCollector.h"
 #include "survival/world/ItemStocker.h"
+#include "survival/world/PlayerHUDCanvas.h"
+#include "survival/manage/MouseLock.h"
 #include "survival/world/TooltipTrade.h"
 #include "tests/survival/world/ItemKit.h"
 
@@ -173,6 +180,76 @@ TEST_F(TradePromptTest, AFullInventoryRefusesAStockMoveWhole) {
   sim.Frames(2);
   EXPECT_EQ(Content(inv), "Knife1 ");
   EXPECT_EQ(Content(box), "Stone7 ");
+}
+
+TEST_F(ItemDropTest, TheDragImageFollowsThePointerAndGoesWhenTheDragEndsOrThePointerLocks) {
+  MouseLock::mouseLocked = false;
+  GameObject* canvas = GameObject::Create("Canvas");
+  RectTransform::Of(canvas)->sizeDelta = Vector2(800, 600);
+  canvas->AddComponent<engine::Canvas>();
+  GameObject* hudObject = GameObject::Create("Hud");
+  auto* hud = hudObject->AddComponent<PlayerHUDCanvas>();
+  GameObject* drag = GameObject::Create("ImageDrag", canvas->transform());
+  RectTransform::Of(drag);
+  hud->ImageDrag = drag->AddComponent<engine::Image>();
+  drag->SetActive(false);
+  Bastio::Hud = hud;
+  Fill({{Wood, 2}}, {});
+  GameObject* view = GameObject::Create("Slot", canvas->transform());
+  RectTransform::Of(view)->sizeDelta = Vector2(60, 60);
+  auto* slot = view->AddComponent<GUIItemCollector>();
+  slot->currentInventory = inv;
+  slot->Item = inv->Items[0].get();
+  slot->Icon = GameObject::Create("Icon", view->transform())->AddComponent<engine::Image>();
+  auto* dragger = view->AddComponent<DragItem>();
+  sim.Frames(1);
+  MouseLock::mouseLocked = false;
+
+  engine::PointerEventData event;
+  event.position = Vector2(400, 300);
+  dragger->OnBeginDrag(event);
+  ASSERT_TRUE(drag->activeSelf());
+  EXPECT_EQ(drag->GetComponent<DragIconHanddle>()->Owner.get(), canvas);
+  EXPECT_EQ(drag->GetComponent<RectTransform>()->sizeDelta, Vector2(60, 60));
+  const Vector3 first = drag->transform()->position();
+  event.position = Vector2(450, 320);
+  dragger->OnDrag(event);
+  const Vector3 moved = drag->transform()->position() - first;
+  EXPECT_NEAR(moved.x, 50, 0.01);
+  EXPECT_NEAR(moved.y, 20, 0.01);
+  dragger->OnEndDrag(event);
+  EXPECT_FALSE(drag->activeSelf());
+
+  dragger->OnBeginDrag(event);
+  MouseLock::mouseLocked = true;  // the in-game menu opened mid-drag
+  sim.Frames(1);
+  EXPECT_FALSE(drag->activeSelf());
+  MouseLock::mouseLocked = false;
+  Bastio::Hud = nullptr;
+}
+
+TEST_F(ItemDropTest, ASlotDroppedOnAShortcutButtonIsBoundToItAndTheButtonUsesIt) {
+  Fill({{Wood, 2}, {Hat, 1}}, {{Stone, 4}});
+  GameObject* go = GameObject::Create("Shortcut2");
+  go->AddComponent<GUIItemCollector>();
+  auto* button = go->AddComponent<DropShortcut>();
+  button->ShortcutIndex = 2;
+  sim.Frames(1);
+  ItemCollector* wood = inv->Items[0].get();
+  ItemCollector* hat = inv->Items[1].get();
+  EXPECT_TRUE(button->Drop(View(inv, 0, "Inventory")));
+  EXPECT_EQ(wood->Shortcut, 2);
+  EXPECT_TRUE(button->Drop(View(inv, 1, "Inventory")));
+  sim.Frames(1);
+  EXPECT_EQ(hat->Shortcut, 2);
+  EXPECT_EQ(wood->Shortcut, -1);  // it took the hat's former binding: none
+  EXPECT_EQ(button->guiItem->Item, hat);
+  // A stock's slot is no shortcut of the player's.
+  EXPECT_FALSE(button->Drop(View(box, 0, "Stock")));
+  EXPECT_EQ(box->Items[0]->Shortcut, -1);
+  button->UseItem();
+  sim.Frames(2);
+  EXPECT_NE(hat->EquipIndex, -1);
 }
 
 }  // namespace
