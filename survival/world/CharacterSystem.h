@@ -148,6 +148,9 @@ class CharacterSystem : public DamageManager {
   void PlayIdleSound();
   // The ray resolution on this machine: the shot through the ray tool behind the gate, with the
   // shooter's defence value, and the held item's firing effects on other players' copies.
+  // The shot of the catalogue's first-person weapon `itemid`, its damage raised by `bonus`.
+  void ShootWeapon(const engine::Vector3& origin, const engine::Vector3& direction, int itemid, uint8_t seed,
+                   uint8_t bonus);
   void doDamage(const engine::Vector3& origin, const engine::Vector3& direction, uint8_t num, uint8_t spread,
                 uint8_t seed, uint8_t damage, float distance, uint8_t penetrate, int id, uint8_t team);
   // The melee cone on this machine (no gate).

@@ -1,5 +1,6 @@
 // The character's attacks, interaction, hand-over, saves and chat commands.
 #include <algorithm>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/FPSItemPlacing.h"
+#include "survival/world/FPSWeaponEquipment.h"
 #include "survival/world/FPSRayActive.h"
 #include "survival/world/ItemBackpack.h"
 #include "survival/world/ItemData.h"
@@ -167,8 +169,26 @@ void CharacterSystem::RpcdoDamage(Vector3 origin, Vector3 direction, uint8_t num
   if (isServer() || !GateOpen()) return;
   doDamage(origin, direction, num, spread, seed, damage, distance, penetrate, id, team);
 }
-void CharacterSystem::CmddoDamagebyItemIndex(Vector3, Vector3, int, uint8_t) {}
-void CharacterSystem::RpcdoDamagebyItemIndex(Vector3, Vector3, int, uint8_t) {}
+void CharacterSystem::CmddoDamagebyItemIndex(Vector3 origin, Vector3 direction, int itemid, uint8_t seed) {
+  if (!GateOpen()) return;
+  engine::RpcSend(this, "RpcdoDamagebyItemIndex", origin, direction, itemid, seed);
+  // The character's damage bonus counts on the server only, and never wraps past a byte.
+  engine::Debug::Log("Dano " + std::to_string(Dano));
+  ShootWeapon(origin, direction, itemid, seed, static_cast<uint8_t>(std::clamp(Dano, 0, 255)));
+}
+void CharacterSystem::RpcdoDamagebyItemIndex(Vector3 origin, Vector3 direction, int itemid, uint8_t seed) {
+  if (isServer() || !GateOpen()) return;
+  ShootWeapon(origin, direction, itemid, seed, 0);
+}
+void CharacterSystem::ShootWeapon(const Vector3& origin, const Vector3& direction, int itemid, uint8_t seed,
+                                  uint8_t bonus) {
+  ItemManager* items = Bastio::itemManager.get();
+  auto* weapon = items ? dynamic_cast<FPSWeaponEquipment*>(items->GetFPSitem(itemid)) : nullptr;
+  if (!weapon) return;
+  const auto damage = static_cast<uint8_t>(std::min(255, weapon->Damage + bonus));
+  doDamage(origin, direction, weapon->BulletNum, weapon->Spread, seed, damage, weapon->Distance, weapon->MaxPenetrate,
+           NetID, Team);
+}
 void CharacterSystem::CmdOriginDamage() {
   if (!GateOpen()) return;
   engine::RpcSend(this, "RpcOriginDamage");

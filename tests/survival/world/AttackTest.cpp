@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "survival/world/FPSController.h"
 #include "survival/world/FPSRayActive.h"
+#include "survival/world/FPSWeaponEquipment.h"
 #include "survival/world/ItemBackpack.h"
 #include "tests/survival/world/ItemKit.h"
 
@@ -72,6 +73,42 @@ TEST_F(AttackTest, RayAttacksWaitForTheGateAndHitOnceOnTheHostWhileTheMeleeConeN
     // A shot hits for the sending character, whatever id and team the client named.
     EXPECT_EQ(p.ID, hero->NetID.get());
     EXPECT_EQ(p.Team, hero->Team.get());
+  }
+}
+
+// A held gun's shot resolves on the server with the catalogue weapon's damage raised by the
+// character's bonus (never past a byte), once on the host; an item with no weapon shoots nothing.
+TEST_F(AttackTest, AWeaponShotHitsWithTheGunsDamageAndTheBonusOnceOnTheHost) {
+  sim.rt().DefineTemplate("Gun", [] {
+    GameObject* go = GameObject::Create("Gun");
+    go->AddComponent<NetworkIdentity>();
+    auto* item = go->AddComponent<ItemData>();
+    item->ItemName = "Gun";
+    auto* weapon = GameObject::Create("GunFPS")->AddComponent<FPSWeaponEquipment>();
+    weapon->Damage = 30;
+    weapon->Spread = 0;
+    weapon->Distance = 5;
+    item->ItemFPS = weapon;
+  });
+  catalogue->ItemsList.emplace_back(sim.rt().GetTemplate("Gun")->GetComponent<ItemData>());
+  catalogue->Awake();
+  const int gun = static_cast<int>(catalogue->ItemsList.size()) - 1;
+  Prefs::SetInt("INVULNERAVEL", 1);
+  struct Case {
+    int item, bonus;
+    size_t hits;
+    int damage;
+  };
+  const Case cases[] = {{gun, 0, 1, 30}, {gun, 12, 1, 42}, {gun, 250, 1, 255}, {Stone, 0, 0, 0}, {-1, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("item " + std::to_string(c.item) + ", bonus " + std::to_string(c.bonus));
+    hero->Dano = c.bonus;
+    dummy->got.clear();
+    hero->DoDamageByItemIndex(Vector3(0, 1, 0), Vector3::forward(), c.item, 1);
+    ASSERT_EQ(dummy->got.size(), c.hits);
+    if (c.hits) {
+      EXPECT_EQ(dummy->got[0].Damage, c.damage);
+    }
   }
 }
 
