@@ -144,9 +144,9 @@ TEST_F(SurvivalRoadTest, TheCharacterStrikesDownTheZombieThenFellsATreeAndTakesI
   }
   ASSERT_GE(zombie.size(), 11u);
   // Out of reach the blows hit nothing.
-  EXPECT_EQ(Field(zombie[5], "hp"), 60) << zombie[5];
+  EXPECT_EQ(Field(zombie[4], "hp"), 60) << zombie[4];
   int fell = 0;
-  for (int s = 6; s <= 12; ++s) {
+  for (int s = 5; s <= 12; ++s) {
     const int hp = static_cast<int>(Field(zombie[s], "hp")), before = static_cast<int>(Field(zombie[s - 1], "hp"));
     EXPECT_EQ(hp % 10, 0) << zombie[s];
     EXPECT_LE(before - hp, 20) << zombie[s];  // two blows a second at most
