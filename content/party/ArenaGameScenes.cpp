@@ -69,6 +69,7 @@ constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow
 
 using party_match::AnimClip;
 using party_match::Clip;
+using party_match::WalkerBody;
 
 RectDef At(float x, float y, float w = 160, float h = 60) { return RectDef::Centered({x, y}, {w, h}); }
 
@@ -168,16 +169,7 @@ struct CarryKit {
 ChikkenPlayer* CarryWalker(const CarryKit& kit, int seat, const Vector2& at, bool bot, bool bank,
                            engine::Transform* home) {
   std::string name = PartyRules::kPlayerNames[static_cast<size_t>(seat)];
-  GameObject* go = kit::Box2D({.name = name, .tag = "Player", .layer = kPlayerLayer, .position = at,
-                               .size = {0.6f, 0.6f}, .body = engine::RigidbodyType2D::Dynamic});
-  auto* body = go->GetComponent<engine::Rigidbody2D>();
-  body->gravityScale = 0;
-  body->drag = 4;
-  body->SetFreezeRotation(true);
-  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
-  auto* anim = go->AddComponent<engine::Animation>();
-  anim->AddClip(AnimClip("PlayerStopAnimation", 1), {});
-  anim->AddClip(AnimClip("PlayerMoveChikkenAnimation", 0.5f), {});
+  GameObject* go = WalkerBody(name, kPlayerLayer, at, 4, "PlayerMoveChikkenAnimation");
   GameObject* back = GameObject::Create("Back", go->transform());
   auto* player = go->AddComponent<ChikkenPlayer>();
   player->isBankGame = bank;
@@ -375,16 +367,7 @@ ColorPlayer* PaintWalker(int seat, const Vector2& at, bool bot, GameObject* labe
   std::string name = PartyRules::kPlayerNames[static_cast<size_t>(seat)];
   // Walkers are on the layer their own rays pass through, so a bot's wandering ray meets walls
   // and boxes, never itself.
-  GameObject* go = kit::Box2D({.name = name, .tag = "Player", .layer = kIgnoreRaycastLayer, .position = at,
-                               .size = {0.6f, 0.6f}, .body = engine::RigidbodyType2D::Dynamic});
-  auto* body = go->GetComponent<engine::Rigidbody2D>();
-  body->gravityScale = 0;
-  body->drag = 4;
-  body->SetFreezeRotation(true);
-  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
-  auto* anim = go->AddComponent<engine::Animation>();
-  anim->AddClip(AnimClip("PlayerStopAnimation", 1), {});
-  anim->AddClip(AnimClip("PlayerMoveAnimation", 0.5f), {});
+  GameObject* go = WalkerBody(name, kIgnoreRaycastLayer, at, 4);
   auto* player = go->AddComponent<ColorPlayer>();
   player->i = seat;
   player->MyColor = kPaints[static_cast<size_t>(seat)].trail;
@@ -434,16 +417,7 @@ GameObject* PlusLabel() {
 
 BombPlayer* BombWalker(int seat, const Vector2& at, bool bot, GameObject* death) {
   std::string name = PartyRules::kPlayerNames[static_cast<size_t>(seat)];
-  GameObject* go = kit::Box2D({.name = name, .tag = "Player", .layer = kPlayerLayer, .position = at,
-                               .size = {0.6f, 0.6f}, .body = engine::RigidbodyType2D::Dynamic});
-  auto* body = go->GetComponent<engine::Rigidbody2D>();
-  body->gravityScale = 0;
-  body->drag = 1.5f;
-  body->SetFreezeRotation(true);
-  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
-  auto* anim = go->AddComponent<engine::Animation>();
-  anim->AddClip(AnimClip("PlayerStopAnimation", 1), {});
-  anim->AddClip(AnimClip("PlayerMoveAnimation", 0.5f), {});
+  GameObject* go = WalkerBody(name, kPlayerLayer, at, 1.5f);
   auto* player = go->AddComponent<BombPlayer>();
   player->MoveSpeed = 3;
   player->IsAIPlayer = bot;
@@ -624,16 +598,7 @@ namespace {
 
 GameObject* Survivor(int seat, const Vector2& at, bool bot) {
   std::string name = PartyRules::kPlayerNames[static_cast<size_t>(seat)];
-  GameObject* go = kit::Box2D({.name = name, .tag = "Player", .layer = kPlayerLayer, .position = at,
-                               .size = {0.6f, 0.6f}, .body = engine::RigidbodyType2D::Dynamic});
-  auto* body = go->GetComponent<engine::Rigidbody2D>();
-  body->gravityScale = 0;
-  body->drag = bot ? 0.5f : 4;
-  body->SetFreezeRotation(true);
-  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
-  auto* anim = go->AddComponent<engine::Animation>();
-  anim->AddClip(AnimClip("PlayerStopAnimation", 1), {});
-  anim->AddClip(AnimClip("PlayerMoveAnimation", 0.5f), {});
+  GameObject* go = WalkerBody(name, kPlayerLayer, at, bot ? 0.5f : 4);
   if (bot) {
     auto* sensor = go->AddComponent<GameObjectSens>();
     sensor->checkRadius = 6;

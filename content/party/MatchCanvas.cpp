@@ -3,8 +3,10 @@
 #include <array>
 
 #include "content/kit/Kit.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -35,6 +37,21 @@ std::shared_ptr<engine::AnimationClip> AnimClip(const char* name, float length) 
   clip->name = name;
   clip->length = length;
   return clip;
+}
+
+GameObject* WalkerBody(const std::string& name, int layer, engine::Vector2 at, float drag, const char* moveClip,
+                       float size) {
+  GameObject* go = kit::Box2D({.name = name, .tag = "Player", .layer = layer, .position = at, .size = {size, size},
+                               .body = engine::RigidbodyType2D::Dynamic});
+  auto* body = go->GetComponent<engine::Rigidbody2D>();
+  body->gravityScale = 0;
+  body->drag = drag;
+  body->SetFreezeRotation(true);
+  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* anim = go->AddComponent<engine::Animation>();
+  anim->AddClip(AnimClip("PlayerStopAnimation", 1), {});
+  anim->AddClip(AnimClip(moveClip, 0.5f), {});
+  return go;
 }
 
 GameObject* Camera() {

@@ -27,6 +27,11 @@ void Services();
 // buttons, start animation ("Canvas/Go") and music; a clock text when `clock` holds.
 void Panel(kit::CanvasBuilder& canvas, PartyGameController* game, engine::GameObject* camera, const char* clock);
 
+// A top-down walker's object: a square dynamic 2D body without gravity or spin, with `drag`, a
+// silent audio source and its stop and move animations. The walker component is the caller's.
+engine::GameObject* WalkerBody(const std::string& name, int layer, engine::Vector2 at, float drag,
+                               const char* moveClip = "PlayerMoveAnimation", float size = 0.6f);
+
 // A template object that plays a clip once and goes after a second (explosions, stars).
 engine::GameObject* Effect(const char* name, const char* clip);
 

@@ -46,6 +46,7 @@ constexpr int kCoinLayer = 9;
 
 using party_match::AnimClip;
 using party_match::Clip;
+using party_match::WalkerBody;
 
 GameObject* PartyCamera() {
   GameObject* camera = kit::MainCamera({0, 0, -10});
@@ -366,16 +367,7 @@ void BuildTournamentSceneVS() {
 namespace {
 
 PartyWalker* BoardWalker(const char* name, Vector2 at, bool bot, int seat) {
-  GameObject* go = kit::Box2D({.name = name, .tag = "Player", .layer = kPlayerLayer, .position = at,
-                               .size = {0.6f, 0.6f}, .body = engine::RigidbodyType2D::Dynamic});
-  auto* body = go->GetComponent<engine::Rigidbody2D>();
-  body->gravityScale = 0;
-  body->drag = 4;
-  body->SetFreezeRotation(true);
-  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
-  auto* anim = go->AddComponent<engine::Animation>();
-  anim->AddClip(AnimClip("PlayerStopAnimation", 1), {});
-  anim->AddClip(AnimClip("PlayerMoveAnimation", 0.5f), {});
+  GameObject* go = WalkerBody(name, kPlayerLayer, at, 4);
   auto* walker = go->AddComponent<PartyWalker>();
   walker->MoveSpeed = 3;
   walker->IsAIPlayer = bot;

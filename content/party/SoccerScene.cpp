@@ -31,16 +31,7 @@ constexpr int kPlayerLayer = 26;
 constexpr int kBallLayer = 27;
 
 SoccerPlayer* FieldPlayer(const std::string& name, bool bot, int seat, const Vector3& at) {
-  GameObject* go = kit::Box2D({.name = name, .tag = "Player", .layer = kPlayerLayer, .position = {at.x, at.y},
-                               .size = {0.7f, 0.7f}, .body = engine::RigidbodyType2D::Dynamic});
-  auto* body = go->GetComponent<engine::Rigidbody2D>();
-  body->gravityScale = 0;
-  body->drag = 4;
-  body->SetFreezeRotation(true);
-  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
-  auto* anim = go->AddComponent<engine::Animation>();
-  anim->AddClip(party_match::AnimClip("PlayerStopAnimation", 1), {});
-  anim->AddClip(party_match::AnimClip("PlayerMoveAnimation", 0.5f), {});
+  GameObject* go = party_match::WalkerBody(name, kPlayerLayer, {at.x, at.y}, 4, "PlayerMoveAnimation", 0.7f);
   auto* player = go->AddComponent<SoccerPlayer>();
   player->IsAIPlayer = bot;
   player->MoveSpeed = bot ? 3.5f : 4;
