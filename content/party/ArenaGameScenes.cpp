@@ -41,9 +41,6 @@
 #include "party/arena_games/paint/RocketScript.h"
 #include "party/hub/DestroyByTime.h"
 #include "party/hub/HazardGroupScript.h"
-#include "services/AdsControl.h"
-#include "services/OptionsIntro.h"
-#include "services/Service.h"
 
 namespace content {
 namespace {
@@ -87,16 +84,9 @@ void NameLayers() {
 
 template <class Controller>
 Controller* GameCamera() {
-  GameObject* camera = kit::MainCamera({0, 0, -10});
-  camera->AddComponent<Service>();
-  camera->AddComponent<engine::AudioSource>()->playOnAwake = false;
-  auto* game = camera->AddComponent<Controller>();
-  game->ButtonSound = Clip("ButtonSound", 0.2f);
-  game->SoundGo = Clip("SoundGo", 1.0f);
-  game->TimerSound = Clip("TimerSound", 2.0f);
+  auto* game = party_match::Camera()->AddComponent<Controller>();
   // The persistent party services, for a scene entered without the menu (later copies go).
-  GameObject::Create("OptionsIntro")->AddComponent<OptionsIntro>();
-  GameObject::Create("AdsControl")->AddComponent<AdsControl>();
+  party_match::Services();
   return game;
 }
 
@@ -110,35 +100,7 @@ engine::Button* Bound(kit::CanvasBuilder& canvas, std::string_view path, const R
 // The clock, the four scores, the start banner, the end panel with its banners and buttons,
 // and the music.
 void MatchCanvas(kit::CanvasBuilder& canvas, PartyGameController* game, const char* clock, const char* music) {
-  GameObject* camera = game->gameObject();
-  game->TimerText.push_back(canvas.AddText("Canvas/Timer", clock, 40, At(0, 290, 240, 60)));
-  for (size_t seat = 0; seat < 4; ++seat)
-    game->ColorText[seat] =
-        canvas.AddText(std::string("Canvas/Score") + kColours[seat], "0", 32, At(-360.0f + 240 * seat, 240, 120, 50));
-  GameObject* panel = canvas.Element("Canvas/GameOver", RectDef::Stretch());
-  for (size_t seat = 0; seat < 4; ++seat) {
-    GameObject* banner = canvas.Element(std::string("Canvas/GameOver/") + kColours[seat] + "Win", At(0, 80, 400, 80));
-    banner->SetActive(false);
-    game->WinObject[seat] = banner;
-  }
-  GameObject* tie = canvas.Element("Canvas/GameOver/Tie", At(0, 80, 400, 80));
-  tie->SetActive(false);
-  GameObject* buttons = canvas.Element("Canvas/GameOver/Buttons", RectDef::Stretch());
-  Bound(canvas, "Canvas/GameOver/Buttons/Menu", At(-120, -120), camera, "MainMenuButton", "Menu");
-  Bound(canvas, "Canvas/GameOver/Buttons/Restart", At(120, -120), camera, "RestartButton", "Again");
-  buttons->SetActive(false);
-  panel->SetActive(false);
-  game->GameOverPanel = panel;
-  game->GameOverTie = tie;
-  game->GameOverButtons = buttons;
-  GameObject* go = canvas.Element("Canvas/Go", At(0, 0, 300, 120));
-  go->SetActive(false);
-  game->TimerAnimation = go;
-  GameObject* bgm = GameObject::Create("BGMusic");
-  auto* source = bgm->AddComponent<engine::AudioSource>();
-  source->clip = Clip(music, 30);
-  source->loop = true;
-  game->BGMusic = bgm;
+  party_match::Panel(canvas, game, game->gameObject(), clock, music, true);
 }
 
 // An on-screen joystick per seat: its object, switched on for a human seat.

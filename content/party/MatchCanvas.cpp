@@ -66,11 +66,16 @@ void Services() {
   GameObject::Create("AdsControl")->AddComponent<AdsControl>();
 }
 
-void Panel(kit::CanvasBuilder& canvas, PartyGameController* game, GameObject* camera, const char* clock) {
+void Panel(kit::CanvasBuilder& canvas, PartyGameController* game, GameObject* camera, const char* clock,
+           const char* music, bool scores) {
   game->ButtonSound = Clip("ButtonSound", 0.2f);
   game->SoundGo = Clip("SoundGo", 1.0f);
   game->TimerSound = Clip("TimerSound", 2.0f);
   if (clock) game->TimerText.push_back(canvas.AddText("Canvas/Timer", clock, 40, At(0, 290, 240, 60)));
+  if (scores)
+    for (size_t seat = 0; seat < 4; ++seat)
+      game->ColorText[seat] =
+          canvas.AddText(std::string("Canvas/Score") + kColours[seat], "0", 32, At(-360.0f + 240 * seat, 240, 120, 50));
   GameObject* panel = canvas.Element("Canvas/GameOver", RectDef::Stretch());
   for (size_t seat = 0; seat < 4; ++seat) {
     GameObject* banner = canvas.Element(std::string("Canvas/GameOver/") + kColours[seat] + "Win", At(0, 80, 400, 80));
@@ -92,11 +97,11 @@ void Panel(kit::CanvasBuilder& canvas, PartyGameController* game, GameObject* ca
   GameObject* go = canvas.Element("Canvas/Go", At(0, 0, 300, 120));
   go->SetActive(false);
   game->TimerAnimation = go;
-  GameObject* music = GameObject::Create("BGMusic");
-  auto* source = music->AddComponent<engine::AudioSource>();
-  source->clip = Clip("PartyMusic", 30);
+  GameObject* bgm = GameObject::Create("BGMusic");
+  auto* source = bgm->AddComponent<engine::AudioSource>();
+  source->clip = Clip(music, 30);
   source->loop = true;
-  game->BGMusic = music;
+  game->BGMusic = bgm;
 }
 
 GameObject* Effect(const char* name, const char* clip) {

@@ -24,8 +24,10 @@ engine::GameObject* Camera();
 void Services();
 
 // The controller's sounds, banners ("Canvas/GameOver/<Colour>Win"), tie, end panel and
-// buttons, start animation ("Canvas/Go") and music; a clock text when `clock` holds.
-void Panel(kit::CanvasBuilder& canvas, PartyGameController* game, engine::GameObject* camera, const char* clock);
+// buttons, start animation ("Canvas/Go") and looping `music`; a clock text when `clock` holds,
+// and with `scores` the four colours' score texts ("Canvas/Score<Colour>").
+void Panel(kit::CanvasBuilder& canvas, PartyGameController* game, engine::GameObject* camera, const char* clock,
+           const char* music = "PartyMusic", bool scores = false);
 
 // A top-down walker's object: a square dynamic 2D body without gravity or spin, with `drag`, a
 // silent audio source and its stop and move animations. The walker component is the caller's.
