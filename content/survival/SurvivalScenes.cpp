@@ -7,6 +7,7 @@
 #include "content/survival/SurvivalProbe.h"
 #include "content/survival/SurvivalScreens.h"
 #include "content/survival/SurvivalStart.h"
+#include "content/survival/SurvivalTouch.h"
 #include "content/survival/SurvivalVehicles.h"
 #include "content/survival/SurvivalWorld.h"
 #include "engine/assets/Resources.h"
@@ -79,6 +80,7 @@ void BuildCharacter(const PresetDef& def) {
   BuildPlayerBody(go);
   AddSurvivalEquipment(go);
   AddSurvivalFirstPerson(go);
+  AddSurvivalTouchToCharacter(go);
 }
 
 // The persistent manager object; a copy authored by a later scene removes itself.
@@ -91,6 +93,7 @@ void GameManagerObject() {
   go->AddComponent<engine::NetworkMigrationManager>();
   go->AddComponent<PlayerHUDCanvas>();
   BuildPlayerHUD(go);
+  BuildSurvivalTouchHUD(go);
   BuildSurvivalGoldTexts(go);
   BuildSurvivalScreens(go);
   // The chosen character is made in the menu and played in the world: its presets travel along.
@@ -138,6 +141,7 @@ void DefineSurvivalTemplates(engine::Runtime& runtime) {
   DefineSurvivalItemTemplates(runtime);
   DefineSurvivalVehicleTemplates(runtime);
   DefineSurvivalWorldTemplates(runtime);
+  DefineSurvivalTouchTemplates(runtime);
   for (const PresetDef& def : kPresets) runtime.DefineTemplate(PresetTemplate(def.name), [&def] { BuildCharacter(def); });
   DefineSurvivalCharacterTemplates(runtime);
   DefineSurvivalMenuTemplates(runtime);
@@ -200,6 +204,7 @@ void BuildSurvivalWorld(const std::string& scene) {
   AddSurvivalWorldKinds(builder);
   AddSurvivalCharacterKinds(builder);
   AddSurvivalVehicleKinds(builder);
+  AddSurvivalTouchKinds(builder);
   builder.Build(table);
   engine::RenderSettings::SetSkybox(engine::Resources::LoadMaterial("SurvivalSky"));
   if (auto* day = GameObject::FindObjectOfType<DayNightCycle>())

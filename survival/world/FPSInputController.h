@@ -12,4 +12,7 @@ class FPSInputController : public engine::NetworkBehaviour {
 
   void Start() override;
   void Update() override;
+
+ private:
+  bool fireHeld_ = false;  // Fire1 was held on the last locked frame
 };

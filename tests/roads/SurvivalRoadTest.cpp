@@ -165,8 +165,9 @@ TEST_F(SurvivalRoadTest, TheCharacterStrikesDownTheZombieThenFellsATreeAndTakesI
   // Felled, it is gone from the terrain and its wood lies around, one log each.
   EXPECT_EQ(Field(world[17], "trees"), 7) << world[17];
   EXPECT_TRUE(Has(items[17], R"("lying":["Wood x 1",)")) << items[17];
-  // Five presses of F take up five logs (QK0, the catalogue's wood) into one slot.
-  EXPECT_TRUE(Has(lastItems, R"("items":"QK3,QK0,|1,5,|)")) << lastItems;
+  // On its way the character took up on contact the zombie's bullets (QK5), the two piles of
+  // wood (QK0, 5 logs) and the cans (QK1) lying ahead; five presses of F add five logs.
+  EXPECT_TRUE(Has(lastItems, R"("items":"QK3,QK5,QK0,QK1,|1,6,10,2,|)")) << lastItems;
   EXPECT_EQ(Field(world[20], "trees"), 7) << world[20];
   EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
 }

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace content {
+
+// Traces the touch controls for scripted runs whenever they change: automatic fire, the
+// use-item mode, the weapon buttons shown, and the gold owned. Nothing without a trace.
+class TouchProbe : public engine::Behaviour {
+ public:
+  void Update() override;
+
+ private:
+  std::string last_;
+};
+
+}  // namespace content
