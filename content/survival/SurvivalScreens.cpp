@@ -97,6 +97,8 @@ Grid* ItemGrid(GameObject* page, const std::string& name, float x, const std::st
   view->AddComponent<DragItem>();
   view->SetActive(false);
   grid->Item = slot;
+  // A faint ground under the slots, so that a drop between or below them still lands on the grid.
+  grid->Canvas->gameObject()->template AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0.05f);
   auto* area = grid->Canvas->gameObject()->template AddComponent<DropStockArea>();
   area->loader = grid;
   area->Type = type;
