@@ -4,6 +4,7 @@
 
 #include "content/kit/CanvasBuilder.h"
 #include "content/survival/MenuProbe.h"
+#include "content/survival/SurvivalShops.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
@@ -164,6 +165,7 @@ void BuildSurvivalMenuPages() {
 
   menu->level0 = LevelList(canvas, root, "Level0");
   menu->level1 = LevelList(canvas, root, "Level1");
+  BuildSurvivalShops(canvas, menu);
   root->AddComponent<MenuProbe>();
 }
 
