@@ -12,9 +12,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Supplies that act on the world, played in the zombie land: the character takes the grenades
-// and the fuel can lying behind the jeep, fills the jeep from the can and throws a grenade at
-// the zombie that comes for it. The car's line shows its fuel every second; the "throw" lines
-// show the throw, the blast and the hit points the blast took.
+// and the fuel can lying behind the jeep, fills the jeep from the can, throws a grenade at the
+// treasure box behind the jeep and backs away from it. The car's line shows its fuel every
+// second; the "throw" lines show the throw, the blast and the hit points the blast took.
 class SurvivalThrowRoadTest : public roads::RoadTest {
  protected:
   SurvivalThrowRoadTest() : RoadTest("survival_throw") {}
@@ -22,7 +22,7 @@ class SurvivalThrowRoadTest : public roads::RoadTest {
   static double Field(const std::string& line, const std::string& key) { return RoadTest::Field(line, key, -1000); }
 };
 
-TEST_F(SurvivalThrowRoadTest, TheCharacterFillsTheJeepFromACanAndBlowsUpTheZombieWithAGrenade) {
+TEST_F(SurvivalThrowRoadTest, TheCharacterFillsTheJeepFromACanAndBreaksATreasureBoxWithAGrenade) {
   fs::path trace = dir / "trace.jsonl";
   std::vector<std::string> lines = Trio({"--scene", "zombieland", "--seconds", "8",
                                          "--input", (road / "throw.input").string(),
@@ -32,7 +32,7 @@ TEST_F(SurvivalThrowRoadTest, TheCharacterFillsTheJeepFromACanAndBlowsUpTheZombi
                                          "--date", "2026-12-26"},
                                         trace);
   ASSERT_FALSE(lines.empty());
-  std::map<int, std::string> car, world, zombie;
+  std::map<int, std::string> car, world, survivor;
   std::map<std::string, std::string> afterKey;  // the first items line after each key
   std::vector<std::string> thrown, exploded, damage;
   for (const std::string& line : lines) {
@@ -41,7 +41,7 @@ TEST_F(SurvivalThrowRoadTest, TheCharacterFillsTheJeepFromACanAndBlowsUpTheZombi
     const int t = static_cast<int>(Field(line, "t"));
     if (Has(line, R"("ev":"car")")) car[t] = line;
     if (Has(line, R"("ev":"world")")) world[t] = line;
-    if (Has(line, R"("ev":"fight","name":"Zombie1")")) zombie[t] = line;
+    if (Has(line, R"("ev":"survivor")")) survivor[t] = line;
     if (Has(line, R"("ev":"items","after":")")) afterKey.emplace(line.substr(line.find(R"("after":")") + 9, 1), line);
     if (Has(line, R"("what":"thrown")")) thrown.push_back(line);
     if (Has(line, R"("what":"exploded")")) exploded.push_back(line);
@@ -58,23 +58,28 @@ TEST_F(SurvivalThrowRoadTest, TheCharacterFillsTheJeepFromACanAndBlowsUpTheZombi
   EXPECT_EQ(Field(car[8], "fuel"), 70) << car[8];
 
   // One grenade leaves from the character's eyes; the other stays in the hands.
+  EXPECT_TRUE(Has(afterKey["3"], R"("hands":"Grenade")")) << afterKey["3"];
   ASSERT_EQ(thrown.size(), 1u);
   EXPECT_NEAR(Field(thrown[0], "t"), 5, 0.05);
+  EXPECT_NEAR(Field(thrown[0], "x"), 1.4, 0.05) << thrown[0];
   EXPECT_NEAR(Field(thrown[0], "y"), 1.5, 0.05) << thrown[0];
-  EXPECT_NEAR(Field(thrown[0], "z"), -2.1, 0.1) << thrown[0];
-  EXPECT_TRUE(Has(afterKey["3"], R"("hands":"Grenade")")) << afterKey["3"];
-  EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
-  // It blows up after its two-second fuse a few steps ahead, where the zombie has come.
+  EXPECT_NEAR(Field(thrown[0], "z"), -4, 0.1) << thrown[0];
+  // It rolls up to the box (at x 5, its near side at 4.6) and blows up after its two-second
+  // fuse, breaking the box (30 hit points) and sparing the character, far off by then.
   ASSERT_EQ(exploded.size(), 1u);
   EXPECT_NEAR(Field(exploded[0], "t") - Field(thrown[0], "t"), 2, 0.05);
   EXPECT_EQ(Field(exploded[0], "owner"), Field(thrown[0], "owner"));
-  EXPECT_GT(Field(exploded[0], "z"), 0) << exploded[0];
-  bool zombieHit = false;
-  for (const std::string& line : damage)
-    if (Has(line, R"("name":"Zombie1","was":60,"hp":0)")) zombieHit = true;
-  EXPECT_TRUE(zombieHit);
-  EXPECT_EQ(Field(zombie[6], "hp"), 60) << zombie[6];
-  EXPECT_TRUE(Has(zombie[8], R"("hp":0,"alive":false)")) << zombie[8];
+  EXPECT_GT(Field(exploded[0], "x"), 3.5) << exploded[0];
+  EXPECT_LT(Field(exploded[0], "x"), 4.7) << exploded[0];
+  EXPECT_NEAR(Field(exploded[0], "z"), -4, 0.2) << exploded[0];
+  bool boxBroken = false;
+  for (const std::string& line : damage) {
+    EXPECT_FALSE(Has(line, "Survivor")) << line;
+    boxBroken = boxBroken || Has(line, R"("name":"TreasureBox1","was":30,"hp":0)");
+  }
+  EXPECT_TRUE(boxBroken);
+  EXPECT_LT(Field(survivor[7], "x"), -3) << survivor[7];
+  EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
 }
 
 }  // namespace
