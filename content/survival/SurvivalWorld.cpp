@@ -174,7 +174,7 @@ void BuildPlayerHUD(GameObject* gameManager) {
   kit::CanvasBuilder pages("HUDPages", 1);
   pages.root()->transform()->SetParent(gameManager->transform(), false);
   // The pages the HUD's keys and the player manager open; their contents belong to their screens.
-  for (const char* name : {"Inventory", "InGameMenu", "WInGameMenu", "Scoreboard", "Craft", "InventoryTrade", "Afterdead"}) {
+  for (const char* name : {"Inventory", "InGameMenu", "WInGameMenu", "Scoreboard", "Craft", "InventoryTrade", "InventoryStock", "Afterdead"}) {
     GameObject* page = pages.Element(std::string("HUDPages/") + name, RectDef::Stretch());
     hud->Pages.emplace_back(page->AddComponent<PanelInstance>());
     page->SetActive(false);
