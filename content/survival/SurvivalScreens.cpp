@@ -27,6 +27,14 @@
 #include "survival/world/TooltipDetails.h"
 #include "survival/world/TooltipTrade.h"
 #include "survival/world/TooltipTrigger.h"
+#include "survival/world/TooltipUsing.h"
+#include "survival/world/TooltipsManager.h"
+#include "survival/world/DragShortcut.h"
+#include "survival/world/DropShortcut.h"
+#include "survival/world/DropSwapShortcut.h"
+#include "survival/world/NPCDialogManager.h"
+#include "engine/audio/AudioSource.h"
+#include "content/survival/ScreensProbe.h"
 
 namespace content {
 namespace {
@@ -69,7 +77,7 @@ void ScoreBoard(GameObject* page) {
 
 // An item grid of five 60 x 60 slots a row on the page, at x; its slot template beside it.
 template <class Grid>
-Grid* ItemGrid(GameObject* page, const std::string& name, float x, const std::string& type) {
+Grid* ItemGrid(GameObject* page, const std::string& name, float x, const std::string& type, engine::AudioSource* click) {
   kit::CanvasBuilder screen(page);
   const std::string at = page->name + "/" + name;
   auto* grid = page->AddComponent<Grid>();
@@ -83,10 +91,14 @@ Grid* ItemGrid(GameObject* page, const std::string& name, float x, const std::st
                              RectDef{Vector2(1, 0), Vector2(1, 0), Vector2(1, 0), Vector2(-2, 2), Vector2(40, 18)},
                              engine::TextAnchor::LowerRight);
   view->AddComponent<DropSwapItem>();
-  view->AddComponent<TooltipTrigger>();
+  auto* trigger = view->AddComponent<TooltipTrigger>();
+  trigger->SourceAudio = click;
+  trigger->ButtonAudio = click ? click->clip : nullptr;
   view->AddComponent<DragItem>();
   view->SetActive(false);
   grid->Item = slot;
+  // A faint ground under the slots, so that a drop between or below them still lands on the grid.
+  grid->Canvas->gameObject()->template AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0.05f);
   auto* area = grid->Canvas->gameObject()->template AddComponent<DropStockArea>();
   area->loader = grid;
   area->Type = type;
@@ -164,6 +176,51 @@ void TradePrompt(GameObject* page) {
   screen.AddButton(at + "/Cancel", RectDef::Centered(Vector2(70, -50), Vector2(110, 32)), "Cancel")->onClick.AddListener([prompt] { prompt->Cancel(); });
 }
 
+// The use tooltip a long press on a slot opens: use, unequip or drop the whole stack.
+void UseTooltip(GameObject* page) {
+  kit::CanvasBuilder screen(page);
+  const std::string at = page->name + "/Using";
+  GameObject* go = screen.Element(at, RectDef{Vector2(0, 0), Vector2(0, 0), Vector2(0, 1), {}, Vector2(140, 120)});
+  screen.AddImage(at + "/Back")->color = engine::Color(0, 0, 0, 0.8f);
+  auto* use = go->AddComponent<TooltipUsing>();
+  screen.AddButton(at + "/Use", RectDef::Centered(Vector2(0, 38), Vector2(120, 32)), "Use")->onClick.AddListener([use] { use->Use(); });
+  screen.AddButton(at + "/Unequip", RectDef::Centered(Vector2(0, 0), Vector2(120, 32)), "Unequip")->onClick.AddListener([use] { use->Unequip(); });
+  screen.AddButton(at + "/Drop", RectDef::Centered(Vector2(0, -38), Vector2(120, 32)), "Drop")->onClick.AddListener([use] { use->Delete(); });
+}
+
+// A button at the page's top right that turns to another page.
+void PageButton(PlayerHUDCanvas* hud, GameObject* page, const std::string& label, const std::string& to) {
+  kit::CanvasBuilder screen(page);
+  screen.AddButton(page->name + "/" + label, RectDef{Vector2(1, 1), Vector2(1, 1), Vector2(1, 1), Vector2(-20, -20), Vector2(140, 36)}, label)
+      ->onClick.AddListener([hud, to] { hud->OpenPanelByName(to); });
+}
+
+// The shortcut bar along the bottom of the play screen: five slots used by the keys 1 to 5 or a
+// tap, bound by dropping a slot of the inventory on them.
+void ShortcutBar(PlayerHUDCanvas* hud) {
+  engine::RectTransform* play = hud->Canvas.get();
+  if (!play) return;
+  kit::CanvasBuilder bar(play->gameObject());
+  const std::string at = play->gameObject()->name + "/Shortcuts";
+  bar.Element(at, RectDef{Vector2(0.5f, 0), Vector2(0.5f, 0), Vector2(0.5f, 0), Vector2(0, 10), Vector2(5 * 64, 60)});
+  for (int i = 0; i < 5; ++i) {
+    const std::string path = at + "/Shortcut" + std::to_string(i);
+    GameObject* go = bar.Element(path, RectDef{Vector2(0, 0), Vector2(0, 0), Vector2(0, 0), Vector2(2 + 64.0f * i, 0), Vector2(60, 60)});
+    bar.AddImage(path + "/Back")->color = engine::Color(0, 0, 0, 0.4f);
+    auto* view = go->AddComponent<GUIItemCollector>();
+    view->Icon = bar.AddImage(path + "/Icon");
+    view->Num = bar.AddText(path + "/Num", "", 14,
+                            RectDef{Vector2(1, 0), Vector2(1, 0), Vector2(1, 0), Vector2(-2, 2), Vector2(40, 18)},
+                            engine::TextAnchor::LowerRight);
+    auto* shortcut = go->AddComponent<DropShortcut>();
+    shortcut->ShortcutIndex = i;
+    shortcut->Key = static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha1) + i);
+    go->AddComponent<engine::Button>()->onClick.AddListener([shortcut] { shortcut->UseItem(); });
+    go->AddComponent<DragShortcut>();
+    go->AddComponent<DropSwapShortcut>();
+  }
+}
+
 }  // namespace
 
 void BuildSurvivalScreens(GameObject* gameManager) {
@@ -178,16 +235,40 @@ void BuildSurvivalScreens(GameObject* gameManager) {
     hud->ImageDrag->gameObject()->AddComponent<DragIconHanddle>();
     hud->ImageDrag->gameObject()->SetActive(false);
   }
-  if (GameObject* page = Page(hud, "Craft")) CraftList(page);
+  GameObject* pages = !hud->Pages.empty() && hud->Pages.front() ? hud->Pages.front()->transform()->parent()->gameObject() : nullptr;
+  engine::AudioSource* click = nullptr;
+  if (pages) {
+    click = pages->AddComponent<engine::AudioSource>();
+    click->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"SlotClick", 0.1f});
+    click->playOnAwake = false;
+  }
+  if (GameObject* page = Page(hud, "Craft")) {
+    CraftList(page);
+    PageButton(hud, page, "Inventory", "Inventory");
+  }
   if (GameObject* page = Page(hud, "Inventory")) {
-    ItemGrid<GUIPlayerItemLoader>(page, "Items", -159, "Inventory");
+    ItemGrid<GUIPlayerItemLoader>(page, "Items", -159, "Inventory", click);
+    PageButton(hud, page, "Craft", "Craft");
     DetailsTooltip(page);
+    UseTooltip(page);
   }
   if (GameObject* page = Page(hud, "InventoryTrade")) {
-    ItemGrid<GUIPlayerItemLoader>(page, "Items", -330, "Inventory");
-    hud->SecondItemLoader = ItemGrid<GUIIStockItemLoader>(page, "Second", 12, "Stock");
+    ItemGrid<GUIPlayerItemLoader>(page, "Items", -330, "Inventory", click);
+    hud->SecondItemLoader = ItemGrid<GUIIStockItemLoader>(page, "Second", 12, "Stock", click);
     TradePrompt(page);
   }
+  if (GameObject* page = Page(hud, "InventoryStock")) {
+    auto* dialog = page->AddComponent<NPCDialogManager>();
+    dialog->PlayerItemLoader = ItemGrid<GUIPlayerItemLoader>(page, "Items", -330, "Inventory", click);
+    dialog->SecondItemLoader = ItemGrid<GUIIStockItemLoader>(page, "Second", 12, "Stock", click);
+    TradePrompt(page);
+  }
+  ShortcutBar(hud);
+  if (pages) {
+    auto* tips = pages->AddComponent<TooltipsManager>();
+    for (TooltipInstance* tip : pages->GetComponentsInChildren<TooltipInstance>(true)) tips->AllToolTips.emplace_back(tip);
+  }
+  gameManager->AddComponent<ScreensProbe>();
 }
 
 }  // namespace content
