@@ -62,14 +62,18 @@ TEST_F(DeathPanelTest, TheFirstDeathOffersTheReviveAndTheNextOnlyTheWayBack) {
   EXPECT_EQ(CallsOf("show_Inter_Ad").size(), 1u);
 
   panel->ReSpawn();
-  EXPECT_EQ(MainMenuManager::reSpawn, -1);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
   ASSERT_EQ(CallsOf("show_Inter_Video_Ad").size(), 1u);
   EXPECT_EQ(CallsOf("show_Inter_Video_Ad")[0].args, (std::vector<HostArg>{10}));
-  sim.Frames(1);  // still dead: the page is back, now with the way back only
+  // Until the host grants the video the revive is not spent: still dead, the page is back and
+  // still offers it.
+  EXPECT_EQ(MainMenuManager::reSpawn, 0);
+  sim.Frames(1);
   EXPECT_TRUE(hud->IsPanelOpened("Afterdead"));
-  EXPECT_TRUE(Offers(false));
+  EXPECT_TRUE(Offers(true));
   sim.Seconds(1.5);  // the video is watched
   EXPECT_TRUE(hero->IsAlive);
+  EXPECT_EQ(MainMenuManager::reSpawn, -1);
   EXPECT_FALSE(hud->IsPanelOpened("Afterdead"));
 
   hero->ApplyDamage(255, Vector3::zero(), -1, 0);
