@@ -6,6 +6,7 @@
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/FPSCamera.h"
 #include "survival/world/FPSController.h"
+#include "survival/world/FPSItemEquipment.h"
 
 DetectarObjetos_Qel* DetectarObjetos_Qel::Find() {
   // Every character carries an item view; the local player's is the one that counts.
@@ -31,6 +32,9 @@ void DetectarObjetos_Qel::Update() {
   if (!eye || !fps) return;
   CharacterSystem* character = fps->character.get();
   if (character && !character->IsMine) return;
+  // Bare hands strike once per pull, with no rate of their own: they are left to the player.
+  const FPSItemEquipment* held = fps->FPSItem();
+  if (!held || !held->CollectorSlot) return;
   // The nearest hit that is not the character's own body.
   const engine::Transform* own = transform()->root();
   const engine::RaycastHit* nearest = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // Automatic fire: while on, a ray from the aiming point pulls the first-person trigger when it
 // meets an enemy and lets go when it meets anything else; a ray that meets nothing leaves the
-// trigger as it was. A use-item mode suspends it.
+// trigger as it was. A use-item mode suspends it, and bare hands are never pulled.
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"

@@ -29,10 +29,7 @@ void FPSInputController::Update() {
   character->Sprint = TouchInput::GetKey(KeyCode::LeftShift);
   if (TouchInput::cursorLocked()) {
     control->Aim(engine::Vector2(TouchInput::GetAxis("Mouse X"), TouchInput::GetAxis("Mouse Y")));
-    // The button lets go once: a trigger held by automatic fire stays held meanwhile.
-    const bool fire = TouchInput::GetButton("Fire1");
-    if (fire || fireHeld_) control->Trigger1(fire);
-    fireHeld_ = fire;
+    control->Trigger1(TouchInput::GetButton("Fire1"));
     control->Trigger2(TouchInput::GetButtonDown("Fire2"));
   }
   if (f && !driving) control->Interactive();

@@ -12,7 +12,4 @@ class FPSInputController : public engine::NetworkBehaviour {
 
   void Start() override;
   void Update() override;
-
- private:
-  bool fireHeld_ = false;  // Fire1 was held on the last locked frame
 };

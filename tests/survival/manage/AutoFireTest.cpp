@@ -1,10 +1,8 @@
 // Automatic fire, the touch weapon buttons and the automatic-fire switch.
-#include "engine/input/TouchInput.h"
 #include "survival/manage/AtivarTiro.h"
 #include "survival/manage/Botoes.h"
 #include "survival/manage/DetectarObjetos_Qel.h"
 #include "survival/manage/ResetarMao.h"
-#include "survival/world/FPSInputController.h"
 #include "survival/world/FPSItemEquipment.h"
 #include "survival/world/ItemCollector.h"
 #include "tests/survival/world/FPSKit.h"
@@ -41,11 +39,8 @@ class AutoFireTest : public SurvivalGame {
     Block("Zombie", "Enemy", eye->position() + Vector3(0, 0, 8));
     Block("Wall", "Untagged", eye->position() + Vector3(8, 0, 0));
     Block("FarZombie", "Enemy", eye->position() + Vector3(-30, 0, 0));
-    hero->gameObject()->AddComponent<FPSInputController>();
-    TouchInput::LockCursor(true);
     sim.Frames(2);
   }
-  void TearDown() override { TouchInput::LockCursor(false); }
 
   static void Block(const char* name, const char* tag, const Vector3& at) {
     GameObject* go = GameObject::Create(name);
@@ -98,12 +93,10 @@ TEST_F(AutoFireTest, OffOrInAUseItemModeItDoesNotFireAndTheFireAndAxeStatesResum
   panel->DesativouUse();
   Look(Vector3::forward());
   EXPECT_TRUE(held->OnFire1);
-  // The fire button still works by hand meanwhile, and lets go once when released.
-  mira->Automatico = false;
-  const int f = sim.frame();
-  ASSERT_TRUE(sim.Script(std::vector<std::string>{sim.At(f + 1) + "button Fire1 down", sim.At(f + 2) + "button Fire1 up"}));
+  // Bare hands are not pulled: their blows have no rate of their own.
   Look(Vector3::right());
-  Look(Vector3::right());
+  held->CollectorSlot = nullptr;
+  Look(Vector3::forward());
   EXPECT_FALSE(held->OnFire1);
 }
 

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/roads/RoadTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The touch controls of the survival mode: coins walked over turn into gold, the weapon buttons
+// switch their states by taps, and automatic fire shoots the zombie in the crosshair with the
+// pistol in the hands. The "touch" line follows every change of the controls and of the gold.
+class SurvivalTouchRoadTest : public roads::RoadTest {
+ protected:
+  SurvivalTouchRoadTest() : RoadTest("survival_touch") {}
+  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival_touch";
+
+  std::vector<std::string> Run(const std::string& script, double seconds, const std::string& scene = "") {
+    fs::path trace = dir / (script + ".jsonl");
+    std::vector<std::string> args = {"--seconds", std::to_string(seconds),
+                                     "--input",   (road / (script + ".input")).string(),
+                                     "--host",    (road / "touch.host").string(),
+                                     "--data",    (dir / script).string(),
+                                     "--trace",   trace.string(),
+                                     "--date",    "2026-12-26"};
+    if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+    std::vector<std::string> lines = Trio(args, trace);
+    for (const std::string& line : lines) EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    return lines;
+  }
+  // The "touch" lines from their fields on: automatic fire, use-item mode, buttons shown, gold.
+  static std::vector<std::string> Touch(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+      if (Has(line, R"("ev":"touch")")) out.push_back(line.substr(line.find(R"("auto")")));
+    return out;
+  }
+};
+
+TEST_F(SurvivalTouchRoadTest, CoinsWalkedOverTurnIntoGoldAndTapsSwitchTheWeaponButtons) {
+  std::vector<std::string> lines = Run("coins", 16);
+  ASSERT_FALSE(lines.empty());
+  std::vector<std::string> scenes;
+  int coins = 0;
+  for (const std::string& line : lines) {
+    if (Has(line, R"("ev":"scene")")) {
+      const size_t at = line.find(R"("name":")") + 8;
+      scenes.push_back(line.substr(at, line.find('"', at) - at));
+    }
+    coins += Has(line, R"("clip":"CoinPickup")") ? 1 : 0;
+  }
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Splash", "StartMenuUI", "mainmenu", "zombieland"}));
+  EXPECT_EQ(coins, 3);
+  std::vector<std::string> touch = Touch(lines);
+  // Before the character plays, its buttons, then three coins of one or two gold each.
+  ASSERT_GE(touch.size(), 5u);
+  EXPECT_EQ(touch[0], R"("auto":false,"itemuse":false,"panel":"","gold":0})");
+  EXPECT_EQ(touch[1], R"("auto":false,"itemuse":false,"panel":"Fire,On","gold":0})");
+  int gold = 0;
+  for (int i = 2; i <= 4; ++i) {
+    const int now = static_cast<int>(Field(touch[i], "gold"));
+    EXPECT_TRUE(now - gold == 1 || now - gold == 2) << touch[i];
+    gold = now;
+  }
+  // The taps: automatic fire on; use an item; the axe; a grenade; fire again; automatic fire off.
+  const std::string g = std::to_string(gold) + "}";
+  EXPECT_EQ(std::vector<std::string>(touch.begin() + 5, touch.end()),
+            (std::vector<std::string>{R"("auto":true,"itemuse":false,"panel":"Fire,Off","gold":)" + g,
+                                      R"("auto":true,"itemuse":true,"panel":"Use","gold":)" + g,
+                                      R"("auto":true,"itemuse":false,"panel":"Axe","gold":)" + g,
+                                      R"("auto":true,"itemuse":true,"panel":"Granade","gold":)" + g,
+                                      R"("auto":true,"itemuse":false,"panel":"Fire,Off","gold":)" + g,
+                                      R"("auto":false,"itemuse":false,"panel":"Fire,On","gold":)" + g}));
+}
+
+TEST_F(SurvivalTouchRoadTest, AutomaticFireShootsTheZombieInTheCrosshairWithoutAPress) {
+  std::vector<std::string> lines = Run("autofire", 9, "zombieland");
+  ASSERT_FALSE(lines.empty());
+  std::map<int, std::string> zombie;
+  std::string lastHands;
+  bool switched = false;
+  for (const std::string& line : lines) {
+    if (Has(line, R"("ev":"fight","name":"Zombie1")")) zombie[static_cast<int>(Field(line, "t"))] = line;
+    switched = switched || (Has(line, R"("ev":"touch")") && Has(line, R"("auto":true)"));
+    if (Has(line, R"("ev":"hands","item":"QK4")")) lastHands = line;
+  }
+  EXPECT_TRUE(switched);
+  // Whole while it walks up from beyond the items, shot down once it stands in the crosshair.
+  ASSERT_TRUE(zombie.count(4) && zombie.count(8));
+  EXPECT_EQ(Field(zombie[4], "hp"), 60) << zombie[4];
+  EXPECT_TRUE(Has(zombie[8], R"("hp":0,"alive":false)")) << zombie[8];
+  // The pistol's loaded bullets went into it: each shot uses one up.
+  const double ammo = Field(lastHands, "ammo");
+  EXPECT_GE(ammo, 6) << lastHands;
+  EXPECT_LE(ammo, 10) << lastHands;
+}
+
+}  // namespace
