@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "survival/manage/AfterDeadHUD.h"
+#include "survival/manage/GameManager.h"
 #include "survival/manage/MainMenuManager.h"
 #include "survival/world/PlayerHUDCanvas.h"
 
@@ -13,8 +14,10 @@ namespace content {
 
 void LevelProbe::Update() {
   if (!engine::Trace::Enabled()) return;
+  // A later scene's copy of the manager object lives one frame: only the kept one traces.
+  GameManager* manager = GameManager::Instance();
   auto* hud = GetComponent<PlayerHUDCanvas>();
-  if (!hud) return;
+  if (!hud || !manager || manager->gameObject() != gameObject()) return;
   using engine::Prefs;
   const int mode = Prefs::GetInt("LevelMode", 0);
   const int level = PlayerHUDCanvas::LevelShown(mode);

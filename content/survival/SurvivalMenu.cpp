@@ -5,6 +5,7 @@
 #include "content/kit/CanvasBuilder.h"
 #include "content/survival/MenuProbe.h"
 #include "content/survival/SurvivalLevels.h"
+#include "content/survival/SurvivalShops.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
@@ -157,6 +158,7 @@ void BuildSurvivalMenuPages() {
   menu->level0 = LevelList(canvas, "Level0");
   menu->level1 = LevelList(canvas, "Level1");
   BuildSurvivalLevelMenu(canvas, menu);
+  BuildSurvivalShops(canvas, menu);
   root->AddComponent<MenuProbe>();
 }
 
