@@ -83,10 +83,10 @@ Grid* ItemGrid(GameObject* page, const std::string& name, float x, const std::st
   auto* grid = page->AddComponent<Grid>();
   grid->Type = type;
   grid->Canvas = engine::RectTransform::Of(
-      screen.Element(at + "Content", RectDef{Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, 1), Vector2(x, -70), Vector2(318, 0)}));
+      screen.Element(at + "Content", RectDef{Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, 1), Vector2(x, -70), Vector2(318, 63)}));
   GameObject* view = screen.Element(at + "Slot", RectDef{Vector2(0, 1), Vector2(0, 1), Vector2(0, 1), {}, Vector2(60, 60)});
   auto* slot = view->AddComponent<GUIItemCollector>();
-  slot->Icon = screen.AddImage(at + "Slot/Icon");
+  slot->Icon = screen.AddImage(at + "Slot/Icon", nullptr, RectDef::Stretch());
   slot->Num = screen.AddText(at + "Slot/Num", "", 14,
                              RectDef{Vector2(1, 0), Vector2(1, 0), Vector2(1, 0), Vector2(-2, 2), Vector2(40, 18)},
                              engine::TextAnchor::LowerRight);
@@ -119,8 +119,8 @@ void CraftList(GameObject* page) {
 
   GameObject* entry = screen.Element(at + "Recipe", Left(0, 40));
   auto* craft = entry->AddComponent<GUICraft>();
-  craft->Icon = screen.AddImage(at + "Recipe/Icon");
-  craft->Name = screen.AddText(at + "Recipe/Name", "", 18);
+  craft->Icon = screen.AddImage(at + "Recipe/Icon", nullptr, RectDef{Vector2(0, 0.5f), Vector2(0, 0.5f), Vector2(0, 0.5f), Vector2(4, 0), Vector2(32, 32)});
+  craft->Name = screen.AddText(at + "Recipe/Name", "", 18, RectDef{Vector2(0, 0), Vector2(1, 1), Vector2(0.5f, 0.5f), Vector2(22, 0), Vector2(-44, 0)});
   // Persistent bindings follow each copy of the template to its own entry.
   entry->AddComponent<engine::Button>()->onClick.AddPersistent(entry, "Craft");
   entry->SetActive(false);
@@ -128,8 +128,8 @@ void CraftList(GameObject* page) {
 
   GameObject* open = screen.Element(at + "RecipeOpen", Left(0, 90));
   auto* crafting = open->AddComponent<GUICrafting>();
-  crafting->Icon = screen.AddImage(at + "RecipeOpen/Icon");
-  crafting->Name = screen.AddText(at + "RecipeOpen/Name", "", 20);
+  crafting->Icon = screen.AddImage(at + "RecipeOpen/Icon", nullptr, RectDef{Vector2(0, 1), Vector2(0, 1), Vector2(0, 1), Vector2(4, -4), Vector2(32, 32)});
+  crafting->Name = screen.AddText(at + "RecipeOpen/Name", "", 20, RectDef{Vector2(0, 1), Vector2(1, 1), Vector2(0, 1), Vector2(44, -4), Vector2(-48, 32)});
   GameObject* bar = screen.Element(at + "RecipeOpen/Process", Left(-45, 16));
   crafting->Process = bar->AddComponent<ValueBar>();
   crafting->Process->BarBG = engine::RectTransform::Of(bar);
@@ -143,9 +143,9 @@ void CraftList(GameObject* page) {
 
   GameObject* need = screen.Element(at + "Need", Left(0, 28));
   auto* ingredient = need->AddComponent<GUIItemDataNeed>();
-  ingredient->Icon = screen.AddImage(at + "Need/Icon");
-  ingredient->Name = screen.AddText(at + "Need/Name", "", 16);
-  ingredient->Num = screen.AddText(at + "Need/Num", "", 16);
+  ingredient->Icon = screen.AddImage(at + "Need/Icon", nullptr, RectDef{Vector2(0, 0.5f), Vector2(0, 0.5f), Vector2(0, 0.5f), Vector2(24, 0), Vector2(24, 24)});
+  ingredient->Name = screen.AddText(at + "Need/Name", "", 16, RectDef{Vector2(0, 0), Vector2(0.6f, 1), Vector2(0, 0.5f), Vector2(56, 0), Vector2(-56, 0)});
+  ingredient->Num = screen.AddText(at + "Need/Num", "", 16, RectDef{Vector2(0.6f, 0), Vector2(1, 1), Vector2(0.5f, 0.5f), {}, {}});
   need->SetActive(false);
   list->GUICraftNeed = ingredient;
 }
@@ -208,7 +208,7 @@ void ShortcutBar(PlayerHUDCanvas* hud) {
     GameObject* go = bar.Element(path, RectDef{Vector2(0, 0), Vector2(0, 0), Vector2(0, 0), Vector2(2 + 64.0f * i, 0), Vector2(60, 60)});
     bar.AddImage(path + "/Back")->color = engine::Color(0, 0, 0, 0.4f);
     auto* view = go->AddComponent<GUIItemCollector>();
-    view->Icon = bar.AddImage(path + "/Icon");
+    view->Icon = bar.AddImage(path + "/Icon", nullptr, RectDef::Stretch());
     view->Num = bar.AddText(path + "/Num", "", 14,
                             RectDef{Vector2(1, 0), Vector2(1, 0), Vector2(1, 0), Vector2(-2, 2), Vector2(40, 18)},
                             engine::TextAnchor::LowerRight);
@@ -232,6 +232,7 @@ void BuildSurvivalScreens(GameObject* gameManager) {
     GameObject* pages = hud->Pages.front()->transform()->parent()->gameObject();
     kit::CanvasBuilder top(pages);
     hud->ImageDrag = top.AddImage(pages->name + "/ImageDrag");
+    hud->ImageDrag->raycastTarget = false;  // the drop goes to what lies under it
     hud->ImageDrag->gameObject()->AddComponent<DragIconHanddle>();
     hud->ImageDrag->gameObject()->SetActive(false);
   }

@@ -32,7 +32,7 @@ TEST_F(SurvivalThrowRoadTest, TheCharacterFillsTheJeepFromACanAndBreaksATreasure
                                          "--date", "2026-12-26"},
                                         trace);
   ASSERT_FALSE(lines.empty());
-  std::map<int, std::string> car, world, survivor;
+  std::map<int, std::string> car, world, survivor, items;
   std::map<std::string, std::string> afterKey;  // the first items line after each key
   std::vector<std::string> thrown, exploded, damage;
   for (const std::string& line : lines) {
@@ -43,6 +43,7 @@ TEST_F(SurvivalThrowRoadTest, TheCharacterFillsTheJeepFromACanAndBreaksATreasure
     if (Has(line, R"("ev":"world")")) world[t] = line;
     if (Has(line, R"("ev":"survivor")")) survivor[t] = line;
     if (Has(line, R"("ev":"items","after":")")) afterKey.emplace(line.substr(line.find(R"("after":")") + 9, 1), line);
+    else if (Has(line, R"("ev":"items")")) items[t] = line;
     if (Has(line, R"("what":"thrown")")) thrown.push_back(line);
     if (Has(line, R"("what":"exploded")")) exploded.push_back(line);
     if (Has(line, R"("what":"damage")")) damage.push_back(line);
@@ -53,12 +54,12 @@ TEST_F(SurvivalThrowRoadTest, TheCharacterFillsTheJeepFromACanAndBreaksATreasure
   EXPECT_TRUE(Has(afterKey["F"], R"("items":"QK2,QK3,QK14,|1,1,2,|)")) << afterKey["F"];
   // The jeep holds 40 of its 100 until the can is used beside it; the can gives 30 and is gone.
   EXPECT_EQ(Field(car[3], "fuel"), 40) << car[3];
-  EXPECT_TRUE(Has(afterKey["U"], R"("items":"QK2,QK3,QK14,|1,1,2,|)")) << afterKey["U"];
+  EXPECT_TRUE(Has(items[4], R"("items":"QK2,QK3,QK14,|1,1,2,|)")) << items[4];
   EXPECT_EQ(Field(car[4], "fuel"), 70) << car[4];
   EXPECT_EQ(Field(car[8], "fuel"), 70) << car[8];
 
   // One grenade leaves from the character's eyes; the other stays in the hands.
-  EXPECT_TRUE(Has(afterKey["3"], R"("hands":"Grenade")")) << afterKey["3"];
+  EXPECT_TRUE(Has(items[4], R"("hands":"Grenade")")) << items[4];
   ASSERT_EQ(thrown.size(), 1u);
   EXPECT_NEAR(Field(thrown[0], "t"), 5, 0.05);
   EXPECT_NEAR(Field(thrown[0], "x"), 1.4, 0.05) << thrown[0];
