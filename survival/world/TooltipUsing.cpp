@@ -32,6 +32,7 @@ void TooltipUsing::Start() {
 }
 
 void TooltipUsing::Update() {
+  TooltipInstance::Update();
   tooltip = this;
   using engine::Input;
   // The release frame still counts as pressing: its click comes in this frame's GUI pass.

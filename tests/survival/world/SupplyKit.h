@@ -74,6 +74,7 @@ class SupplyGame : public ItemGame {
     catalogue->ItemsList.emplace_back(fuelCan);
     catalogue->ItemsList.emplace_back(grenade);
     catalogue->Awake();
+    catalogue->RegisterSpawnables();
     Point("View")->transform()->SetLocalPosition(Vector3(0, 1.5f, 0.4f));
   }
   // Takes n of the item and holds it in the hands; returns the first-person object.

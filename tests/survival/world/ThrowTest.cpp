@@ -1,6 +1,7 @@
 // Throwing: the server makes the thrown object of a catalogue throwable, with its owner and its
 // push, and refuses what is no throwable, thrown from out of reach or without a direction; a
 // refused throw leaves the item in the inventory.
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -23,7 +24,11 @@ TEST_F(ThrowTest, AThrowFromTheHandsIsMadeOnTheServerWithItsOwnerAndPush) {
   hands->Trigger();
   std::vector<Projectile*> thrown = Thrown();
   ASSERT_EQ(thrown.size(), 1u);
-  EXPECT_FALSE(thrown[0]->netId().IsEmpty());  // spawned to the clients
+  EXPECT_FALSE(thrown[0]->netId().IsEmpty());
+  // Clients make their copy from the thrown object's template, which the catalogue made known.
+  const auto& spawnable = Bastio::gameNetwork->spawnPrefabs;
+  EXPECT_TRUE(std::any_of(spawnable.begin(), spawnable.end(),
+                          [](const Ref<GameObject>& p) { return p.get() == Runtime::Current().GetTemplate("Pineapple"); }));
   EXPECT_EQ(thrown[0]->OwnerID.get(), hero->NetID.get());
   EXPECT_EQ(thrown[0]->OwnerTeam.get(), 2);
   EXPECT_EQ(thrown[0]->transform()->position(), Eyes());
@@ -76,19 +81,24 @@ TEST_F(ThrowTest, TheServerThrowsOnlyKnownThrowablesFromWithinReachAndNoHarderTh
 }
 
 TEST_F(ThrowTest, ARefusedThrowKeepsTheItem) {
-  FPSItemEquipment* hands = Hold(grenade, 2);
+  grenade->Stack = false;
+  FPSItemEquipment* hands = Hold(grenade, 1);
+  ItemCollector* slot = inv->GetItemCollectorByItemIndex(grenade->ItemIndex);
   // The hands aim from out of the character's reach, so the server refuses: nothing is thrown
-  // and both grenades stay.
+  // and the grenade stays in its slot, in the hands.
   Point("View")->transform()->SetLocalPosition(Vector3(0, 1.5f, 8));
   hands->Trigger();
   EXPECT_TRUE(Thrown().empty());
-  EXPECT_EQ(inv->GetItemNum(grenade), 2);
+  EXPECT_EQ(inv->GetItemNum(grenade), 1);
+  EXPECT_EQ(inv->GetItemCollectorByItemIndex(grenade->ItemIndex), slot);
+  sim.Frames(1);
+  EXPECT_EQ(inv->FPSEquipment.get(), hands);
   // A refusal that comes after the throw had used the item up (a remote client) gives it back.
   inv->RemoveItem(grenade, 1);
   hero->TargetThrowRefused(nullptr, grenade->ItemID);
-  EXPECT_EQ(inv->GetItemNum(grenade), 2);
+  EXPECT_EQ(inv->GetItemNum(grenade), 1);
   hero->TargetThrowRefused(nullptr, "QK99");
-  EXPECT_EQ(inv->GetItemNum(grenade), 2);
+  EXPECT_EQ(inv->GetItemNum(grenade), 1);
 }
 
 }  // namespace
