@@ -14,6 +14,7 @@
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/ItemData.h"
 #include "survival/world/ItemManager.h"
+#include "survival/world/PlayerHUDCanvas.h"
 
 void ItensAround::Awake() {
   if (engine::GameObject* gold = engine::GameObject::Find("GoldTexto")) GoldText = gold->GetComponent<ShowGold>();
@@ -26,6 +27,13 @@ void ItensAround::Awake() {
 void ItensAround::FindList() {
   if (Canvas) return;
   engine::GameObject* scroll = engine::GameObject::Find("ItensScroll");
+  // The HUD's play canvas is shown only once the character plays.
+  if (PlayerHUDCanvas* hud = Bastio::Hud.get(); !scroll && hud)
+    for (engine::Transform* t : hud->gameObject()->GetComponentsInChildren<engine::Transform>(true))
+      if (t->gameObject()->name == "ItensScroll") {
+        scroll = t->gameObject();
+        break;
+      }
   engine::Transform* view = scroll && scroll->transform()->childCount() > 0 ? scroll->transform()->GetChild(0) : nullptr;
   engine::Transform* list = view && view->childCount() > 0 ? view->GetChild(0) : nullptr;
   if (!list) return;
