@@ -21,12 +21,7 @@ void TouchProbe::Update() {
   }
   const bool automatic = mira && mira->Automatico, itemuse = mira && mira->itemuse;
   const int gold = engine::Prefs::GetInt("Gold", 0);
-  const std::string now = std::to_string(automatic) + std::to_string(itemuse) + shown + "|" + std::to_string(gold);
-  if (now == last_) return;
-  last_ = now;
-  engine::TraceEvent e("touch");
-  e.Bool("auto", automatic).Bool("itemuse", itemuse).Str("panel", shown).Int("gold", gold);
-  engine::Trace::Emit(e);
+  trace_.Emit(engine::TraceEvent("touch").Bool("auto", automatic).Bool("itemuse", itemuse).Str("panel", shown).Int("gold", gold));
 }
 
 }  // namespace content
