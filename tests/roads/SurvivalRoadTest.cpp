@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <cmath>
 #include <map>
@@ -8,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/SurvivalRoad.h"
 
 namespace {
 
@@ -18,22 +15,13 @@ namespace {
 // for the chosen character, the server builds it on a spawn point, and the character's motor
 // walks it on the ground and jumps under the scripted input, as its trace line of every second
 // shows.
-class SurvivalRoadTest : public roads::RoadTest {
+class SurvivalRoadTest : public roads::SurvivalRoad {
  protected:
-  SurvivalRoadTest() : RoadTest("survival") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival";
+  SurvivalRoadTest() : SurvivalRoad("survival") {}
 
   std::vector<std::string> Run(const std::string& scene, double seconds, const std::string& script = "walk") {
-    fs::path trace = dir / "trace.jsonl";
-    std::vector<std::string> args = {"--scene", scene, "--seconds", std::to_string(seconds),
-                                     "--input", (road / (script + ".input")).string(),
-                                     "--host",  (road / (script + ".host")).string(),
-                                     "--data",  (dir / "data").string(),
-                                     "--trace", trace.string(),
-                                     "--date",  "2026-12-26"};
-    return Trio(args, trace);
+    return SurvivalRoad::Run({.input = script, .host = script, .seconds = seconds, .scene = scene});
   }
-  static double Field(const std::string& line, const std::string& key) { return RoadTest::Field(line, key, -1000); }
 };
 
 TEST_F(SurvivalRoadTest, TheChosenCharacterSpawnsOnASpawnPointAndWalksAndJumpsOnTheGround) {

@@ -1,59 +1,38 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/SurvivalRoad.h"
 
 namespace {
 
 // The touch controls of the survival mode: coins walked over turn into gold, the weapon buttons
 // switch their states by taps, and automatic fire shoots the zombie in the crosshair with the
 // pistol in the hands. The "touch" line follows every change of the controls and of the gold.
-class SurvivalTouchRoadTest : public roads::RoadTest {
+class SurvivalTouchRoadTest : public roads::SurvivalRoad {
  protected:
-  SurvivalTouchRoadTest() : RoadTest("survival_touch") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival_touch";
+  SurvivalTouchRoadTest() : SurvivalRoad("survival_touch") {}
 
   std::vector<std::string> Run(const std::string& script, double seconds, const std::string& scene = "") {
-    fs::path trace = dir / (script + ".jsonl");
-    std::vector<std::string> args = {"--seconds", std::to_string(seconds),
-                                     "--input",   (road / (script + ".input")).string(),
-                                     "--host",    (road / "touch.host").string(),
-                                     "--data",    (dir / script).string(),
-                                     "--trace",   trace.string(),
-                                     "--date",    "2026-12-26"};
-    if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
-    std::vector<std::string> lines = Trio(args, trace);
-    for (const std::string& line : lines) EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    std::vector<std::string> lines =
+        SurvivalRoad::Run({.input = script, .host = "touch", .seconds = seconds, .scene = scene, .data = script});
+    NoErrors(lines);
     return lines;
   }
   // The "touch" lines from their fields on: automatic fire, use-item mode, buttons shown, gold.
-  static std::vector<std::string> Touch(const std::vector<std::string>& lines) {
-    std::vector<std::string> out;
-    for (const std::string& line : lines)
-      if (Has(line, R"("ev":"touch")")) out.push_back(line.substr(line.find(R"("auto")")));
-    return out;
-  }
+  static std::vector<std::string> Touch(const std::vector<std::string>& lines) { return Probe(lines, "touch", "auto"); }
 };
 
 TEST_F(SurvivalTouchRoadTest, CoinsWalkedOverTurnIntoGoldAndTapsSwitchTheWeaponButtons) {
   std::vector<std::string> lines = Run("coins", 16);
   ASSERT_FALSE(lines.empty());
-  std::vector<std::string> scenes;
   int coins = 0;
   for (const std::string& line : lines) {
-    if (Has(line, R"("ev":"scene")")) {
-      const size_t at = line.find(R"("name":")") + 8;
-      scenes.push_back(line.substr(at, line.find('"', at) - at));
-    }
     coins += Has(line, R"("clip":"CoinPickup")") ? 1 : 0;
   }
-  EXPECT_EQ(scenes, (std::vector<std::string>{"Splash", "StartMenuUI", "mainmenu", "zombieland"}));
+  EXPECT_EQ(Scenes(lines), kIntoZombieLand);
   EXPECT_EQ(coins, 3);
   std::vector<std::string> touch = Touch(lines);
   // Before the character plays, its buttons, then three coins of one or two gold each.
