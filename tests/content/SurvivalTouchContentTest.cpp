@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "survival/manage/AtivarTiro.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/Botoes.h"
 #include "survival/manage/DetectarObjetos_Qel.h"
 #include "survival/manage/ItensAround.h"
@@ -27,7 +26,7 @@ class ZombielandTouch : public content_suite::ZombielandPlayed {};
 
 TEST_F(ZombielandTouch, ThePlayersCharacterTakesCoinsAndFiresAutomaticallyThroughItsOwnRig) {
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("Coin").size(), 9u);
-  CharacterSystem* mine = Bastio::playerManager ? Bastio::playerManager->PlayingCharacter.get() : nullptr;
+  CharacterSystem* mine = PlayerManager::Playing();
   ASSERT_NE(mine, nullptr);
   auto* around = mine->GetComponentInChildren<ItensAround>();
   ASSERT_NE(around, nullptr);

@@ -134,8 +134,7 @@ class SurvivalGame : public ::testing::Test {
     return Playing();
   }
   static CharacterSystem* Playing() {
-    PlayerManager* players = Bastio::playerManager.get();
-    return players ? players->PlayingCharacter.get() : nullptr;
+    return PlayerManager::Playing();
   }
 };
 
