@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +20,25 @@ void Transform::Unlink() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  Changed();
+}
+
+void Transform::Orphan() {
+  Changed();
+  children_.clear();
+  parent_ = nullptr;
+}
+
+void Transform::Invalidate() {
+  cache_.cold = true;
+  cache_.valid = 0;
+  for (Transform* c : children_)
+    if (!c->cache_.cold) c->Invalidate();
+}
+
+void Transform::Keep(uint8_t part) const {
+  cache_.valid |= part;
+  for (const Transform* t = this; t && t->cache_.cold; t = t->parent_) t->cache_.cold = false;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -37,6 +57,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Unlink();
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
+  Changed();
   if (worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
@@ -107,22 +128,41 @@ void Transform::DetachChildren() {
   for (Transform* c : kids) c->SetParent(nullptr);
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+  if (!parent_) return localPosition_;
+  if (!(cache_.valid & kPosition)) {
+    cache_.position = parent_->PointFromLocal(localPosition_);
+    Keep(kPosition);
+  }
+  return cache_.position;
+}
 
 void Transform::SetPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Changed();
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (!parent_) return localRotation_;
+  if (!(cache_.valid & kRotation)) {
+    cache_.rotation = parent_->rotation() * localRotation_;
+    Keep(kRotation);
+  }
+  return cache_.rotation;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
   localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+  Changed();
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  if (!parent_) return localScale_;
+  if (!(cache_.valid & kScale)) {
+    cache_.scale = Vector3::Scale(parent_->lossyScale(), localScale_);
+    Keep(kScale);
+  }
+  return cache_.scale;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -138,8 +178,18 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
+  // The last point asked for is kept: colliders ask for their centre again and again.
+  if ((cache_.valid & kPoint) && std::memcmp(&cache_.pointIn, &p, sizeof p) == 0) return cache_.pointOut;
+  Vector3 out = PointFromLocal(p);
+  cache_.pointIn = p;
+  cache_.pointOut = out;
+  Keep(kPoint);
+  return out;
+}
+
+Vector3 Transform::PointFromLocal(const Vector3& p) const {
   Vector3 q = localRotation_ * Vector3::Scale(localScale_, p) + localPosition_;
-  return parent_ ? parent_->TransformPoint(q) : q;
+  return parent_ ? parent_->PointFromLocal(q) : q;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
@@ -172,14 +222,14 @@ void Transform::Translate(const Vector3& delta, const Transform* relativeTo) {
 void Transform::Rotate(const Vector3& eulers, Space space) {
   Quaternion q = Quaternion::Euler(eulers);
   if (space == Space::Self)
-    localRotation_ = localRotation_ * q;
+    SetLocalRotation(localRotation_ * q);
   else
     SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space space) {
   if (space == Space::Self)
-    localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
+    SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
   else
     SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
