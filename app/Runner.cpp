@@ -21,6 +21,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Runtime.h"
 #include "engine/host/HostDriver.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
 
 namespace fs = std::filesystem;
@@ -135,6 +136,8 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     return 2;
   }
   auto runtime = std::make_unique<engine::Runtime>();
+  // Keys, buttons and touches live for the process; a run starts with none held.
+  engine::Input::Reset();
   content::ResetProcessState();
   content::RegisterHostRewards();
   content::RegisterScenes(*runtime);

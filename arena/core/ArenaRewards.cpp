@@ -21,6 +21,13 @@ void Revive(bool count) {
     engine::Debug::LogWarning("arena revive granted with no battle player; nothing to revive");
     return;
   }
+  // A video's revive pays only an open offer: an answer arriving after a decline, or for a
+  // living player, would otherwise bring the dead back or heal for free. The host's own
+  // uncounted revive heals as it always did.
+  if (count && (player->GetHp() > 0 || !player->isRevive || player->GetState() == &Player::DEAD_STATE)) {
+    engine::Debug::LogWarning("arena revive granted with no revive offer open; nothing to revive");
+    return;
+  }
   player->GetHealed(static_cast<int>(player->GetMaxHp()));
   if (count) ++player->reviveIndex;
   for (const char* name : {"GameRevive_BG", "GameReviveBtn", "GameRevive_txt", "NoReviveBtn"})

@@ -6,13 +6,16 @@
 
 #include "content/kit/Kit.h"
 #include "content/survival/SurvivalItemsProbe.h"
+#include "content/survival/SurvivalSupplies.h"
 #include "engine/net/NetworkIdentity.h"
 #include "survival/world/ApplyFood.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/FPSItemEquipment.h"
 #include "survival/world/FPSItemPlacing.h"
+#include "survival/world/FPSItemThrow.h"
 #include "survival/world/FPSItemUsing.h"
 #include "survival/world/FPSWeaponEquipment.h"
+#include "survival/world/FuelApplying.h"
 #include "survival/world/ItemCooker.h"
 #include "survival/world/ItemCrafterManager.h"
 #include "survival/world/ItemData.h"
@@ -69,7 +72,7 @@ void BuildFPS(const MapEntry& e) {
   const std::string name = e.name;
   const std::string fps = e.Text("fps");
   GameObject* go = kit::Marker(name + "FPS", engine::Vector3());
-  if (fps == "food") {
+  if (fps == "food" || fps == "fuel") {
     auto* using_ = go->AddComponent<FPSItemUsing>();
     using_->Item = engine::Runtime::Current().GetTemplate("Survival/Effect/" + name);
   } else if (fps == "placing") {
@@ -87,6 +90,11 @@ void BuildFPS(const MapEntry& e) {
       placing->KeyPair.push_back(key);
       key.clear();
     }
+  } else if (fps == "throw") {
+    auto* throwable = go->AddComponent<FPSItemThrow>();
+    throwable->Item = engine::Runtime::Current().GetTemplate(SurvivalThrownTemplate(name));
+    throwable->Force1 = e.FloatOr("force", throwable->Force1);
+    throwable->Force2 = e.FloatOr("softforce", throwable->Force2);
   } else if (fps == "weapon") {
     auto* gun = go->AddComponent<FPSWeaponEquipment>();
     gun->ClipSize = gun->AmmoMax = gun->Ammo = e.IntOr("clip", gun->AmmoMax);
@@ -103,6 +111,12 @@ void BuildFPS(const MapEntry& e) {
 
 void BuildEffect(const MapEntry& e) {
   GameObject* go = kit::Marker(e.name + "Effect", engine::Vector3());
+  if (e.Text("fps") == "fuel") {
+    auto* fuel = go->AddComponent<FuelApplying>();
+    fuel->FuelPlus = e.FloatOr("fuel", fuel->FuelPlus);
+    fuel->MinDistance = e.FloatOr("reach", fuel->MinDistance);
+    return;
+  }
   auto* food = go->AddComponent<ApplyFood>();
   food->FoodPlus = static_cast<uint8_t>(e.IntOr("food", 10));
   food->DrinkPlus = static_cast<uint8_t>(e.IntOr("drink", 10));
@@ -135,6 +149,7 @@ void BuildItem(const MapEntry& e) {
       // What the hands use up is the item itself.
       if (auto* using_ = fps->GetComponent<FPSItemUsing>()) using_->ItemUsed = item;
       if (auto* placing = fps->GetComponent<FPSItemPlacing>()) placing->ItemUsed = item;
+      if (auto* throwable = fps->GetComponent<FPSItemThrow>()) throwable->ItemUsed = item;
       if (auto* gun = fps->GetComponent<FPSWeaponEquipment>(); gun && e.Has("ammo")) gun->ItemUsed = Template(e.Text("ammo"));
     }
 }
@@ -198,7 +213,9 @@ void DefineSurvivalItemTemplates(engine::Runtime& runtime) {
         runtime.DefineTemplate("Survival/Equip/" + name, [&e, k = *kind] { BuildEquip(e, k); });
     }
     if (e.Has("fps")) runtime.DefineTemplate("Survival/FPS/" + name, [&e] { BuildFPS(e); });
-    if (e.TextOr("fps", "") == "food") runtime.DefineTemplate("Survival/Effect/" + name, [&e] { BuildEffect(e); });
+    const std::string fps = e.TextOr("fps", "");
+    if (fps == "food" || fps == "fuel") runtime.DefineTemplate("Survival/Effect/" + name, [&e] { BuildEffect(e); });
+    if (fps == "throw") DefineSurvivalThrownTemplate(runtime, e);
   }
 }
 

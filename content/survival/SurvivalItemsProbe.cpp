@@ -1,7 +1,5 @@
 #include "content/survival/SurvivalItemsProbe.h"
 
-#include <limits>
-
 #include "engine/core/Clock.h"
 #include "engine/core/Trace.h"
 #include "engine/input/TouchInput.h"
@@ -63,41 +61,9 @@ std::string SurvivalItemsProbe::Keys() {
   if (!inv) return std::string();
   using engine::TouchInput;
   std::string done;
-  if (!released_ && inv->FPSEquipment) inv->FPSEquipment->OnTriggerRelease();
-  released_ = true;
   if (TouchInput::GetKeyDown("F")) {
     done = "F";
     if (engine::GameObject* target = Nearest(character->transform()->position())) character->Interactive(target);
-  }
-  for (int n = 1; n <= 9; ++n)
-    if (TouchInput::GetKeyDown(std::to_string(n)) && n <= static_cast<int>(inv->Items.size())) {
-      done = std::to_string(n);
-      chosen_ = n - 1;
-      inv->EquipItemByCollector(inv->Items[chosen_].get());
-    }
-  ItemCollector* chosen =
-      chosen_ >= 0 && chosen_ < static_cast<int>(inv->Items.size()) ? inv->Items[chosen_].get() : nullptr;
-  if (TouchInput::GetKeyDown("K")) done = "K";
-  if (done == "K")
-    if (ItemCrafterManager* crafter = Bastio::itemCraftManager.get())
-      for (const ItemCrafter& recipe : crafter->ItemCraftList)
-        if (crafter->CheckNeeds(&recipe, inv)) {
-          crafter->CraftSelected(&recipe);
-          crafter->Craft(inv);
-          break;
-        }
-  if (TouchInput::GetKeyDown("U") && inv->FPSEquipment) {
-    done = "U";
-    inv->FPSEquipment->Trigger();
-    released_ = false;
-  }
-  if (TouchInput::GetKeyDown("G") && chosen) {
-    done = "G";
-    inv->DropItemByCollector(chosen, std::numeric_limits<int>::max());
-  }
-  if (TouchInput::GetKeyDown("T") && chosen) {
-    done = "T";
-    inv->TradeToPeer(chosen, chosen->Num);
   }
   return done;
 }

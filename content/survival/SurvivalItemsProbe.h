@@ -9,12 +9,9 @@ namespace content {
 // the equipment text, the item in the hands, the storage box's and the cooking station's texts,
 // whether a craft runs). Nothing is traced without a trace.
 //
-// Until the inventory and crafting screens exist, it also gives their actions to a few keys on
-// the local player: F takes the nearest item or opens the nearest storage box within reach,
-// 1 to 9 choose that slot of the inventory and equip it, K crafts the first recipe the inventory
-// holds the ingredients of, U uses the item in the hands, G drops all of the chosen slot and
-// T moves all of it into the open storage box. The trace also lists what lies within 3 units,
-// and every action is followed by a line of its own naming its key.
+// It also gives the interaction key F a reach of its own: F takes the nearest item or opens the
+// nearest storage box within reach, and is followed by a line of its own naming the key. The
+// trace also lists what lies within 3 units.
 class SurvivalItemsProbe : public engine::Behaviour {
  public:
   float interval = 1;
@@ -26,8 +23,6 @@ class SurvivalItemsProbe : public engine::Behaviour {
   // An "items" line; after names the key it follows, empty for the line of every second.
   void Emit(const std::string& after);
   float lastTime = 0;
-  bool released_ = true;
-  int chosen_ = -1;  // the slot chosen by its number key
 };
 
 }  // namespace content

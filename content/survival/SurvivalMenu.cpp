@@ -4,6 +4,8 @@
 
 #include "content/kit/CanvasBuilder.h"
 #include "content/survival/MenuProbe.h"
+#include "content/survival/SurvivalLevels.h"
+#include "content/survival/SurvivalShops.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
@@ -54,18 +56,9 @@ GameObject* Page(kit::CanvasBuilder& canvas, MainMenuManager* menu, const char* 
   return page;
 }
 
-// A level list: each level starts the game in its scene.
-GameObject* LevelList(kit::CanvasBuilder& canvas, GameObject* menuObject, const char* name) {
-  const std::string root = std::string(kRoot) + "/" + name;
-  GameObject* list = canvas.Element(root, RectDef::Stretch());
-  float y = 60;
-  for (const char* scene : {"zombieland", "sandbox"}) {
-    engine::Button* button = canvas.AddButton(root + "/" + scene, At(0, y), scene);
-    button->onClick.AddPersistent(menuObject, "LevelSelected", std::string(scene));
-    button->onClick.AddPersistent(menuObject, "StartSinglePlayer");
-    button->onClick.AddPersistent(menuObject, "EnterNew");
-    y -= 70;
-  }
+// A level list; its level buttons come with the level modes.
+GameObject* LevelList(kit::CanvasBuilder& canvas, const char* name) {
+  GameObject* list = canvas.Element(std::string(kRoot) + "/" + name, RectDef::Stretch());
   list->SetActive(false);
   return list;
 }
@@ -162,8 +155,10 @@ void BuildSurvivalMenuPages() {
   canvas.AddText("MenuCanvas/Connecting/Text", "Connecting...", 30, At(0, 0, 500, 50));
   Bound(canvas, "MenuCanvas/Connecting/Cancel", At(0, -100), "Cancel", root, {"ConnectingDeny", "BackInicio"});
 
-  menu->level0 = LevelList(canvas, root, "Level0");
-  menu->level1 = LevelList(canvas, root, "Level1");
+  menu->level0 = LevelList(canvas, "Level0");
+  menu->level1 = LevelList(canvas, "Level1");
+  BuildSurvivalLevelMenu(canvas, menu);
+  BuildSurvivalShops(canvas, menu);
   root->AddComponent<MenuProbe>();
 }
 

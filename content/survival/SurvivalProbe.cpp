@@ -26,6 +26,8 @@ void SurvivalProbe::Update() {
   e.Str("name", character->UserName.get()).Num("x", Rounded(p.x)).Num("y", Rounded(p.y)).Num("z", Rounded(p.z));
   if (CharacterMotor* motor = character->Motor.get()) e.Bool("grounded", motor->grounded);
   e.Int("hp", character->HP.get());
+  // What the skin chosen in the menu gives: life, damage bonus and walking speed.
+  e.Int("hpmax", character->HPmax).Int("bonus", character->Dano).Num("speed", Rounded(character->CurrentMoveSpeed));
   if (CharacterLiving* living = character->GetComponent<CharacterLiving>())
     e.Int("food", living->Hungry.get()).Int("water", living->Water.get());
   engine::Trace::Emit(e);

@@ -7,6 +7,7 @@
 #include "content/survival/SurvivalProbe.h"
 #include "content/survival/SurvivalScreens.h"
 #include "content/survival/SurvivalStart.h"
+#include "content/survival/SurvivalSupplies.h"
 #include "content/survival/SurvivalVehicles.h"
 #include "content/survival/SurvivalWorld.h"
 #include "engine/assets/Resources.h"
@@ -200,6 +201,7 @@ void BuildSurvivalWorld(const std::string& scene) {
   AddSurvivalWorldKinds(builder);
   AddSurvivalCharacterKinds(builder);
   AddSurvivalVehicleKinds(builder);
+  AddSurvivalSupplyKinds(builder);
   builder.Build(table);
   engine::RenderSettings::SetSkybox(engine::Resources::LoadMaterial("SurvivalSky"));
   if (auto* day = GameObject::FindObjectOfType<DayNightCycle>())

@@ -27,6 +27,14 @@
 #include "survival/world/TooltipDetails.h"
 #include "survival/world/TooltipTrade.h"
 #include "survival/world/TooltipTrigger.h"
+#include "survival/world/TooltipUsing.h"
+#include "survival/world/TooltipsManager.h"
+#include "survival/world/DragShortcut.h"
+#include "survival/world/DropShortcut.h"
+#include "survival/world/DropSwapShortcut.h"
+#include "survival/world/NPCDialogManager.h"
+#include "engine/audio/AudioSource.h"
+#include "content/survival/ScreensProbe.h"
 
 namespace content {
 namespace {
@@ -69,24 +77,28 @@ void ScoreBoard(GameObject* page) {
 
 // An item grid of five 60 x 60 slots a row on the page, at x; its slot template beside it.
 template <class Grid>
-Grid* ItemGrid(GameObject* page, const std::string& name, float x, const std::string& type) {
+Grid* ItemGrid(GameObject* page, const std::string& name, float x, const std::string& type, engine::AudioSource* click) {
   kit::CanvasBuilder screen(page);
   const std::string at = page->name + "/" + name;
   auto* grid = page->AddComponent<Grid>();
   grid->Type = type;
   grid->Canvas = engine::RectTransform::Of(
-      screen.Element(at + "Content", RectDef{Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, 1), Vector2(x, -70), Vector2(318, 0)}));
+      screen.Element(at + "Content", RectDef{Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, 1), Vector2(x, -70), Vector2(318, 63)}));
   GameObject* view = screen.Element(at + "Slot", RectDef{Vector2(0, 1), Vector2(0, 1), Vector2(0, 1), {}, Vector2(60, 60)});
   auto* slot = view->AddComponent<GUIItemCollector>();
-  slot->Icon = screen.AddImage(at + "Slot/Icon");
+  slot->Icon = screen.AddImage(at + "Slot/Icon", nullptr, RectDef::Stretch());
   slot->Num = screen.AddText(at + "Slot/Num", "", 14,
                              RectDef{Vector2(1, 0), Vector2(1, 0), Vector2(1, 0), Vector2(-2, 2), Vector2(40, 18)},
                              engine::TextAnchor::LowerRight);
   view->AddComponent<DropSwapItem>();
-  view->AddComponent<TooltipTrigger>();
+  auto* trigger = view->AddComponent<TooltipTrigger>();
+  trigger->SourceAudio = click;
+  trigger->ButtonAudio = click ? click->clip : nullptr;
   view->AddComponent<DragItem>();
   view->SetActive(false);
   grid->Item = slot;
+  // A faint ground under the slots, so that a drop between or below them still lands on the grid.
+  grid->Canvas->gameObject()->template AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0.05f);
   auto* area = grid->Canvas->gameObject()->template AddComponent<DropStockArea>();
   area->loader = grid;
   area->Type = type;
@@ -107,8 +119,8 @@ void CraftList(GameObject* page) {
 
   GameObject* entry = screen.Element(at + "Recipe", Left(0, 40));
   auto* craft = entry->AddComponent<GUICraft>();
-  craft->Icon = screen.AddImage(at + "Recipe/Icon");
-  craft->Name = screen.AddText(at + "Recipe/Name", "", 18);
+  craft->Icon = screen.AddImage(at + "Recipe/Icon", nullptr, RectDef{Vector2(0, 0.5f), Vector2(0, 0.5f), Vector2(0, 0.5f), Vector2(4, 0), Vector2(32, 32)});
+  craft->Name = screen.AddText(at + "Recipe/Name", "", 18, RectDef{Vector2(0, 0), Vector2(1, 1), Vector2(0.5f, 0.5f), Vector2(22, 0), Vector2(-44, 0)});
   // Persistent bindings follow each copy of the template to its own entry.
   entry->AddComponent<engine::Button>()->onClick.AddPersistent(entry, "Craft");
   entry->SetActive(false);
@@ -116,8 +128,8 @@ void CraftList(GameObject* page) {
 
   GameObject* open = screen.Element(at + "RecipeOpen", Left(0, 90));
   auto* crafting = open->AddComponent<GUICrafting>();
-  crafting->Icon = screen.AddImage(at + "RecipeOpen/Icon");
-  crafting->Name = screen.AddText(at + "RecipeOpen/Name", "", 20);
+  crafting->Icon = screen.AddImage(at + "RecipeOpen/Icon", nullptr, RectDef{Vector2(0, 1), Vector2(0, 1), Vector2(0, 1), Vector2(4, -4), Vector2(32, 32)});
+  crafting->Name = screen.AddText(at + "RecipeOpen/Name", "", 20, RectDef{Vector2(0, 1), Vector2(1, 1), Vector2(0, 1), Vector2(44, -4), Vector2(-48, 32)});
   GameObject* bar = screen.Element(at + "RecipeOpen/Process", Left(-45, 16));
   crafting->Process = bar->AddComponent<ValueBar>();
   crafting->Process->BarBG = engine::RectTransform::Of(bar);
@@ -131,9 +143,9 @@ void CraftList(GameObject* page) {
 
   GameObject* need = screen.Element(at + "Need", Left(0, 28));
   auto* ingredient = need->AddComponent<GUIItemDataNeed>();
-  ingredient->Icon = screen.AddImage(at + "Need/Icon");
-  ingredient->Name = screen.AddText(at + "Need/Name", "", 16);
-  ingredient->Num = screen.AddText(at + "Need/Num", "", 16);
+  ingredient->Icon = screen.AddImage(at + "Need/Icon", nullptr, RectDef{Vector2(0, 0.5f), Vector2(0, 0.5f), Vector2(0, 0.5f), Vector2(24, 0), Vector2(24, 24)});
+  ingredient->Name = screen.AddText(at + "Need/Name", "", 16, RectDef{Vector2(0, 0), Vector2(0.6f, 1), Vector2(0, 0.5f), Vector2(56, 0), Vector2(-56, 0)});
+  ingredient->Num = screen.AddText(at + "Need/Num", "", 16, RectDef{Vector2(0.6f, 0), Vector2(1, 1), Vector2(0.5f, 0.5f), {}, {}});
   need->SetActive(false);
   list->GUICraftNeed = ingredient;
 }
@@ -164,6 +176,51 @@ void TradePrompt(GameObject* page) {
   screen.AddButton(at + "/Cancel", RectDef::Centered(Vector2(70, -50), Vector2(110, 32)), "Cancel")->onClick.AddListener([prompt] { prompt->Cancel(); });
 }
 
+// The use tooltip a long press on a slot opens: use, unequip or drop the whole stack.
+void UseTooltip(GameObject* page) {
+  kit::CanvasBuilder screen(page);
+  const std::string at = page->name + "/Using";
+  GameObject* go = screen.Element(at, RectDef{Vector2(0, 0), Vector2(0, 0), Vector2(0, 1), {}, Vector2(140, 120)});
+  screen.AddImage(at + "/Back")->color = engine::Color(0, 0, 0, 0.8f);
+  auto* use = go->AddComponent<TooltipUsing>();
+  screen.AddButton(at + "/Use", RectDef::Centered(Vector2(0, 38), Vector2(120, 32)), "Use")->onClick.AddListener([use] { use->Use(); });
+  screen.AddButton(at + "/Unequip", RectDef::Centered(Vector2(0, 0), Vector2(120, 32)), "Unequip")->onClick.AddListener([use] { use->Unequip(); });
+  screen.AddButton(at + "/Drop", RectDef::Centered(Vector2(0, -38), Vector2(120, 32)), "Drop")->onClick.AddListener([use] { use->Delete(); });
+}
+
+// A button at the page's top right that turns to another page.
+void PageButton(PlayerHUDCanvas* hud, GameObject* page, const std::string& label, const std::string& to) {
+  kit::CanvasBuilder screen(page);
+  screen.AddButton(page->name + "/" + label, RectDef{Vector2(1, 1), Vector2(1, 1), Vector2(1, 1), Vector2(-20, -20), Vector2(140, 36)}, label)
+      ->onClick.AddListener([hud, to] { hud->OpenPanelByName(to); });
+}
+
+// The shortcut bar along the bottom of the play screen: five slots used by the keys 1 to 5 or a
+// tap, bound by dropping a slot of the inventory on them.
+void ShortcutBar(PlayerHUDCanvas* hud) {
+  engine::RectTransform* play = hud->Canvas.get();
+  if (!play) return;
+  kit::CanvasBuilder bar(play->gameObject());
+  const std::string at = play->gameObject()->name + "/Shortcuts";
+  bar.Element(at, RectDef{Vector2(0.5f, 0), Vector2(0.5f, 0), Vector2(0.5f, 0), Vector2(0, 10), Vector2(5 * 64, 60)});
+  for (int i = 0; i < 5; ++i) {
+    const std::string path = at + "/Shortcut" + std::to_string(i);
+    GameObject* go = bar.Element(path, RectDef{Vector2(0, 0), Vector2(0, 0), Vector2(0, 0), Vector2(2 + 64.0f * i, 0), Vector2(60, 60)});
+    bar.AddImage(path + "/Back")->color = engine::Color(0, 0, 0, 0.4f);
+    auto* view = go->AddComponent<GUIItemCollector>();
+    view->Icon = bar.AddImage(path + "/Icon", nullptr, RectDef::Stretch());
+    view->Num = bar.AddText(path + "/Num", "", 14,
+                            RectDef{Vector2(1, 0), Vector2(1, 0), Vector2(1, 0), Vector2(-2, 2), Vector2(40, 18)},
+                            engine::TextAnchor::LowerRight);
+    auto* shortcut = go->AddComponent<DropShortcut>();
+    shortcut->ShortcutIndex = i;
+    shortcut->Key = static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha1) + i);
+    go->AddComponent<engine::Button>()->onClick.AddListener([shortcut] { shortcut->UseItem(); });
+    go->AddComponent<DragShortcut>();
+    go->AddComponent<DropSwapShortcut>();
+  }
+}
+
 }  // namespace
 
 void BuildSurvivalScreens(GameObject* gameManager) {
@@ -175,19 +232,44 @@ void BuildSurvivalScreens(GameObject* gameManager) {
     GameObject* pages = hud->Pages.front()->transform()->parent()->gameObject();
     kit::CanvasBuilder top(pages);
     hud->ImageDrag = top.AddImage(pages->name + "/ImageDrag");
+    hud->ImageDrag->raycastTarget = false;  // the drop goes to what lies under it
     hud->ImageDrag->gameObject()->AddComponent<DragIconHanddle>();
     hud->ImageDrag->gameObject()->SetActive(false);
   }
-  if (GameObject* page = Page(hud, "Craft")) CraftList(page);
+  GameObject* pages = !hud->Pages.empty() && hud->Pages.front() ? hud->Pages.front()->transform()->parent()->gameObject() : nullptr;
+  engine::AudioSource* click = nullptr;
+  if (pages) {
+    click = pages->AddComponent<engine::AudioSource>();
+    click->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"SlotClick", 0.1f});
+    click->playOnAwake = false;
+  }
+  if (GameObject* page = Page(hud, "Craft")) {
+    CraftList(page);
+    PageButton(hud, page, "Inventory", "Inventory");
+  }
   if (GameObject* page = Page(hud, "Inventory")) {
-    ItemGrid<GUIPlayerItemLoader>(page, "Items", -159, "Inventory");
+    ItemGrid<GUIPlayerItemLoader>(page, "Items", -159, "Inventory", click);
+    PageButton(hud, page, "Craft", "Craft");
     DetailsTooltip(page);
+    UseTooltip(page);
   }
   if (GameObject* page = Page(hud, "InventoryTrade")) {
-    ItemGrid<GUIPlayerItemLoader>(page, "Items", -330, "Inventory");
-    hud->SecondItemLoader = ItemGrid<GUIIStockItemLoader>(page, "Second", 12, "Stock");
+    ItemGrid<GUIPlayerItemLoader>(page, "Items", -330, "Inventory", click);
+    hud->SecondItemLoader = ItemGrid<GUIIStockItemLoader>(page, "Second", 12, "Stock", click);
     TradePrompt(page);
   }
+  if (GameObject* page = Page(hud, "InventoryStock")) {
+    auto* dialog = page->AddComponent<NPCDialogManager>();
+    dialog->PlayerItemLoader = ItemGrid<GUIPlayerItemLoader>(page, "Items", -330, "Inventory", click);
+    dialog->SecondItemLoader = ItemGrid<GUIIStockItemLoader>(page, "Second", 12, "Stock", click);
+    TradePrompt(page);
+  }
+  ShortcutBar(hud);
+  if (pages) {
+    auto* tips = pages->AddComponent<TooltipsManager>();
+    for (TooltipInstance* tip : pages->GetComponentsInChildren<TooltipInstance>(true)) tips->AllToolTips.emplace_back(tip);
+  }
+  gameManager->AddComponent<ScreensProbe>();
 }
 
 }  // namespace content

@@ -52,7 +52,7 @@ class SurvivalCarProbe : public engine::Behaviour {
     const Vector3 p = transform()->position();
     engine::TraceEvent e("car");
     e.Str("name", car->VehicleName).Num("x", Rounded(p.x)).Num("z", Rounded(p.z)).Num("speed", Rounded(control->Speed));
-    e.Bool("driver", car->hasDriver).Str("seats", car->SeatsData.get());
+    e.Bool("driver", car->hasDriver).Str("seats", car->SeatsData.get()).Num("fuel", Rounded(control->Fuel.get()));
     engine::Trace::Emit(e);
   }
 
@@ -113,6 +113,8 @@ GameObject* BuildCar(const MapEntry& e, engine::Transform* parent) {
   control->GearRatio = {3.5f, 2.2f, 1.5f, 1.1f};
   control->EngineTorque = e.FloatOr("torque", control->EngineTorque);
   control->maxSpeed = e.FloatOr("maxspeed", control->maxSpeed);
+  control->FuelMax = e.FloatOr("tank", control->FuelMax);
+  control->Fuel = e.FloatOr("fuel", control->FuelMax);
   control->COM = kit::Marker("COM", Vector3(0, -0.2f, 0), go->transform())->transform();
   const Vector3 seats[] = {{-0.45f, 0.3f, 0}, {0.45f, 0.3f, 0}};
   for (int i = 0; i < 2; ++i) {

@@ -4,6 +4,7 @@
 
 #include "content/kit/CanvasBuilder.h"
 #include "content/kit/Kit.h"
+#include "content/survival/SurvivalLevels.h"
 #include "content/survival/WorldProbe.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/TextForm.h"
@@ -80,9 +81,11 @@ void DeathPanel(kit::CanvasBuilder& pages, PlayerHUDCanvas* hud) {
   panel->SpawnButton = pages.AddButton("HUDPages/Afterdead/SpawnButton", RectDef::Centered(Vector2(0, -60), Vector2(260, 60)),
                                        "Revive")->gameObject();
   engine::Button* spawn = panel->SpawnButton->GetComponent<engine::Button>();
+  spawn->onClick.AddPersistent(page, "ZerarTempo");
   spawn->onClick.AddPersistent(page, "ReSpawn");
   panel->backBtn = pages.AddButton("HUDPages/Afterdead/BackButton", RectDef::Centered(Vector2(0, -140), Vector2(260, 60)),
                                    "Main menu")->gameObject();
+  panel->backBtn->GetComponent<engine::Button>()->onClick.AddPersistent(page, "ZerarTempo");
   panel->backBtn->GetComponent<engine::Button>()->onClick.AddPersistent(page, "BackMain");
   panel->t1 = pages.AddText("HUDPages/Afterdead/T1", "Watch a video to live again", 24,
                             RectDef::Centered(Vector2(0, 40), Vector2(600, 40)))->gameObject();
@@ -171,12 +174,13 @@ void BuildPlayerHUD(GameObject* gameManager) {
   kit::CanvasBuilder pages("HUDPages", 1);
   pages.root()->transform()->SetParent(gameManager->transform(), false);
   // The pages the HUD's keys and the player manager open; their contents belong to their screens.
-  for (const char* name : {"Inventory", "InGameMenu", "WInGameMenu", "Scoreboard", "Craft", "InventoryTrade", "Afterdead"}) {
+  for (const char* name : {"Inventory", "InGameMenu", "WInGameMenu", "Scoreboard", "Craft", "InventoryTrade", "InventoryStock", "Afterdead"}) {
     GameObject* page = pages.Element(std::string("HUDPages/") + name, RectDef::Stretch());
     hud->Pages.emplace_back(page->AddComponent<PanelInstance>());
     page->SetActive(false);
   }
   DeathPanel(pages, hud);
+  BuildSurvivalLevelHUD(play, pages, hud);
   hud->Canvas2 = pages.Element("HUDPages/Canvas2", RectDef::Stretch());
   hud->CanvasDead = pages.Element("HUDPages/CanvasDead", RectDef::Stretch());
   hud->CanvasDead->SetActive(false);

@@ -11,6 +11,7 @@
 #include "survival/manage/ChatLog.h"
 #include "survival/manage/DayNightCycle.h"
 #include "survival/manage/SpectreCamera.h"
+#include "survival/world/ItemData.h"
 
 namespace content {
 
@@ -28,7 +29,10 @@ void WorldProbe::Update() {
     e.Num("day", std::round(static_cast<double>(day->Timer) * 1000) / 1000);
   if (engine::Terrain* terrain = engine::GameObject::FindObjectOfType<engine::Terrain>())
     if (terrain->terrainData) e.Int("trees", terrain->terrainData->treeInstanceCount());
-  e.Int("wood", static_cast<long long>(engine::GameObject::FindGameObjectsWithTag("Wood").size()));
+  long long wood = 0;  // logs lying in the world, whatever they carry
+  for (ItemData* item : engine::GameObject::FindObjectsOfType<ItemData>())
+    if (item->CompareTag("Item") && item->ItemName == "Wood" && !item->taken()) ++wood;
+  e.Int("wood", wood);
   if (SpectreCamera* spectre = engine::GameObject::FindObjectOfType<SpectreCamera>(true)) {
     engine::Camera* camera = spectre->GetComponent<engine::Camera>();
     e.Bool("spectre", camera && camera->enabled());

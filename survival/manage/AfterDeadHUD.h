@@ -11,7 +11,7 @@ class PlayerHUDCanvas;
 
 class AfterDeadHUD : public engine::Behaviour {
   ENGINE_MESSAGES(AfterDeadHUD, engine::Behaviour, {"ReSpawn", &AfterDeadHUD::ReSpawn},
-                  {"BackMain", &AfterDeadHUD::BackMain})
+                  {"BackMain", &AfterDeadHUD::BackMain}, {"ZerarTempo", &AfterDeadHUD::ZerarTempo})
 
  public:
   engine::Ref<engine::Text> SpawnText;
@@ -24,10 +24,14 @@ class AfterDeadHUD : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> Player;
   engine::Ref<PlayerHUDCanvas> hud;
 
-  // The revive button: video 10 while videos are on, else the playing character at once.
+  // The revive button: video 10 while videos are on (the revive is spent when the host grants
+  // it), else the playing character at once.
   void ReSpawn();
   // The back button: leaves the game for the main menu.
   void BackMain();
+  // The best-time bookkeeping: the alive timer restarts, and the time under the character's key
+  // becomes its best when it beats it.
+  void ZerarTempo();
 
   void Start() override { Zerar = false; }
   void OnEnable() override;

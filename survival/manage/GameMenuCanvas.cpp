@@ -15,15 +15,22 @@ void GameMenuCanvas::OnEnable() {
   if (auto* animator = GetComponent<engine::Animator>()) animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
 }
 
+void GameMenuCanvas::Hide() {
+  // A page of a panels manager is no longer its current one, so that its key opens it again.
+  if (auto* pages = GetComponentInParent<PanelsManager>())
+    if (pages->currentPanel && pages->currentPanel->gameObject() == gameObject()) pages->currentPanel = nullptr;
+  gameObject()->SetActive(false);
+}
+
 void GameMenuCanvas::Resume() {
   MouseLock::SetMouseLocked(true);
-  gameObject()->SetActive(false);
+  Hide();
 }
 
 void GameMenuCanvas::ReLoading() {
   engine::Time::SetTimeScale(1);
   MouseLock::SetMouseLocked(false);
-  gameObject()->SetActive(false);
+  Hide();
   if (GameManager* manager = Bastio::gameManager.get()) manager->QuitGame();
   MainMenuManager::modeOpen = engine::Prefs::GetInt("LevelMode", 0);
 }
@@ -31,7 +38,7 @@ void GameMenuCanvas::ReLoading() {
 void GameMenuCanvas::Disconnect() {
   if (GameManager* manager = Bastio::gameManager.get()) manager->QuitGame();
   MouseLock::SetMouseLocked(false);
-  gameObject()->SetActive(false);
+  Hide();
   if (engine::GameObject* holder = engine::GameObject::Find("GameManager"))
     if (auto* h = holder->GetComponent<PlayerHUDCanvas>()) h->ShowInItBack();
 }

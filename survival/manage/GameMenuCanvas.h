@@ -19,4 +19,7 @@ class GameMenuCanvas : public engine::Behaviour {
   void Disconnect();
 
   void OnEnable() override;
+
+ private:
+  void Hide();
 };

@@ -41,8 +41,8 @@ void NewShop_Qel::ShowStats(const Skins& skin) {
 
 void NewShop_Qel::OnEnable() {
   if (!Prefs::HasKey("GUN")) {
-    Prefs::SetInt("GUN", 0);
-    Prefs::SetString("GUNNAME", "冲锋枪");
+    Prefs::SetInt("GUN", FirstGun);
+    Prefs::SetString("GUNNAME", FirstGunName);
   }
   if (ListaSkin.empty()) return;
   const Skins& first = ListaSkin.front();
@@ -116,13 +116,16 @@ void NewShop_Qel::Action() {
 bool NewShop_Qel::Purchase(engine::Image* iconInGame) {
   if (IDSkin < 0 || IDSkin >= static_cast<int>(ListaSkin.size())) return false;
   Skins& skin = ListaSkin[static_cast<size_t>(IDSkin)];
-  const int gold = Prefs::GetInt("Gold", 0);
-  if (gold < skin.Value) return false;
-  Prefs::SetInt(skin.SkinName, 1);
-  engine::Debug::Log("Valor Skin " + std::to_string(skin.Value));
-  Prefs::SetInt("Gold", gold - skin.Value);
-  engine::Debug::Log("GOLD " + std::to_string(gold - skin.Value));
-  if (Gold1) Gold1->Updategold();
+  // A skin owned already is only chosen again: paying for it twice would lose the gold.
+  if (!skin.HasSkin && Prefs::GetInt(skin.SkinName, 0) != 1) {
+    const int gold = Prefs::GetInt("Gold", 0);
+    if (gold < skin.Value) return false;
+    Prefs::SetInt(skin.SkinName, 1);
+    engine::Debug::Log("Valor Skin " + std::to_string(skin.Value));
+    Prefs::SetInt("Gold", gold - skin.Value);
+    engine::Debug::Log("GOLD " + std::to_string(gold - skin.Value));
+    if (Gold1) Gold1->Updategold();
+  }
   skin.HasSkin = true;
   Show(Gold, false);
   Show(UsingIcon, true);

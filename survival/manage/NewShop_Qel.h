@@ -2,6 +2,7 @@
 // The skin shop's carousel: choosing a skin sets the player's look and the combat values the
 // character reads ("Damage", "Velocidade", "Vida"); a skin is bought once with gold.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Material.h"
@@ -39,12 +40,17 @@ class NewShop_Qel : public engine::Behaviour {
   engine::Ref<engine::Image> IconInGame;
   engine::Ref<ShowGold> Gold1;
   engine::Ref<engine::GameObject> Error;
+  // The gun written as the chosen one when there is none yet: the free gun's catalogue index
+  // and name, which depend on the catalogue.
+  int32_t FirstGun = 0;
+  std::string FirstGunName = "冲锋枪";
 
   void Direita();
   void Esquerda();
   void Action();
   void Buy();
-  // The purchase of the skin shown, gold permitting; false, nothing taken, when short.
+  // The purchase of the skin shown, gold permitting; false, nothing taken, when short. An owned
+  // skin costs nothing and is chosen again.
   bool Purchase(engine::Image* iconInGame);
   // Makes the skin the player's: look, combat values, chosen-skin image and "SKIN".
   void Choose(const Skins& skin, engine::Image* iconInGame);

@@ -6,7 +6,9 @@
 #include "engine/prefs/Prefs.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/MouseLock.h"
+#include "survival/manage/NetworkSyncObject.h"
 #include "survival/manage/PlayerSave.h"
+#include "survival/manage/PlayersManager.h"
 #include "survival/manage/PlayerSpawner.h"
 #include "survival/manage/SpectreCamera.h"
 #include "survival/world/CharacterManager.h"
@@ -47,6 +49,10 @@ engine::GameObject* PlayerManager::InstantiatePlayer(int playerID, const std::st
     c->NetworkUserName(userName);
     c->NetworkUserID(userID);
   }
+  // The score table holds a row for every player spawned; it goes with the character.
+  if (NetworkSyncObject* sync = Bastio::NetworkObject())
+    if (auto* table = sync->GetComponent<PlayersManager>())
+      table->UpdatePlayerInfo(playerID, 0, 0, userName, team ? std::to_string(team) : std::string(), characterKey, true);
   Prefs::SetString("PlayerK", characterKey);
   MouseLock::SetMouseLocked(true);
   if (PlayerHUDCanvas* h = hud ? hud.get() : Bastio::Hud.get()) {

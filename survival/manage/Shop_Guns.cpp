@@ -107,11 +107,14 @@ void Shop_Guns::Buy() {
 bool Shop_Guns::Purchase() {
   if (ID < 0 || ID >= static_cast<int>(ListaRifles.size())) return false;
   Rifles& gun = ListaRifles[static_cast<size_t>(ID)];
-  const int gold = engine::Prefs::GetInt("Gold", 0);
-  if (gold < gun.Valor) return false;
-  engine::Prefs::SetInt(gun.RifleName, 1);
-  engine::Prefs::SetInt("Gold", gold - gun.Valor);
-  if (Gold) Gold->Updategold();
+  // A gun owned already is only chosen again: paying for it twice would lose the gold.
+  if (!gun.HasRifle && engine::Prefs::GetInt(gun.RifleName, 0) != 1) {
+    const int gold = engine::Prefs::GetInt("Gold", 0);
+    if (gold < gun.Valor) return false;
+    engine::Prefs::SetInt(gun.RifleName, 1);
+    engine::Prefs::SetInt("Gold", gold - gun.Valor);
+    if (Gold) Gold->Updategold();
+  }
   Choose(gun);
   gun.HasRifle = true;
   Show(OuroImage, false);

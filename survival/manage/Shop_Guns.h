@@ -40,7 +40,8 @@ class Shop_Guns : public engine::Behaviour {
   void Buy();
   void Direita();
   void Esquerda();
-  // The purchase of the gun shown, gold permitting; false, nothing taken, when short.
+  // The purchase of the gun shown, gold permitting; false, nothing taken, when short. An owned
+  // gun costs nothing and is chosen again.
   bool Purchase();
 
   void Start() override;

@@ -46,16 +46,8 @@ void Shop_Qel::RefreshAll() {
 
 void Shop_Qel::Action() {
   RefreshAll();
-  if (SkinMaterial) {
-    if (SkinMaterial->mainTexture == SkinTexture) {
-      SkinMaterial->mainTexture = SkinTexture0;
-      Label("Disabled", Disable);
-    } else {
-      SkinMaterial->mainTexture = SkinTexture;
-      Label("Enabled", Enable);
-    }
-  }
   if (!Owned()) {
+    // An unpaid look never goes on the shared material.
     const int gold = engine::Prefs::GetInt("Gold", 0);
     if (gold < Value) {
       if (Error) Error->SetActive(true);
@@ -67,6 +59,14 @@ void Shop_Qel::Action() {
       engine::Prefs::SetInt("Gold", gold - Value);
       if (G1) G1->Updategold();
       if (G2) G2->Updategold();
+      Label("Enabled", Enable);
+    }
+  } else if (SkinMaterial) {
+    if (SkinMaterial->mainTexture == SkinTexture) {
+      SkinMaterial->mainTexture = SkinTexture0;
+      Label("Disabled", Disable);
+    } else {
+      SkinMaterial->mainTexture = SkinTexture;
       Label("Enabled", Enable);
     }
   }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/TextForm.h"
 #include "engine/scene/GameObject.h"
 
 using engine::Vector3;
@@ -12,6 +14,15 @@ using engine::WheelCollider;
 void CarControl::Start() {
   auto* body = GetComponent<engine::Rigidbody>();
   if (body && COM) body->SetCenterOfMass(Vector3::Scale(COM->localPosition(), transform()->localScale()));
+}
+
+void CarControl::ApplyFuel(float amount) {
+  if (!isServer()) return;
+  if (!(amount > 0) || !std::isfinite(amount)) {
+    engine::Debug::LogWarning("ApplyFuel refused: " + engine::FormatFloat(amount));
+    return;
+  }
+  Fuel = std::clamp(Fuel.get() + amount, 0.0f, FuelMax);
 }
 
 float CarControl::CurrentRatio() const {

@@ -14,6 +14,8 @@
 enum class MortorType { Rear = 0, Front = 1, FourWheel = 2 };
 
 class CarControl : public engine::NetworkBehaviour {
+  ENGINE_MESSAGES(CarControl, engine::NetworkBehaviour, {"ApplyFuel", &CarControl::ApplyFuel})
+
  public:
   CarControl() = default;
   CarControl(const CarControl&) = default;
@@ -38,6 +40,9 @@ class CarControl : public engine::NetworkBehaviour {
   engine::SyncVar<float> steerAngleTemp{this, 0.0f};
   engine::SyncVar<float> audiopitch{this, 1.0f};
   float latestMotorInput = 0;
+  // The tank: fuel cans fill it; driving does not use it up.
+  float FuelMax = 100;
+  engine::SyncVar<float> Fuel{this, 100.0f};
 
   // Brake torque of the rear pair while braking or parked.
   static constexpr float HandBrakeTorque = 1000;
@@ -47,6 +52,9 @@ class CarControl : public engine::NetworkBehaviour {
     inputBrake = brake;
   }
   void StartEngine(bool start) { IsEngineStarted = start; }
+  // A fuel can's offer, taken on the server up to what the tank still holds; a full tank takes
+  // none, and an offer that is not a positive amount is refused.
+  void ApplyFuel(float amount);
   // The ratio of the current gear, or 0 when the gear has no usable ratio.
   float CurrentRatio() const;
   // The gear after shifting at this engine and front-left wheel rpm: up to the lowest gear that

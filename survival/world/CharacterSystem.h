@@ -54,6 +54,7 @@ class CharacterSystem : public DamageManager {
       engine::NetTargetRpc("TargetGetData", &CharacterSystem::TargetGetData),
       engine::NetCommand("CmdRequestSpawnObject", &CharacterSystem::CmdRequestSpawnObject),
       engine::NetCommand("CmdRequestThrowObject", &CharacterSystem::CmdRequestThrowObject),
+      engine::NetTargetRpc("TargetThrowRefused", &CharacterSystem::TargetThrowRefused),
       engine::NetCommand("CmdSendMessage", &CharacterSystem::CmdSendMessage),
       engine::NetClientRpc("RpcGotMessage", &CharacterSystem::RpcGotMessage))
 
@@ -206,8 +207,12 @@ class CharacterSystem : public DamageManager {
   void TargetGetData(engine::NetworkConnection* conn, std::string data);
   void CmdRequestSpawnObject(engine::Vector3 position, engine::Quaternion rotation, std::string itemID,
                              std::string itemData);
-  void CmdRequestThrowObject(engine::Vector3 position, engine::Quaternion rotation, std::string itemID,
-                             engine::Vector3 force);
+  // The server throws only a throwable of the catalogue, from within reach of the character and
+  // no harder than the item throws; a refused throw is answered with TargetThrowRefused.
+  void CmdRequestThrowObject(engine::NetworkConnection* from, engine::Vector3 position, engine::Quaternion rotation,
+                             std::string itemID, engine::Vector3 force);
+  // The thrower's client keeps the item a refused throw would have used up.
+  void TargetThrowRefused(engine::NetworkConnection* conn, std::string itemID);
   void CmdSendMessage(std::string text);
   void RpcGotMessage(std::string text);
 

@@ -1,5 +1,6 @@
 // The character's attacks, interaction, hand-over, saves and chat commands.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -8,13 +9,16 @@
 #include "engine/net/NetworkConnection.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/NetworkServer.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Runtime.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerSave.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/CharacterInventory.h"
+#include "survival/world/DamageBase.h"
 #include "survival/world/FPSItemPlacing.h"
+#include "survival/world/FPSItemThrow.h"
 #include "survival/world/FPSWeaponEquipment.h"
 #include "survival/world/FPSRayActive.h"
 #include "survival/world/ItemBackpack.h"
@@ -267,7 +271,47 @@ void CharacterSystem::CmdRequestSpawnObject(Vector3 position, engine::Quaternion
   }
   engine::NetworkServer::Spawn(go);
 }
-void CharacterSystem::CmdRequestThrowObject(Vector3, engine::Quaternion, std::string, Vector3) {}
+void CharacterSystem::CmdRequestThrowObject(engine::NetworkConnection* from, Vector3 position,
+                                            engine::Quaternion rotation, std::string itemID, Vector3 force) {
+  auto refuse = [&](const std::string& why) {
+    engine::Debug::LogWarning("CmdRequestThrowObject refused: " + itemID + " " + why);
+    if (engine::NetworkConnection* to = from ? from : connectionToClient())
+      engine::TargetSend(this, to, "TargetThrowRefused", itemID);
+  };
+  ItemManager* items = Bastio::itemManager.get();
+  ItemData* item = items ? items->GetItemDataByID(itemID) : nullptr;
+  auto* thrower = item && item->ItemFPS ? dynamic_cast<FPSItemThrow*>(item->ItemFPS.get()) : nullptr;
+  if (!thrower || !thrower->Item) return refuse("is not a throwable");
+  if (!IsAlive) return refuse("from a dead character");
+  // The throw leaves from the aiming point, which rides with the character.
+  if (!((position - transform()->position()).magnitude() <= FPSRayActive::InteractDistance))
+    return refuse("is thrown from out of reach");
+  const float strength = force.magnitude();
+  if (!std::isfinite(strength) || !std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w))
+    return refuse("has no direction");
+  const float most = std::max(thrower->Force1, thrower->Force2);
+  if (strength > most) force = force * (most / strength);
+  engine::GameObject* go = engine::GameObject::Instantiate(thrower->Item.get(), position, rotation);
+  if (!go) return;
+  if (auto* carrier = go->GetComponent<DamageBase>()) {
+    carrier->OwnerID = NetID.get();
+    carrier->OwnerTeam = Team.get();
+  }
+  engine::NetworkServer::Spawn(go);
+  if (auto* body = go->GetComponent<engine::Rigidbody>()) body->AddForce(force, engine::ForceMode::Impulse);
+}
+
+void CharacterSystem::TargetThrowRefused(engine::NetworkConnection*, std::string itemID) {
+  CharacterInventory* items = inventory.get();
+  if (!items) return;
+  // Answered while the throw is still being sent (the host): the item is not used up at all.
+  if (auto* held = dynamic_cast<FPSItemThrow*>(items->FPSEquipment.get()); held && held->Refuse()) return;
+  ItemManager* catalogue = Bastio::itemManager.get();
+  ItemData* item = catalogue ? catalogue->GetItemDataByID(itemID) : nullptr;
+  auto* thrower = item && item->ItemFPS ? dynamic_cast<FPSItemThrow*>(item->ItemFPS.get()) : nullptr;
+  ItemData* used = thrower && !thrower->InfinityAmmo ? thrower->ItemUsed.get() : nullptr;
+  if (used && items->AddItemTest(used, 1)) items->AddItemByItemData(used, 1, -1, -1);
+}
 // The client sends only what was typed; the name in front is the one the server knows.
 void CharacterSystem::CmdSendMessage(std::string text) {
   if (text.empty()) return;

@@ -12,6 +12,7 @@
 #include "survival/world/GUIItemLoader.h"
 #include "survival/world/ItemCollector.h"
 #include "survival/world/TooltipTrade.h"
+#include "survival/world/TooltipsManager.h"
 
 namespace {
 CharacterInventory* PlayingInventory() {
@@ -29,6 +30,8 @@ void DropStockArea::Drop(GUIItemCollector* dragged) {
   itemDrop = dragged;
   if (loader && dragged) inventory = loader->currentInventory;
   if (!dragged || dragged->currentInventory.get() == inventory.get()) return;
+  // The listed prompt wins over the registered one.
+  if (TooltipTrade* listed = TooltipsManager::First<TooltipTrade>()) TooltipTrade::tooltip = listed;
   if (TooltipTrade* prompt = TooltipTrade::tooltip.get()) prompt->StartTrade(dragged->Slot(), this);
 }
 

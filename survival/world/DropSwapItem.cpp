@@ -5,6 +5,7 @@
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterSystem.h"
+#include "survival/world/DragShortcut.h"
 #include "survival/world/GUIItemCollector.h"
 #include "survival/world/ItemCollector.h"
 
@@ -17,7 +18,9 @@ int Position(const CharacterInventory* inventory, const ItemCollector* slot) {
 }  // namespace
 
 void DropSwapItem::OnDrop(engine::PointerEventData& eventData) {
-  if (eventData.pointerDrag) Drop(eventData.pointerDrag->GetComponent<GUIItemCollector>());
+  // A shortcut dragged here binds nothing and moves nothing.
+  if (eventData.pointerDrag && !eventData.pointerDrag->GetComponent<DragShortcut>())
+    Drop(eventData.pointerDrag->GetComponent<GUIItemCollector>());
 }
 
 bool DropSwapItem::Drop(GUIItemCollector* dragged) {

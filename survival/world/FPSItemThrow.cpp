@@ -62,10 +62,20 @@ void FPSItemThrow::OnAction() {
     FPSCamera* rig = fps ? fps->Rig() : nullptr;
     engine::Transform* aim = rig && rig->RayPointer ? rig->RayPointer.get() : transform();
     const Vector3 force = aim->forward() * (throwType == 0 ? Force1 : Force2);
+    refused_ = false;
+    sending_ = true;
     engine::CmdSend(c, "CmdRequestThrowObject", aim->position(), aim->rotation(), ItemID, force);
+    sending_ = false;
+    if (refused_) return;
     engine::AudioSource* source = audioSource.get();
     if (SoundThrow && source && source->isActiveAndEnabled()) source->PlayOneShot(SoundThrow);
   }
   CharacterInventory* inventory = c ? c->inventory.get() : nullptr;
   if (ItemUsed && !InfinityAmmo && inventory) inventory->RemoveItem(ItemUsed.get(), 1);
+}
+
+bool FPSItemThrow::Refuse() {
+  if (!sending_) return false;
+  refused_ = true;
+  return true;
 }

@@ -35,6 +35,12 @@ class FPSItemThrow : public FPSItemEquipment {
   void Trigger2() override;
   void OnAction() override;
   void Use();
+  // The server's refusal of the throw being sent: true when it came in time to keep the item.
+  bool Refuse();
 
   void Start() override;
+
+ private:
+  bool sending_ = false;  // inside the throw request
+  bool refused_ = false;
 };

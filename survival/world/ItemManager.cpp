@@ -3,6 +3,8 @@
 #include "survival/manage/Bastio.h"
 #include "survival/manage/GameNetwork.h"
 #include "survival/world/FPSItemEquipment.h"
+#include "survival/world/FPSItemPlacing.h"
+#include "survival/world/FPSItemThrow.h"
 #include "survival/world/ItemData.h"
 
 void ItemManager::Awake() {
@@ -24,14 +26,24 @@ void ItemManager::Awake() {
 void ItemManager::Start() {
   if (registered_) return;
   registered_ = true;
+  RegisterSpawnables();
+}
+
+void ItemManager::RegisterSpawnables() {
   GameNetwork* network = Bastio::gameNetwork.get();
   if (!network) return;
+  auto add = [network](engine::GameObject* go) {
+    if (!go) return;
+    for (const auto& p : network->spawnPrefabs)
+      if (p.get() == go) return;
+    network->spawnPrefabs.emplace_back(go);
+  };
   for (const auto& item : ItemsList) {
     if (!item) continue;
-    engine::Ref<engine::GameObject> go(item->gameObject());
-    bool known = false;
-    for (const auto& p : network->spawnPrefabs) known = known || p.get() == go.get();
-    if (!known) network->spawnPrefabs.push_back(go);
+    add(item->gameObject());
+    // What the hands put into the world is spawned on every machine too.
+    if (auto* thrower = dynamic_cast<FPSItemThrow*>(item->ItemFPS.get())) add(thrower->Item.get());
+    if (auto* placer = dynamic_cast<FPSItemPlacing*>(item->ItemFPS.get())) add(placer->Item.get());
   }
 }
 

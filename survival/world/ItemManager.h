@@ -32,6 +32,9 @@ class ItemManager : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
+  // Makes the item templates, and the objects their hands throw or place, known to the network
+  // manager as templates of spawned objects (once each).
+  void RegisterSpawnables();
 
  private:
   bool registered_ = false;

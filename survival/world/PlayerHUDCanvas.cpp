@@ -1,11 +1,18 @@
 #include "survival/world/PlayerHUDCanvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/TextForm.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Camera.h"
 #include "services/GlobalValue.h"
 #include "services/Service_Zombie.h"
 #include "survival/manage/Bastio.h"
+#include "survival/manage/MainMenuManager.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/GUIIStockItemLoader.h"
@@ -16,10 +23,30 @@
 #include "survival/world/ValueBar.h"
 
 using engine::KeyCode;
+using engine::Prefs;
 using engine::TouchInput;
+
+namespace {
+// Whole units, halves away from zero, with "," between groups of three digits.
+std::string Whole(float v) {
+  std::string digits = std::to_string(std::llround(static_cast<double>(v)));
+  const size_t first = digits[0] == '-' ? 1 : 0;
+  for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+void Show(const engine::Ref<engine::Text>& label, bool shown) {
+  if (label && label->gameObject()->activeSelf() != shown) label->gameObject()->SetActive(shown);
+}
+}  // namespace
 
 void PlayerHUDCanvas::Awake() {
   if (!Pages.empty()) ClosePanel(Pages.front().get());
+}
+
+void PlayerHUDCanvas::Start() {
+  Prefs::SetInt("KillEnemyNum", 0);
+  for (const auto* label : {&Mode0, &Mode1, &Mode2}) Show(*label, false);
+  engine::Time::SetTimeScale(1);
 }
 
 void PlayerHUDCanvas::PageKeys() {
@@ -40,6 +67,7 @@ void PlayerHUDCanvas::Update() {
   if (character && character->IsAlive) {
     Canvas->gameObject()->SetActive(true);
     PageKeys();
+    CheckGoal();
     if (ValueBar* bar = HPbar.get()) {
       bar->Value = character->HP.get();
       bar->ValueMax = character->HPmax;
@@ -101,5 +129,71 @@ void PlayerHUDCanvas::AddHpByVideo() {
   if (Service_Zombie* bridge = Service_Zombie::OfMainCamera()) bridge->CallVideo(11);
 }
 
-void PlayerHUDCanvas::ShowInIt(int) {}
-void PlayerHUDCanvas::ShowInItBack() {}
+int PlayerHUDCanvas::GoalAt(const std::vector<int>& table, int level) {
+  if (table.empty()) return 0;
+  return table[static_cast<size_t>(std::clamp(level, 0, static_cast<int>(table.size()) - 1))];
+}
+
+int PlayerHUDCanvas::LevelShown(int mode) {
+  if (mode == 0) return MainMenuManager::isRePlay0 ? CurrentLevel0 : Prefs::GetInt("LevelMode0", 1);
+  if (mode == 1) return MainMenuManager::isRePlay1 ? CurrentLevel1 : Prefs::GetInt("LevelMode1", 1);
+  return 0;
+}
+
+void PlayerHUDCanvas::LoadGoal(bool setLevel, int level) {
+  const int mode = Prefs::GetInt("LevelMode", 0);
+  if (mode == 0) {
+    if (setLevel) CurrentLevel0 = level;
+    CurrentEnemyNum = GoalAt(NeedKillNum, LevelShown(0));
+    if (!setLevel) engine::Debug::Log("CurrentEnemyNum" + std::to_string(CurrentEnemyNum));
+  } else if (mode == 1) {
+    if (setLevel) CurrentLevel1 = level;
+    CurrentTimeNum = static_cast<float>(GoalAt(NeedSurvivalTime, LevelShown(1)));
+  }
+  if (!setLevel) return;
+  engine::Debug::Log("CurrentLevel1 " + std::to_string(CurrentLevel1));
+  engine::Debug::Log("CurrentTimeNum" + engine::FormatFloat(CurrentTimeNum));
+}
+
+void PlayerHUDCanvas::ShowInIt(int level) {
+  // A new game: its own kills and its own win.
+  Won = false;
+  Prefs::SetInt("KillEnemyNum", 0);
+  LoadGoal(true, level);
+}
+
+void PlayerHUDCanvas::ShowInItBack() { LoadGoal(false, 0); }
+
+void PlayerHUDCanvas::CheckGoal() {
+  const int mode = Prefs::GetInt("LevelMode", 0);
+  Show(Mode0, mode == 0);
+  Show(Mode1, mode == 1);
+  Show(Mode2, mode == 2);
+  PlayerHUDCanvas* winner = Bastio::Hud ? Bastio::Hud.get() : this;
+  auto win = [&] {
+    Won = true;
+    MouseLock::SetMouseLocked(false);
+    if (!winner->IsPanelOpened("WInGameMenu")) winner->OpenPanelByName("WInGameMenu");
+  };
+  if (mode == 0) {
+    const int kills = Prefs::GetInt("KillEnemyNum", 0);
+    if (Mode0)
+      Mode0->text = "第 " + std::to_string(LevelShown(0)) + " 关：击杀僵尸(" + std::to_string(kills) + "/" +
+                    std::to_string(CurrentEnemyNum) + ")";
+    if (!Won && kills >= CurrentEnemyNum) {
+      win();
+      engine::Time::SetTimeScale(0);
+    }
+  } else if (mode == 1) {
+    if (!Won) CurrentTimeNum -= engine::Time::deltaTime();
+    if (Mode1) Mode1->text = "第 " + std::to_string(LevelShown(1)) + " 关：生存 " + Whole(CurrentTimeNum) + " 秒";
+    if (!Won && CurrentTimeNum <= 0) {
+      win();
+      CurrentTimeNum = static_cast<float>(
+          GoalAt(NeedSurvivalTime, std::min(Prefs::GetInt("LevelMode1", 1), CurrentLevel1)));
+      engine::Time::SetTimeScale(0);
+    }
+  } else if (mode == 2) {
+    if (Mode2) Mode2->text = "无尽模式";
+  }
+}

@@ -32,14 +32,16 @@ class PlayerHUDCanvas : public PanelsManager {
   engine::Ref<ValueBar> FoodBar;
   engine::Ref<ValueBar> WaterBar;
   engine::Ref<engine::Text> AmmoText;
-  // Level modes: the goal texts and tables, and the levels being played.
-  engine::Ref<engine::GameObject> Mode0;
-  engine::Ref<engine::GameObject> Mode1;
-  engine::Ref<engine::GameObject> Mode2;
+  // Level modes: the goal texts of the kill, survival and endless modes; the goal tables,
+  // indexed by level number (an entry for every level button and one past the last).
+  engine::Ref<engine::Text> Mode0;
+  engine::Ref<engine::Text> Mode1;
+  engine::Ref<engine::Text> Mode2;
   std::vector<int> NeedKillNum;
-  std::vector<float> NeedSurvivalTime;
-  engine::Ref<engine::Text> CurrentEnemyNum;
-  engine::Ref<engine::Text> CurrentTimeNum;
+  std::vector<int> NeedSurvivalTime;  // seconds
+  int CurrentEnemyNum = 0;    // the kill goal of the level being played
+  float CurrentTimeNum = 0;   // the survival countdown of the level being played, seconds
+  bool Won = false;           // this game's level is won: the win runs once per game
   static inline int CurrentLevel0 = 0;
   static inline int CurrentLevel1 = 0;
   engine::Ref<engine::Image> ImageDrag;  // the dragged icon
@@ -60,12 +62,22 @@ class PlayerHUDCanvas : public PanelsManager {
   // goal of the level being played.
   void ShowInIt(int level);
   void ShowInItBack();
+  // The table's entry for that level; a level past either end reads the nearest entry, an
+  // empty table 0.
+  static int GoalAt(const std::vector<int>& table, int level);
+  // The level shown in that mode: the replayed level, else the highest unlocked one.
+  static int LevelShown(int mode);
 
   // Its first page starts closed.
   void Awake() override;
+  // The goal texts start hidden, the kill count at 0, the game running.
+  void Start() override;
   void Update() override;
 
  private:
+  void LoadGoal(bool setLevel, int level);
+  // Shows the stored mode's goal and opens the win page once it is reached.
+  void CheckGoal();
   // The keys that open the inventory, menu and score pages, the pointer lock and the pause.
   void PageKeys();
 };

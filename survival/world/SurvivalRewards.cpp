@@ -4,6 +4,7 @@
 #include "services/RewardedVideo.h"
 #include "services/Service_Zombie.h"
 #include "survival/manage/Bastio.h"
+#include "survival/manage/MainMenuManager.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/HumanCharacter.h"
@@ -27,8 +28,13 @@ void Revive(engine::GameObject& player) {
 }  // namespace
 
 void RegisterSurvivalRewards() {
+  // The game's one revive is spent only when the video was watched and a dead character lives
+  // again; a late grant for a living character changes nothing.
   Service_Zombie::SetVideoGrant(10, [] {
-    if (CharacterSystem* character = PlayingCharacter()) character->ReSpawn(-1);
+    CharacterSystem* character = PlayingCharacter();
+    if (!character || character->IsAlive) return;
+    character->ReSpawn(-1);
+    MainMenuManager::reSpawn -= 1;
   });
   Service_Zombie::SetVideoGrant(11, [] {
     if (CharacterSystem* character = PlayingCharacter()) character->NetworkHP(100);

@@ -6,24 +6,27 @@
 #include "survival/world/GUIItemCollector.h"
 #include "survival/world/ItemCollector.h"
 #include "survival/world/ItemData.h"
+#include "survival/world/TooltipUsing.h"
+#include "survival/world/TooltipsManager.h"
 
 void TooltipDetails::Start() {
   tooltip = this;
   HideTooltip();
 }
 
-void TooltipDetails::HideTooltip() { gameObject()->SetActive(false); }
-
-void TooltipDetails::Update() {
-  if (MouseLock::mouseLocked) HideTooltip();
+namespace {
+bool UsingShown() {
+  TooltipUsing* use = TooltipsManager::Get<TooltipUsing>();
+  return use && use->Shown();
 }
+}  // namespace
 
 void TooltipDetails::ShowTooltip(ItemCollector* itemCol, const engine::Vector3& pos) {
   if (!itemCol || !itemCol->Item || MouseLock::mouseLocked) return;
   if (Header) Header->text = itemCol->Item->ItemName;
   if (Content) Content->text = itemCol->Item->Description;
-  transform()->SetPosition(pos);
-  gameObject()->SetActive(true);
+  if (UsingShown()) hover = false;
+  TooltipInstance::ShowTooltip(itemCol, pos);
 }
 
 void TooltipDetails::Leave() {
@@ -40,7 +43,7 @@ engine::Routine TooltipDetails::OnHover(GUIItemCollector* view) {
     if (!view || source.get() != view) co_return;
     hover = true;
   }
-  while (hover && !MouseLock::mouseLocked) {
+  while (hover && !MouseLock::mouseLocked && !UsingShown()) {
     // The slot goes when its items do; the view then holds none.
     GUIItemCollector* shown = source.get();
     Item = shown ? shown->Slot() : nullptr;

@@ -6,27 +6,26 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Text.h"
+#include "survival/world/TooltipInstance.h"
 
 class GUIItemCollector;
 struct ItemCollector;
 
-class TooltipDetails : public engine::Behaviour {
+class TooltipDetails : public TooltipInstance {
  public:
   static inline engine::Ref<TooltipDetails> tooltip;
 
   engine::Ref<engine::Text> Header;
   engine::Ref<engine::Text> Content;
-  ItemCollector* Item = nullptr;  // the rested slot, taken afresh from its view at every step
   engine::Ref<GUIItemCollector> source;
-  bool hover = false;
 
   // Run by the slot's trigger (the tooltip itself is hidden while it waits).
   engine::Routine OnHover(GUIItemCollector* view);
   // The pointer left the slot.
   void Leave();
-  void ShowTooltip(ItemCollector* itemCol, const engine::Vector3& pos);
-  void HideTooltip();
+  // Item is the rested slot, taken afresh from its view at every step.
+  using TooltipInstance::ShowTooltip;
+  void ShowTooltip(ItemCollector* itemCol, const engine::Vector3& pos) override;
 
   void Start() override;
-  void Update() override;
 };

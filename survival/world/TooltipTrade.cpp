@@ -14,8 +14,6 @@ void TooltipTrade::Start() {
   HideTooltip();
 }
 
-void TooltipTrade::HideTooltip() { gameObject()->SetActive(false); }
-
 void TooltipTrade::StartTrade(ItemCollector* item, DropStockArea* area) {
   if (!item || !area || !Number) return;
   stock = area;

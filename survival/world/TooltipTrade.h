@@ -7,11 +7,12 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "survival/world/TooltipInstance.h"
 
 class DropStockArea;
 struct ItemCollector;
 
-class TooltipTrade : public engine::Behaviour {
+class TooltipTrade : public TooltipInstance {
  public:
   static inline engine::Ref<TooltipTrade> tooltip;
 
@@ -28,7 +29,6 @@ class TooltipTrade : public engine::Behaviour {
   // stays open to be corrected.
   bool Ok();
   void Cancel();
-  void HideTooltip();
 
   void Start() override;
 };

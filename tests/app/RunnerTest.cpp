@@ -13,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
+#include "engine/input/Input.h"
 
 namespace fs = std::filesystem;
 
@@ -238,4 +239,15 @@ TEST(Runner, TraceTimeIsTheFrameCountOverTheRate) {
               0);
     EXPECT_NE(ReadAll(trace).find(quit), std::string::npos) << fps;
   }
+}
+
+TEST(Runner, ARunStartsWithNothingHeldFromTheRunBefore) {
+  TempDir dir;
+  fs::path script = dir.path / "hold.input";
+  std::ofstream(script) << "at 0.1 key W down\n";
+  std::ostringstream err;
+  ASSERT_EQ(app::Run(Parse({"--seconds", "1", "--data", (dir.path / "a").string(), "--input", script.string(), "--quiet"}), err), 0);
+  ASSERT_TRUE(engine::Input::GetKey(engine::KeyCode::W));
+  ASSERT_EQ(app::Run(Parse({"--seconds", "1", "--data", (dir.path / "b").string(), "--quiet"}), err), 0);
+  EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::W));
 }

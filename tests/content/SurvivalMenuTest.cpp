@@ -25,6 +25,7 @@
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterManager.h"
 #include "survival/world/CharacterSystem.h"
+#include "survival/world/PlayerHUDCanvas.h"
 
 namespace {
 
@@ -136,15 +137,15 @@ TEST_F(SurvivalMenu, TheStartNeedsExactlyOneCharacterAndHostsTheLevelsScene) {
   Menu()->StartGameClick();  // kill mode: its level list opens
   sim.Frames(1);
   EXPECT_TRUE(Menu()->level0->activeSelf());
-  Click("Level0/sandbox");
+  Click("Level0/1");
   sim.Seconds(2);
   EXPECT_EQ(sim.rt().activeSceneName(), "mainmenu");  // two characters: nothing happens
   Click("EnterWorld/Back");
   Click("LoadCharacter/List/Survivor/Delete");
   EXPECT_EQ(Page(), "EnterWorld");
-  Click("Level0/sandbox");
+  Click("Level0/1");
   EXPECT_EQ(Page(), "Connecting");
-  EXPECT_EQ(Prefs::GetString("StartScene"), "sandbox");
+  EXPECT_EQ(PlayerHUDCanvas::CurrentLevel0, 1);
   sim.Seconds(1.6);
   // An early kill-mode level always plays in the zombie land, with the one character left.
   EXPECT_EQ(sim.rt().activeSceneName(), "zombieland");

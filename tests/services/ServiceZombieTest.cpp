@@ -5,6 +5,7 @@
 #include "services/GlobalValue.h"
 #include "services/ShowGold.h"
 #include "survival/manage/Bastio.h"
+#include "survival/manage/MainMenuManager.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterSystem.h"
 #include "tests/services/BridgeFixture.h"
@@ -92,8 +93,15 @@ TEST_F(ServiceZombieTest, RespawnAndHealthRewardsNeedAPlayingCharacter) {
   Grant(10);  // no character yet
   manager->PlayingCharacter = character.get();
   character->NetworkHP(12);
+  MainMenuManager::reSpawn = 0;
+  Grant(10);  // a living character: a late grant neither revives nor spends the revive
+  EXPECT_TRUE(character->spawns.empty());
+  EXPECT_EQ(MainMenuManager::reSpawn, 0);
+  character->IsAlive = false;
   Grant(10);
   EXPECT_EQ(character->spawns, std::vector<int>{-1});
+  EXPECT_EQ(MainMenuManager::reSpawn, -1);
+  MainMenuManager::reSpawn = 0;
   Grant(11);
   EXPECT_EQ(character->HP.get(), 100);
 }

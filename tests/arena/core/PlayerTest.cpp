@@ -118,6 +118,25 @@ TEST_F(PlayerBattleTest, TwoRevivesAreOfferedAndTheThirdDeathIsFinal) {
   EXPECT_FALSE(CanvasChild("GameRevive_BG")->activeSelf());
 }
 
+TEST_F(PlayerBattleTest, ARevivePaidWithNoOfferOpenChangesNothing) {
+  GlobalValue::SetVideoAppear(1);
+  // A living player: no free heal, nothing counted.
+  player->OnHit(10);
+  int hp = player->GetHp();
+  Service::OfMainCamera()->CallVideo(4);
+  Service::OfMainCamera()->GetVideoCallback("true");
+  EXPECT_EQ(player->GetHp(), hp);
+  EXPECT_EQ(player->reviveIndex, 0);
+  // A late answer after the offer was declined and the player died.
+  player->isRevive = false;
+  player->OnHit(1000);
+  ASSERT_EQ(player->GetState(), &Player::DEAD_STATE);
+  Service::OfMainCamera()->CallVideo(4);
+  Service::OfMainCamera()->GetVideoCallback("true");
+  EXPECT_EQ(player->GetHp(), 0);
+  EXPECT_EQ(player->GetState(), &Player::DEAD_STATE);
+}
+
 TEST_F(PlayerBattleTest, WithoutVideosOrAfterDecliningTheFirstDeathIsFinal) {
   // Declined: no further offer; the next hit at zero health kills.
   GlobalValue::SetVideoAppear(1);

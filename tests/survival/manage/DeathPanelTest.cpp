@@ -3,6 +3,7 @@
 #include "services/GlobalValue.h"
 #include "services/Service_Zombie.h"
 #include "survival/manage/AfterDeadHUD.h"
+#include "survival/manage/GoldSystem.h"
 #include "survival/manage/MainMenuManager.h"
 #include "survival/manage/PanelInstance.h"
 #include "survival/world/PlayerHUDCanvas.h"
@@ -62,14 +63,18 @@ TEST_F(DeathPanelTest, TheFirstDeathOffersTheReviveAndTheNextOnlyTheWayBack) {
   EXPECT_EQ(CallsOf("show_Inter_Ad").size(), 1u);
 
   panel->ReSpawn();
-  EXPECT_EQ(MainMenuManager::reSpawn, -1);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
   ASSERT_EQ(CallsOf("show_Inter_Video_Ad").size(), 1u);
   EXPECT_EQ(CallsOf("show_Inter_Video_Ad")[0].args, (std::vector<HostArg>{10}));
-  sim.Frames(1);  // still dead: the page is back, now with the way back only
+  // Until the host grants the video the revive is not spent: still dead, the page is back and
+  // still offers it.
+  EXPECT_EQ(MainMenuManager::reSpawn, 0);
+  sim.Frames(1);
   EXPECT_TRUE(hud->IsPanelOpened("Afterdead"));
-  EXPECT_TRUE(Offers(false));
+  EXPECT_TRUE(Offers(true));
   sim.Seconds(1.5);  // the video is watched
   EXPECT_TRUE(hero->IsAlive);
+  EXPECT_EQ(MainMenuManager::reSpawn, -1);
   EXPECT_FALSE(hud->IsPanelOpened("Afterdead"));
 
   hero->ApplyDamage(255, Vector3::zero(), -1, 0);
@@ -89,6 +94,29 @@ TEST_F(DeathPanelTest, WithVideosOffTheReviveIsNeverOffered) {
   sim.Frames(1);
   EXPECT_TRUE(hero->IsAlive);
   EXPECT_TRUE(CallsOf("show_Inter_Video_Ad").empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeathPanelTest, TheBestTimeTakesTheCharactersTimeOnlyWhenItIsBetter) {
+  CharacterSystem* hero = Play();
+  ASSERT_NE(hero, nullptr);
+  auto* gold = hero->gameObject()->AddComponent<GoldSystem>();
+  sim.Frames(1);
+  const std::string k = Prefs::GetString("PlayerK") + std::to_string(SceneManager::GetActiveSceneBuildIndex());
+  ASSERT_FALSE(Prefs::GetString("PlayerK").empty());
+  Prefs::SetFloat(k, 12.5f);
+  panel->ZerarTempo();
+  EXPECT_TRUE(gold->zerar);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat(k + "T", -1), 12.5f);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat(k, -1), 0);
+  EXPECT_FLOAT_EQ(panel->TempoVivo, 12.5f);
+  Prefs::SetFloat(k, 3);
+  panel->ZerarTempo();
+  EXPECT_FLOAT_EQ(Prefs::GetFloat(k + "T"), 12.5f);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat(k), 3);
 }
 
 }  // namespace

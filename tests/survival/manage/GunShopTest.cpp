@@ -139,6 +139,27 @@ TEST_F(GunShop, TheConfirmationPanelBuysTheGunShownOrShowsItsError) {
   GlobalValue::SetVideoAppear(0);
 }
 
+// Paying twice for a gun would only lose gold: an owned gun, bought again from the carousel or
+// the panel, is chosen and costs nothing.
+TEST_F(GunShop, BuyingAnOwnedGunAgainTakesNoGoldAndChoosesIt) {
+  Prefs::SetInt("Rifle", 1);
+  Prefs::SetInt("GUN", 12);
+  Prefs::SetInt("Gold", 150);
+  Open();
+  shop->Esquerda();  // the rifle, 100, owned
+  shop->Buy();
+  EXPECT_EQ(Prefs::GetInt("Gold", 0), 150);
+  EXPECT_EQ(Prefs::GetInt("GUN", 0), 11);
+  EXPECT_TRUE(shop->UsingIcom->activeSelf());
+  Prefs::SetInt("GUN", 12);
+  panel->gameObject()->SetActive(true);
+  panel->Buy();
+  EXPECT_EQ(Prefs::GetInt("Gold", 0), 150);
+  EXPECT_EQ(Prefs::GetString("GUNNAME"), "Rifle");
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
+  EXPECT_EQ(VideoCalls(), 0);
+}
+
 TEST(GunShopModel, TheMenuModelHoldsTheChosenGunOrTheFirstOnAFreshInstall) {
   engine::testing::Sim sim;
   engine::Ref<PersonagemInicial> model;

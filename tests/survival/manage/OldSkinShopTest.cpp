@@ -17,7 +17,7 @@ namespace {
 using engine::GameObject;
 using engine::Prefs;
 
-TEST(OldSkinShop, AButtonWearsItsLookAndBuysItWhenGoldAllows) {
+TEST(OldSkinShop, AButtonBuysItsLookWhenGoldAllowsAndThenWearsOrTakesItOff) {
   engine::testing::Sim sim;
   auto material = std::make_shared<engine::Material>();
   auto plain = std::make_shared<engine::Texture>(), look = std::make_shared<engine::Texture>();
@@ -53,14 +53,14 @@ TEST(OldSkinShop, AButtonWearsItsLookAndBuysItWhenGoldAllows) {
 
   Prefs::SetInt("Gold", 299);
   button->Action();
-  EXPECT_EQ(material->mainTexture, look);  // worn even though it is not bought
+  EXPECT_EQ(material->mainTexture, plain);  // an unpaid look is not worn
   EXPECT_TRUE(button->Error->activeSelf());
   EXPECT_EQ(error->text, "300");
   EXPECT_EQ(Prefs::GetInt("Gold", 0), 299);
   EXPECT_EQ(label->text, "BUY");
 
   Prefs::SetInt("Gold", 300);
-  button->Action();  // takes the look off, then buys and wears it
+  button->Action();  // buys and wears it
   EXPECT_EQ(Prefs::GetInt("Gold", -1), 0);
   EXPECT_EQ(Prefs::GetInt("MedicB", 0), 1);
   EXPECT_EQ(material->mainTexture, look);

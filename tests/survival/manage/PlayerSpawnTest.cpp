@@ -4,6 +4,8 @@
 
 #include "engine/net/NetworkClient.h"
 #include "engine/net/NetworkConnection.h"
+#include "survival/manage/NetworkSyncObject.h"
+#include "survival/manage/PlayersManager.h"
 #include "tests/survival/SurvivalKit.h"
 
 namespace {
@@ -116,6 +118,41 @@ TEST_F(PlayerSpawnTest, TheServerRefusesRequestsThatActAsAnotherPlayer) {
   EXPECT_EQ(eve->NetID.get(), ownId);
   EXPECT_NE(eve->NetID.get(), host->NetID.get());
   EXPECT_FALSE(eve->isLocalPlayer());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace survival_kit;
+
+// The score board lists the players of the score table: every spawned player has a row there.
+class ScoreRowTest : public SurvivalGame {
+ protected:
+  PlayersManager* table = nullptr;
+  void SetUp() override {
+    SurvivalGame::SetUp();
+    extraLand = [this] {
+      GameObject* sync = GameObject::Create("NetworkSyncObject");
+      sync->AddComponent<NetworkIdentity>();
+      sync->AddComponent<NetworkSyncObject>();
+      table = sync->AddComponent<PlayersManager>();
+    };
+  }
+};
+
+TEST_F(ScoreRowTest, ASpawnedPlayerGetsARowOfTheScoreTableThatGoesWithItsCharacter) {
+  CharacterSystem* hero = Play("Ana");
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->PlayerList.size(), 1u);
+  EXPECT_EQ(table->PlayerList[0].ID, hero->NetID.get());
+  EXPECT_EQ(table->PlayerList[0].Name, "Ana");
+  EXPECT_EQ(table->PlayerList[0].Score, 0);
+  EXPECT_EQ(table->PlayerList[0].Team, "");
+  Destroy(hero->gameObject());
+  sim.Frames(2);
+  EXPECT_TRUE(table->PlayerList.empty());
 }
 
 }  // namespace

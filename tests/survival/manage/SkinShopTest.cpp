@@ -151,4 +151,40 @@ TEST_F(SkinShop, TheConfirmationPanelBuysOrShowsItsErrorWithoutAVideo) {
   GlobalValue::SetVideoAppear(0);
 }
 
+// An owned skin bought again, from the carousel or the panel, is chosen and costs nothing.
+TEST_F(SkinShop, BuyingAnOwnedSkinAgainTakesNoGoldAndChoosesIt) {
+  Prefs::SetInt("Soldier", 1);
+  Prefs::SetInt("Gold", 400);
+  Open();
+  shop->Esquerda();  // the soldier, 500, owned
+  panel->gameObject()->SetActive(true);
+  panel->Buy();
+  EXPECT_EQ(Prefs::GetInt("Gold", 0), 400);
+  EXPECT_EQ(Prefs::GetString("SKIN"), "Soldier");
+  EXPECT_EQ(Prefs::GetInt("Vida", 0), 200);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
+  EXPECT_FALSE(shop->Error->activeSelf());
+  shop->Direita();  // the farmer, free and owned
+  shop->Buy();
+  EXPECT_EQ(Prefs::GetInt("Gold", 0), 400);
+  EXPECT_EQ(Prefs::GetString("SKIN"), "Farmer");
+  EXPECT_EQ(VideoCalls(), 0);
+}
+
+// Until a gun is chosen the shop writes the free gun it is told of.
+TEST_F(SkinShop, TheFirstOpeningChoosesTheFreeGunItIsGiven) {
+  Open();
+  shop->gameObject()->SetActive(false);
+  Prefs::DeleteKey("GUN");
+  shop->FirstGun = 17;
+  shop->FirstGunName = "SMG";
+  shop->gameObject()->SetActive(true);
+  EXPECT_EQ(Prefs::GetInt("GUN", -1), 17);
+  EXPECT_EQ(Prefs::GetString("GUNNAME"), "SMG");
+  Prefs::SetInt("GUN", 4);
+  shop->gameObject()->SetActive(false);
+  shop->gameObject()->SetActive(true);
+  EXPECT_EQ(Prefs::GetInt("GUN", -1), 4);
+}
+
 }  // namespace
