@@ -142,13 +142,36 @@ void Transform::SetPosition(const Vector3& p) {
   Changed();
 }
 
+// Walks up to the nearest ancestor that knows the part (or the root), then down again, keeping
+// the part on the way: the same products in the same order as the recursive formula.
+template <class T, class Own, class Kept, class Combine>
+T Transform::KeepDown(uint8_t part, Own own, Kept kept, Combine combine) const {
+  constexpr int kMaxRun = 32;
+  const Transform* run[kMaxRun];
+  int n = 0;
+  const Transform* top = this;
+  while (top->parent_ && !(top->cache_.valid & part) && n < kMaxRun) {
+    run[n++] = top;
+    top = top->parent_;
+  }
+  T value = !top->parent_ ? own(*top) : (top->cache_.valid & part) ? kept(*top) : top->KeepDown<T>(part, own, kept, combine);
+  for (int i = n - 1; i >= 0; --i) {
+    value = combine(value, own(*run[i]));
+    kept(*run[i]) = value;
+    run[i]->cache_.valid |= part;
+    run[i]->cache_.cold = false;
+  }
+  for (const Transform* t = top; t && t->cache_.cold; t = t->parent_) t->cache_.cold = false;
+  return value;
+}
+
 Quaternion Transform::rotation() const {
   if (!parent_) return localRotation_;
-  if (!(cache_.valid & kRotation)) {
-    cache_.rotation = parent_->rotation() * localRotation_;
-    Keep(kRotation);
-  }
-  return cache_.rotation;
+  if (cache_.valid & kRotation) return cache_.rotation;
+  return KeepDown<Quaternion>(
+      kRotation, [](const Transform& t) { return t.localRotation_; },
+      [](const Transform& t) -> Quaternion& { return t.cache_.rotation; },
+      [](const Quaternion& above, const Quaternion& local) { return above * local; });
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -158,11 +181,11 @@ void Transform::SetRotation(const Quaternion& q) {
 
 Vector3 Transform::lossyScale() const {
   if (!parent_) return localScale_;
-  if (!(cache_.valid & kScale)) {
-    cache_.scale = Vector3::Scale(parent_->lossyScale(), localScale_);
-    Keep(kScale);
-  }
-  return cache_.scale;
+  if (cache_.valid & kScale) return cache_.scale;
+  return KeepDown<Vector3>(
+      kScale, [](const Transform& t) { return t.localScale_; },
+      [](const Transform& t) -> Vector3& { return t.cache_.scale; },
+      [](const Vector3& above, const Vector3& local) { return Vector3::Scale(above, local); });
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -188,8 +211,9 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::PointFromLocal(const Vector3& p) const {
-  Vector3 q = localRotation_ * Vector3::Scale(localScale_, p) + localPosition_;
-  return parent_ ? parent_->PointFromLocal(q) : q;
+  Vector3 q = p;
+  for (const Transform* t = this; t; t = t->parent_) q = t->localRotation_ * Vector3::Scale(t->localScale_, q) + t->localPosition_;
+  return q;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {

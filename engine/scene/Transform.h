@@ -120,6 +120,8 @@ class Transform final : public Component {
   void Invalidate();
   void Keep(uint8_t part) const;  // marks a part kept, warming the ancestors
   Vector3 PointFromLocal(const Vector3& p) const;  // TransformPoint, computed afresh
+  template <class T, class Own, class Kept, class Combine>
+  T KeepDown(uint8_t part, Own own, Kept kept, Combine combine) const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
