@@ -31,21 +31,16 @@ void LevelProbe::Update() {
       std::to_string(Prefs::GetInt("LevelMode0", 1)) + "," + std::to_string(Prefs::GetInt("LevelMode1", 1));
   const bool won = hud->IsPanelOpened("WInGameMenu");
   const int kills = Prefs::GetInt("KillEnemyNum", 0);
-  const std::string now = std::to_string(mode) + "|" + std::to_string(level) + "|" + std::to_string(goal) + "|" +
-                          std::to_string(kills) + "|" + std::to_string(left) + "|" + (won ? "1" : "0") + "|" + levels +
-                          "|" + offer + "|" + std::to_string(MainMenuManager::reSpawn);
-  if (now == last_) return;
-  last_ = now;
-  engine::Trace::Emit(engine::TraceEvent("level")
-                          .Int("mode", mode)
-                          .Int("level", level)
-                          .Int("goal", goal)
-                          .Int("kills", kills)
-                          .Int("left", left)
-                          .Bool("won", won)
-                          .Str("levels", levels)
-                          .Str("offer", offer)
-                          .Int("revives", MainMenuManager::reSpawn));
+  trace_.Emit(engine::TraceEvent("level")
+                  .Int("mode", mode)
+                  .Int("level", level)
+                  .Int("goal", goal)
+                  .Int("kills", kills)
+                  .Int("left", left)
+                  .Bool("won", won)
+                  .Str("levels", levels)
+                  .Str("offer", offer)
+                  .Int("revives", MainMenuManager::reSpawn));
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "content/survival/ChangeTrace.h"
 #include "engine/scene/Component.h"
 
 namespace content {
@@ -14,7 +15,7 @@ class LevelProbe : public engine::Behaviour {
   void Update() override;
 
  private:
-  std::string last_;
+  ChangeTrace trace_;
 };
 
 }  // namespace content

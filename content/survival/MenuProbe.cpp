@@ -18,10 +18,7 @@ void MenuProbe::Update() {
   if (list->Canvas)
     for (engine::Transform* child : list->Canvas->transform()->children())
       if (child->GetComponent<CharacterBadge>()) badges += (badges.empty() ? "" : ",") + child->gameObject()->name;
-  const std::string now = page + "|" + badges;
-  if (now == last_) return;
-  last_ = now;
-  engine::Trace::Emit(engine::TraceEvent("survmenu").Str("page", page).Str("badges", badges));
+  trace_.Emit(engine::TraceEvent("survmenu").Str("page", page).Str("badges", badges));
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "content/survival/ChangeTrace.h"
 #include "engine/scene/Component.h"
 
 namespace content {
@@ -12,7 +13,7 @@ class MenuProbe : public engine::Behaviour {
   void Update() override;
 
  private:
-  std::string last_;
+  ChangeTrace trace_;
 };
 
 }  // namespace content

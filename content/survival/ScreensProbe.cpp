@@ -52,15 +52,12 @@ void ScreensProbe::LateUpdate() {
           rows.push_back(Shown(row->Name.get()) + " " + Shown(row->Kills.get()) + " " + Shown(row->Deads.get()));
       }
 
-  engine::TraceEvent e("screen");
-  e.StrList("pages", pages).Str("drag", drag).Str("prompt", prompt).Str("stock", stock).StrList("rows", rows);
-  std::string line;
-  for (const std::string& p : pages) line += p + ",";
-  line += "|" + drag + "|" + prompt + "|" + stock + "|";
-  for (const std::string& r : rows) line += r + ",";
-  if (line == last_) return;
-  last_ = line;
-  engine::Trace::Emit(e);
+  trace_.Emit(engine::TraceEvent("screen")
+                  .StrList("pages", pages)
+                  .Str("drag", drag)
+                  .Str("prompt", prompt)
+                  .Str("stock", stock)
+                  .StrList("rows", rows));
 }
 
 }  // namespace content

@@ -37,19 +37,15 @@ void ShopProbe::Update() {
   const int gold = Prefs::GetInt("Gold", 0);
   const std::string gun = Prefs::GetString("GUNNAME", "");
   const std::string skin = Prefs::GetString("SKIN", "");
-  const std::string now = page + "|" + std::to_string(gold) + "|" + owned + "|" + worn + "|" + gun + "|" + skin + "|" +
-                          shown + "|" + (inUse ? "1" : "0");
-  if (now == last_) return;
-  last_ = now;
-  engine::Trace::Emit(engine::TraceEvent("shop")
-                          .Str("page", page)
-                          .Int("gold", gold)
-                          .Str("guns", owned)
-                          .Str("skins", worn)
-                          .Str("gun", gun)
-                          .Str("skin", skin)
-                          .Str("shown", shown)
-                          .Bool("inuse", inUse));
+  trace_.Emit(engine::TraceEvent("shop")
+                  .Str("page", page)
+                  .Int("gold", gold)
+                  .Str("guns", owned)
+                  .Str("skins", worn)
+                  .Str("gun", gun)
+                  .Str("skin", skin)
+                  .Str("shown", shown)
+                  .Bool("inuse", inUse));
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "content/survival/ChangeTrace.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -20,7 +21,7 @@ class ShopProbe : public engine::Behaviour {
   void Update() override;
 
  private:
-  std::string last_;
+  ChangeTrace trace_;
 };
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "content/survival/DoorSwing.h"
 #include "content/survival/FightProbe.h"
 #include "content/survival/SurvivalItems.h"
+#include "content/survival/SurvivalTouch.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
@@ -46,6 +47,7 @@ constexpr int kIgnoreRaycast = 2;
 void Hitbox(GameObject* owner, const Vector3& size, const Vector3& center) {
   kit::BoxDef def;
   def.name = "Body";
+  def.tag = owner->tag;  // what aims at the body aims at its owner
   def.layer = kHitboxLayer;
   def.size = size;
   def.position = center;
@@ -91,6 +93,7 @@ void BuildZombie() {
   brain->TargetTag = {"Player"};
   Loot(go, "Pistol Ammo", 0.5f, 6);
   Hitbox(go, Vector3(0.6f, 1.8f, 0.6f), Vector3(0, 0.9f, 0));
+  AddSurvivalEnemyBar(go, 2.1f);
 }
 
 // A wolf runs straight at its prey through its motor and bites; it leaves its meat.
@@ -120,6 +123,7 @@ void BuildWolf() {
   brain->PatrolRange = 6;
   Loot(go, "Raw Meat", 1, 2);
   Hitbox(go, Vector3(0.5f, 0.7f, 1.0f), Vector3(0, 0.45f, 0));
+  AddSurvivalEnemyBar(go, 1.2f);
 }
 
 // An AI character of a template; "brutal" attacks in every mood, "rush" takes targets at any

@@ -5,6 +5,7 @@
 
 #include "content/kit/MapTable.h"
 #include "content/survival/LevelProbe.h"
+#include "content/survival/SurvivalButtons.h"
 #include "engine/core/TextForm.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
@@ -62,18 +63,6 @@ const std::vector<int>& Goals(const std::vector<Mode>& modes, int index) {
 RectDef At(float x, float y, float w = 260, float h = 50) { return RectDef::Centered(Vector2(x, y), Vector2(w, h)); }
 RectDef Top(float x, float y, float w, float h) {
   return RectDef{Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(x, y), Vector2(w, h)};
-}
-
-engine::Button* Bound(kit::CanvasBuilder& canvas, const std::string& path, const RectDef& rect, const std::string& label,
-                      GameObject* target, std::initializer_list<const char*> methods, const char* arg = nullptr) {
-  engine::Button* button = canvas.AddButton(path, rect, label);
-  for (const char* method : methods) {
-    if (arg)
-      button->onClick.AddPersistent(target, method, std::string(arg));
-    else
-      button->onClick.AddPersistent(target, method);
-  }
-  return button;
 }
 
 // The mode list's page: an entry per preset, the three markers of the chosen mode beside them.

@@ -4,6 +4,7 @@
 
 #include "content/kit/CanvasBuilder.h"
 #include "content/survival/MenuProbe.h"
+#include "content/survival/SurvivalButtons.h"
 #include "content/survival/SurvivalLevels.h"
 #include "content/survival/SurvivalShops.h"
 #include "engine/audio/AudioSource.h"
@@ -35,19 +36,6 @@ constexpr const char* kPreset = "Survival/CharacterPresetButton";
 constexpr const char* kRoot = "MenuCanvas";
 
 RectDef At(float x, float y, float w = 260, float h = 50) { return RectDef::Centered(Vector2(x, y), Vector2(w, h)); }
-
-// A button that sends the methods, in order, to the target object.
-engine::Button* Bound(kit::CanvasBuilder& canvas, const std::string& path, const RectDef& rect, const std::string& label,
-                      GameObject* target, std::initializer_list<const char*> methods, const char* arg = nullptr) {
-  engine::Button* button = canvas.AddButton(path, rect, label);
-  for (const char* method : methods) {
-    if (arg)
-      button->onClick.AddPersistent(target, method, std::string(arg));
-    else
-      button->onClick.AddPersistent(target, method);
-  }
-  return button;
-}
 
 GameObject* Page(kit::CanvasBuilder& canvas, MainMenuManager* menu, const char* name) {
   GameObject* page = canvas.Element(std::string(kRoot) + "/" + name, RectDef::Stretch());

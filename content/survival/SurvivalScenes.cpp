@@ -8,6 +8,7 @@
 #include "content/survival/SurvivalScreens.h"
 #include "content/survival/SurvivalStart.h"
 #include "content/survival/SurvivalSupplies.h"
+#include "content/survival/SurvivalTouch.h"
 #include "content/survival/SurvivalVehicles.h"
 #include "content/survival/SurvivalWorld.h"
 #include "engine/assets/Resources.h"
@@ -80,6 +81,7 @@ void BuildCharacter(const PresetDef& def) {
   BuildPlayerBody(go);
   AddSurvivalEquipment(go);
   AddSurvivalFirstPerson(go);
+  AddSurvivalTouchToCharacter(go);
 }
 
 // The persistent manager object; a copy authored by a later scene removes itself.
@@ -92,6 +94,7 @@ void GameManagerObject() {
   go->AddComponent<engine::NetworkMigrationManager>();
   go->AddComponent<PlayerHUDCanvas>();
   BuildPlayerHUD(go);
+  BuildSurvivalTouchHUD(go);
   BuildSurvivalGoldTexts(go);
   BuildSurvivalScreens(go);
   // The chosen character is made in the menu and played in the world: its presets travel along.
@@ -139,6 +142,7 @@ void DefineSurvivalTemplates(engine::Runtime& runtime) {
   DefineSurvivalItemTemplates(runtime);
   DefineSurvivalVehicleTemplates(runtime);
   DefineSurvivalWorldTemplates(runtime);
+  DefineSurvivalTouchTemplates(runtime);
   for (const PresetDef& def : kPresets) runtime.DefineTemplate(PresetTemplate(def.name), [&def] { BuildCharacter(def); });
   DefineSurvivalCharacterTemplates(runtime);
   DefineSurvivalMenuTemplates(runtime);
@@ -201,6 +205,7 @@ void BuildSurvivalWorld(const std::string& scene) {
   AddSurvivalWorldKinds(builder);
   AddSurvivalCharacterKinds(builder);
   AddSurvivalVehicleKinds(builder);
+  AddSurvivalTouchKinds(builder);
   AddSurvivalSupplyKinds(builder);
   builder.Build(table);
   engine::RenderSettings::SetSkybox(engine::Resources::LoadMaterial("SurvivalSky"));

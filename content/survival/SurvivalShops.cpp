@@ -175,6 +175,16 @@ void BindConfirm(kit::CanvasBuilder& canvas, const Window& w, Panel* panel) {
   w.confirm->SetActive(false);
 }
 
+// The shop on the window's root answers its action button and arrows; the window waits hidden.
+template <class Panel>
+void FinishWindow(kit::CanvasBuilder& canvas, const Window& w, Panel* panel) {
+  w.action->onClick.AddPersistent(w.root, "Action");
+  w.left->onClick.AddPersistent(w.root, "Esquerda");
+  w.right->onClick.AddPersistent(w.root, "Direita");
+  BindConfirm(canvas, w, panel);
+  w.root->SetActive(false);
+}
+
 // The menu's character model, holding a model of each gun, and the two shop previews.
 struct Models {
   GameObject* person = nullptr;
@@ -236,13 +246,9 @@ Shop_Guns* BuildGunShop(kit::CanvasBuilder& canvas, const GunShopData& data, con
   const GunDef& first = data.guns.front();
   w.name->text = first.name;
   w.price->text = std::to_string(first.price);
-  w.action->onClick.AddPersistent(w.root, "Action");
-  w.left->onClick.AddPersistent(w.root, "Esquerda");
-  w.right->onClick.AddPersistent(w.root, "Direita");
   auto* panel = w.confirm->AddComponent<ConfirmPanelRifle>();
   panel->Shop = shop;
-  BindConfirm(canvas, w, panel);
-  w.root->SetActive(false);
+  FinishWindow(canvas, w, panel);
   return shop;
 }
 
@@ -284,14 +290,10 @@ NewShop_Qel* BuildSkinShop(kit::CanvasBuilder& canvas, const SkinShopData& data,
   shop->Error = w.error;
   shop->FirstGun = guns.guns.front().itemIndex;
   shop->FirstGunName = guns.guns.front().name;
-  w.action->onClick.AddPersistent(w.root, "Action");
-  w.left->onClick.AddPersistent(w.root, "Esquerda");
-  w.right->onClick.AddPersistent(w.root, "Direita");
   auto* panel = w.confirm->AddComponent<ConfirmPanel>();
   panel->Shop = shop;
   panel->IconInGame = iconInGame;
-  BindConfirm(canvas, w, panel);
-  w.root->SetActive(false);
+  FinishWindow(canvas, w, panel);
   return shop;
 }
 

@@ -60,31 +60,23 @@ bool LevelSelectMode0::Choose(int mode) {
   const int highest = Prefs::GetInt(Key(mode), 1);
   if (n < 1 || n > highest) return false;
   PlayerHUDCanvas* h = Hud();
-  bool& replay = mode == 0 ? MainMenuManager::isRePlay0 : MainMenuManager::isRePlay1;
   if (n == highest) {
     Prefs::SetInt(Key(mode), n);
     if (h) h->ShowInIt(n);
   }
-  if (n < highest) {
-    replay = true;
+  // Below the highest level it is a replay; the goal is the level's own either way.
+  const bool replay = n < highest;
+  (mode == 0 ? MainMenuManager::isRePlay0 : MainMenuManager::isRePlay1) = replay;
+  if (replay)
     (mode == 0 ? PlayerHUDCanvas::CurrentLevel0 : PlayerHUDCanvas::CurrentLevel1) = n;
-    if (h) {
-      if (mode == 0)
-        h->CurrentEnemyNum = PlayerHUDCanvas::GoalAt(h->NeedKillNum, n);
-      else
-        h->CurrentTimeNum = static_cast<float>(PlayerHUDCanvas::GoalAt(h->NeedSurvivalTime, n));
-      h->ShowInIt(n);
-    }
-  } else {
-    replay = false;
+  else
     Prefs::SetInt(Key(mode), n);
-    if (h) {
-      if (mode == 0)
-        h->CurrentEnemyNum = PlayerHUDCanvas::GoalAt(h->NeedKillNum, n);
-      else
-        h->CurrentTimeNum = static_cast<float>(PlayerHUDCanvas::GoalAt(h->NeedSurvivalTime, n));
-    }
-  }
+  if (!h) return true;
+  if (mode == 0)
+    h->CurrentEnemyNum = PlayerHUDCanvas::GoalAt(h->NeedKillNum, n);
+  else
+    h->CurrentTimeNum = static_cast<float>(PlayerHUDCanvas::GoalAt(h->NeedSurvivalTime, n));
+  if (replay) h->ShowInIt(n);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
+#include "survival/manage/Vida_EnemyBar.h"
 #include "survival/world/ItemDropAfterDead.h"
 
 void AnimalCharacter::SetupAwake() {
@@ -18,6 +19,7 @@ void AnimalCharacter::StartStep() {
 
 void AnimalCharacter::FrameStep() {
   if (engine::Time::time() - timeTmp > StandAttackDuration) spdMovAtkMult = 1;
+  if (Vida_EnemyBar* bar = BarraVida.get()) bar->UpdateBarra(HP.get(), HPmax);
   CharacterSystem::FrameStep();
 }
 

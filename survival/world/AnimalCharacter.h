@@ -5,6 +5,8 @@
 
 #include "survival/world/CharacterSystem.h"
 
+class Vida_EnemyBar;
+
 class AnimalCharacter : public CharacterSystem {
   ENGINE_MESSAGES(AnimalCharacter, CharacterSystem, {"DoAttack", &AnimalCharacter::DoAttack})
 
@@ -14,6 +16,7 @@ class AnimalCharacter : public CharacterSystem {
   float StandAttackDuration = 0.5f;   // how long it stands after an attack starts
   float timeTmp = 0;                  // when the last attack started
   engine::Ref<CharacterSystem> Personagem;
+  engine::Ref<Vida_EnemyBar> BarraVida;  // health bar over the beast, may be empty
   int32_t VidaMaximaInimigo = 100;
 
   // The bite: a melee cone in front.

@@ -1,55 +1,14 @@
 #include "survival/world/DragItem.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "survival/manage/Bastio.h"
-#include "survival/world/DragIconHanddle.h"
 #include "survival/world/GUIItemCollector.h"
-#include "survival/world/PlayerHUDCanvas.h"
 
 void DragItem::Start() {
   if (!GUIItem) GUIItem = GetComponent<GUIItemCollector>();
 }
 
-void DragItem::OnBeginDrag(engine::PointerEventData& eventData) {
-  auto* canvas = GetComponentInParent<engine::Canvas>();
-  PlayerHUDCanvas* hud = Bastio::Hud.get();
-  engine::Image* icon = hud ? hud->ImageDrag.get() : nullptr;
-  if (!canvas || !icon) return;
-  m_DraggingIcon = icon->gameObject();
-  icon->gameObject()->SetActive(true);
-  auto* handle = icon->GetComponent<DragIconHanddle>();
-  if (!handle) handle = icon->gameObject()->AddComponent<DragIconHanddle>();
-  handle->Owner = transform()->root()->gameObject();
-  handle->Type = 0;
-  icon->transform()->SetAsLastSibling();
-  auto* rect = GetComponent<engine::RectTransform>();
-  if (auto* own = GetComponent<engine::Image>()) icon->sprite = own->sprite;
-  else if (GUIItemCollector* view = GUIItem.get(); view && view->Icon) icon->sprite = view->Icon->sprite;
-  if (auto* iconRect = icon->GetComponent<engine::RectTransform>(); iconRect && rect) iconRect->sizeDelta = rect->rect().size();
-  m_DraggingPlane = dragOnSurfaces ? rect : canvas->GetComponent<engine::RectTransform>();
-  SetDraggedPosition(eventData);
-}
-
-void DragItem::OnDrag(engine::PointerEventData& eventData) {
-  if (m_DraggingIcon) SetDraggedPosition(eventData);
-}
-
-void DragItem::OnEndDrag(engine::PointerEventData&) {
-  if (engine::GameObject* icon = m_DraggingIcon.get()) icon->SetActive(false);
-  m_DraggingIcon = nullptr;
-}
-
-void DragItem::SetDraggedPosition(engine::PointerEventData& eventData) {
-  engine::GameObject* icon = m_DraggingIcon.get();
-  if (!icon) return;
-  if (dragOnSurfaces && eventData.pointerEnter)
-    if (auto* under = eventData.pointerEnter->GetComponent<engine::RectTransform>()) m_DraggingPlane = under;
-  engine::RectTransform* plane = m_DraggingPlane.get();
-  engine::Vector3 world;
-  if (plane && engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, eventData.position, world)) {
-    icon->transform()->SetPosition(world);
-    icon->transform()->SetRotation(plane->transform()->rotation());
-  }
+void DragItem::CopyIcon(engine::Image& icon) {
+  if (auto* own = GetComponent<engine::Image>()) icon.sprite = own->sprite;
+  else if (GUIItemCollector* view = GUIItem.get(); view && view->Icon) icon.sprite = view->Icon->sprite;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/GameObject.h"
+#include "survival/manage/Botoes.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/FPSCamera.h"
@@ -11,6 +12,10 @@
 using engine::Vector3;
 
 void FPSItemThrow::Start() {
+  if (Botoes* panel = engine::GameObject::FindObjectOfType<Botoes>()) {
+    BotoesPanel = panel;
+    panel->Granada();
+  }
   animator = GetComponent<engine::Animator>();
   audioSource = GetComponent<engine::AudioSource>();
   engine::GameObject* root = transform()->root()->gameObject();

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "survival/world/FPSItemEquipment.h"
 
+class Botoes;
 class CharacterSystem;
 class FPSController;
 class ItemData;
@@ -30,6 +31,7 @@ class FPSItemThrow : public FPSItemEquipment {
   engine::Ref<engine::AudioSource> audioSource;
   engine::Ref<engine::Animator> animator;
   int32_t throwType = 0;  // 0 primary, 1 secondary
+  engine::Ref<Botoes> BotoesPanel;
 
   void Trigger() override;
   void Trigger2() override;

@@ -4,11 +4,16 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "survival/manage/Botoes.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/ItemData.h"
 
 void FPSItemUsing::Start() {
+  if (Botoes* panel = engine::GameObject::FindObjectOfType<Botoes>()) {
+    BotoesPanel = panel;
+    panel->AtivouUse();
+  }
   engine::Transform* root = transform()->root();
   CharacterSystem* found = root->gameObject()->GetComponent<CharacterSystem>();
   if (!found) found = root->gameObject()->GetComponentInChildren<CharacterSystem>();

@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "survival/world/FPSItemEquipment.h"
 
+class Botoes;
 class CharacterSystem;
 class ItemData;
 
@@ -22,6 +23,7 @@ class FPSItemUsing : public FPSItemEquipment {
   std::shared_ptr<engine::AudioClip> SoundUse;
   engine::Ref<CharacterSystem> character;
   float timeTemp = 0;
+  engine::Ref<Botoes> BotoesPanel;
 
   void Start() override;
   void Trigger() override;

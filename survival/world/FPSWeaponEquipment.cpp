@@ -5,6 +5,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "survival/manage/Botoes.h"
+#include "survival/manage/DetectarObjetos_Qel.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/FPSCamera.h"
@@ -17,6 +19,15 @@
 using engine::Vector3;
 
 void FPSWeaponEquipment::Start() {
+  if (Botoes* panel = engine::GameObject::FindObjectOfType<Botoes>()) {
+    BotoesPanel = panel;
+    panel->DesativouUse();
+    if (Axe) panel->Machado();
+  }
+  if (DetectarObjetos_Qel* mira = DetectarObjetos_Qel::Find()) {
+    MiraTiro = mira;
+    mira->rangetiro = CurtaDistancia ? 2.5f : 100;
+  }
   reloading = false;
   animator = GetComponent<engine::Animator>();
   audioSource = GetComponent<engine::AudioSource>();

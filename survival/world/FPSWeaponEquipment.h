@@ -13,8 +13,10 @@
 #include "engine/core/Vector3.h"
 #include "survival/world/FPSItemEquipment.h"
 
+class Botoes;
 class CharacterInventory;
 class CharacterSystem;
+class DetectarObjetos_Qel;
 class FPSController;
 class ItemData;
 
@@ -25,6 +27,8 @@ class FPSWeaponEquipment : public FPSItemEquipment {
   float timeTemp = 0;  // time of the last shot
   engine::Ref<engine::AudioSource> audioSource;
   engine::Ref<engine::Animator> animator;
+  engine::Ref<DetectarObjetos_Qel> MiraTiro;  // the automatic-fire ray of the item view
+  engine::Ref<Botoes> BotoesPanel;            // the touch weapon buttons
   bool CurtaDistancia = false;  // melee
   bool Axe = false;
   engine::Ref<ItemData> ItemUsed;  // ammunition taken from the inventory when reloading

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/net/NetworkBehaviour.h"
+#include "survival/manage/Vida_EnemyBar.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterItemDroper.h"
 #include "survival/world/CharacterLiving.h"
@@ -31,6 +32,7 @@ void HumanCharacter::StartStep() {
 
 void HumanCharacter::FrameStep() {
   if (animator) animator->SetInteger("BodyState", MovementIndex);
+  if (Vida_EnemyBar* bar = BarraVida.get()) bar->UpdateBarra(HP.get(), HPmax);
   CharacterSystem::FrameStep();
 }
 

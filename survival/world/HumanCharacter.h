@@ -9,6 +9,7 @@
 #include "survival/world/CharacterSystem.h"
 
 class CharacterLiving;
+class Vida_EnemyBar;
 
 class HumanCharacter : public CharacterSystem {
   ENGINE_MESSAGES(HumanCharacter, CharacterSystem, {"Invulneravel", &HumanCharacter::Invulneravel},
@@ -17,6 +18,7 @@ class HumanCharacter : public CharacterSystem {
  public:
   engine::Ref<CharacterLiving> Vida;       // food and water of the object
   engine::Ref<CharacterSystem> Personagem;  // the object's own character
+  engine::Ref<Vida_EnemyBar> BarraVida;     // health bar over the character, may be empty
   int32_t VidaMaximaInimigo = 100;          // hit points of an enemy (one byte)
   bool Inimigo = false;                     // this person is an enemy
 

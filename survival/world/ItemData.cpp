@@ -1,5 +1,6 @@
 #include "survival/world/ItemData.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/net/NetworkServer.h"
 #include "survival/manage/Bastio.h"
@@ -10,6 +11,7 @@
 
 void ItemData::Start() {
   gameObject()->tag = "Item";
+  AppearedAt = engine::Time::time();
   // A copy authored with its scene was made before the catalogue gave out the ids.
   if (ItemManager* catalogue = Bastio::itemManager.get(); catalogue && catalogue->GetIndexByID(ItemID) < 0)
     if (ItemData* templ = catalogue->GetItemDataByName(ItemName)) {

@@ -43,6 +43,7 @@ class ItemData : public engine::NetworkBehaviour {
   std::string ItemID;  // set by the catalogue
   int32_t ItemIndex = 0;
   bool SavePreviousUse = true;
+  float AppearedAt = 0;  // game time of its start in the world
 
   // Server side: hands the item to the character (its inventory's owner adds it) and removes
   // the world item. An item that does not fit stays where it lies, and an item already taken

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/SurvivalRoad.h"
 
 namespace {
 
@@ -14,25 +11,13 @@ namespace {
 // interaction key: the door opens; pressed again after the cooldown, it closes. The "door"
 // lines (once a second and on every change) show its state, the "survivor" lines where the
 // character stands.
-class SurvivalDoorRoadTest : public roads::RoadTest {
+class SurvivalDoorRoadTest : public roads::SurvivalRoad {
  protected:
-  SurvivalDoorRoadTest() : RoadTest("survival_door") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival_door";
-
-  std::vector<std::string> Run(double seconds) {
-    fs::path trace = dir / "trace.jsonl";
-    std::vector<std::string> args = {"--scene", "zombieland", "--seconds", std::to_string(seconds),
-                                     "--input", (road / "door.input").string(),
-                                     "--host",  (road / "door.host").string(),
-                                     "--data",  (dir / "data").string(),
-                                     "--trace", trace.string(),
-                                     "--date",  "2026-12-26"};
-    return Trio(args, trace);
-  }
+  SurvivalDoorRoadTest() : SurvivalRoad("survival_door") {}
 };
 
 TEST_F(SurvivalDoorRoadTest, TheCharacterOpensTheShedDoorByItsHandleAndClosesItAgain) {
-  std::vector<std::string> lines = Run(7.5);
+  std::vector<std::string> lines = Run({.input = "door", .host = "door", .seconds = 7.5, .scene = "zombieland"});
   ASSERT_FALSE(lines.empty());
   struct Change {
     double t;

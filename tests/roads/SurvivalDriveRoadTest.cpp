@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/SurvivalRoad.h"
 
 namespace {
 
@@ -17,22 +14,13 @@ namespace {
 // In the zombie land the character turns to the jeep beside its spawn point and gets in by the
 // interaction key, drives it forward, gets out by the same key and stands beside it. The car's
 // trace line of every second shows its place, speed, driver and seats text.
-class SurvivalDriveRoadTest : public roads::RoadTest {
+class SurvivalDriveRoadTest : public roads::SurvivalRoad {
  protected:
-  SurvivalDriveRoadTest() : RoadTest("survival_drive") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival_drive";
-  static double Field(const std::string& line, const std::string& key) { return RoadTest::Field(line, key, -1000); }
+  SurvivalDriveRoadTest() : SurvivalRoad("survival_drive") {}
 };
 
 TEST_F(SurvivalDriveRoadTest, TheCharacterGetsIntoTheJeepDrivesItAndGetsOut) {
-  fs::path trace = dir / "trace.jsonl";
-  std::vector<std::string> lines = Trio({"--scene", "zombieland", "--seconds", "10",
-                                         "--input", (road / "drive.input").string(),
-                                         "--host", (road / "drive.host").string(),
-                                         "--data", (dir / "data").string(),
-                                         "--trace", trace.string(),
-                                         "--date", "2026-12-26"},
-                                        trace);
+  std::vector<std::string> lines = Run({.input = "drive", .host = "drive", .seconds = 10, .scene = "zombieland"});
   ASSERT_FALSE(lines.empty());
   std::map<int, std::string> car, survivor;
   double gotIn = -1, gotOut = -1;
@@ -68,14 +56,7 @@ TEST_F(SurvivalDriveRoadTest, TheCharacterGetsIntoTheJeepDrivesItAndGetsOut) {
 // hands and fires: each shot uses up a loaded bullet; the reload key fills the gun from the
 // ammunition in the inventory. A "hands" line follows every change of the loaded bullets.
 TEST_F(SurvivalDriveRoadTest, TheCharacterFiresAHeldPistolAndReloadsIt) {
-  fs::path trace = dir / "gun.jsonl";
-  std::vector<std::string> lines = Trio({"--scene", "zombieland", "--seconds", "7",
-                                         "--input", (road / "gun.input").string(),
-                                         "--host", (road / "gun.host").string(),
-                                         "--data", (dir / "data").string(),
-                                         "--trace", trace.string(),
-                                         "--date", "2026-12-26"},
-                                        trace);
+  std::vector<std::string> lines = Run({.input = "gun", .host = "gun", .seconds = 7, .scene = "zombieland"});
   ASSERT_FALSE(lines.empty());
   std::vector<std::string> hands;
   for (const std::string& line : lines) {
@@ -97,14 +78,7 @@ TEST_F(SurvivalDriveRoadTest, TheCharacterFiresAHeldPistolAndReloadsIt) {
 // The character turns round to the crates lying behind its spawn point, takes them, takes one
 // into its hands, walks on to the build pad, looks down at it and places one crate there.
 TEST_F(SurvivalDriveRoadTest, TheCharacterPlacesACrateOnTheBuildPad) {
-  fs::path trace = dir / "place.jsonl";
-  std::vector<std::string> lines = Trio({"--scene", "zombieland", "--seconds", "6",
-                                         "--input", (road / "place.input").string(),
-                                         "--host", (road / "place.host").string(),
-                                         "--data", (dir / "data").string(),
-                                         "--trace", trace.string(),
-                                         "--date", "2026-12-26"},
-                                        trace);
+  std::vector<std::string> lines = Run({.input = "place", .host = "place", .seconds = 6, .scene = "zombieland"});
   ASSERT_FALSE(lines.empty());
   std::string placed;
   bool tookTwo = false, inHands = false;

@@ -1,40 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/SurvivalRoad.h"
 
 namespace {
 
 // In the zombie land a player who stands still is found by the nearest zombie, which walks the
 // navigation mesh up to it and strikes, twelve points a blow, until the player is dead; then it
 // lets go and wanders again. The AI's and the player's trace lines of every second show it.
-class SurvivalFightRoadTest : public roads::RoadTest {
+class SurvivalFightRoadTest : public roads::SurvivalRoad {
  protected:
-  SurvivalFightRoadTest() : RoadTest("survival_fight") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival_fight";
-
-  std::vector<std::string> Run(double seconds) {
-    fs::path trace = dir / "trace.jsonl";
-    std::vector<std::string> args = {"--scene", "zombieland", "--seconds", std::to_string(seconds),
-                                     "--input", (road / "stand.input").string(),
-                                     "--host",  (road / "stand.host").string(),
-                                     "--data",  (dir / "data").string(),
-                                     "--trace", trace.string(),
-                                     "--date",  "2026-12-26"};
-    return Trio(args, trace);
-  }
-  static double Field(const std::string& line, const std::string& key) { return RoadTest::Field(line, key, -1000); }
+  SurvivalFightRoadTest() : SurvivalRoad("survival_fight") {}
 };
 
 TEST_F(SurvivalFightRoadTest, AZombieComesForTheStandingPlayerAndStrikesUntilItIsDead) {
-  std::vector<std::string> lines = Run(24);
+  std::vector<std::string> lines = Run({.input = "stand", .host = "stand", .seconds = 24, .scene = "zombieland"});
   ASSERT_FALSE(lines.empty());
   std::map<int, std::string> player, zombie;
   for (const std::string& line : lines) {

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/SurvivalRoad.h"
 
 namespace {
 
@@ -17,25 +14,21 @@ namespace {
 // back, and puts its water into the storage box, all through the HUD's screens and before the
 // zombie ahead reaches it; a second run on the same data folder finds the inventory and the box
 // as the first left them. An "items" line follows every F (in "after") and comes once a second.
-class SurvivalItemsRoadTest : public roads::RoadTest {
+class SurvivalItemsRoadTest : public roads::SurvivalRoad {
  protected:
-  SurvivalItemsRoadTest() : RoadTest("survival_items") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival_items";
+  SurvivalItemsRoadTest() : SurvivalRoad("survival_items") {}
 
   // The "items" lines after actions by tenth of a second, and the others by second.
   struct Lines {
     std::map<int, std::string> after, bySecond;
   };
-  Lines Run(double seconds, bool scripted, const std::string& name) {
-    fs::path trace = dir / (name + ".jsonl");
-    std::vector<std::string> args = {"--scene", "zombieland", "--seconds", std::to_string(seconds),
-                                     "--host",  (road / "items.host").string(),
-                                     "--data",  (dir / "data").string(),
-                                     "--trace", trace.string(),
-                                     "--date",  "2026-12-26"};
-    if (scripted) args.insert(args.end(), {"--input", (road / "items.input").string()});
+  Lines Play(double seconds, bool scripted, const std::string& name) {
     Lines lines;
-    for (const std::string& line : Trio(args, trace)) {
+    for (const std::string& line : Run({.input = scripted ? "items" : "",
+                                        .host = "items",
+                                        .seconds = seconds,
+                                        .scene = "zombieland",
+                                        .trace = name})) {
       EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
       crafted = crafted || Has(line, "craft complete");
       if (!Has(line, R"("ev":"items")")) continue;
@@ -47,18 +40,12 @@ class SurvivalItemsRoadTest : public roads::RoadTest {
     }
     return lines;
   }
-  static std::string Text(const std::string& line, const std::string& key) {
-    size_t at = line.find("\"" + key + "\":\"");
-    if (at == std::string::npos) return "?";
-    at += key.size() + 4;
-    return line.substr(at, line.find('"', at) - at);
-  }
   static std::string Items(const std::string& line) { return Text(line, "items"); }
   bool crafted = false;
 };
 
 TEST_F(SurvivalItemsRoadTest, PicksUpStacksCraftsEquipsEatsDropsStoresAndKeepsItAllOverARestart) {
-  Lines first = Run(5.5, true, "first");
+  Lines first = Play(5.5, true, "first");
   std::map<int, std::string>& a = first.after;
   // The starter food and water (quick-use buttons 0 and 1), then two piles of wood in one stack.
   EXPECT_EQ(Items(a[18]), "QK2,QK3,QK0,|1,1,3,|-1,-1,-1,|0,1,-1,");
@@ -86,7 +73,7 @@ TEST_F(SurvivalItemsRoadTest, PicksUpStacksCraftsEquipsEatsDropsStoresAndKeepsIt
 
   // The restart: the character's save (made at five seconds) brings the inventory back, the
   // box's key its content.
-  Lines second = Run(3, false, "second");
+  Lines second = Play(3, false, "second");
   ASSERT_TRUE(second.bySecond.count(2));
   EXPECT_EQ(Items(second.bySecond[2]), last);
   EXPECT_EQ(Text(second.bySecond[2], "box"), "QK3,|2,|-1,|-1,");

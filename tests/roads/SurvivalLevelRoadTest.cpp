@@ -1,31 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/SurvivalRoad.h"
 
 namespace {
 
 // The level modes played from the start screen: a survival level outlived, its win page and the
 // next level unlocked and played; a kill level lost twice, the one revive paid with a video.
-class SurvivalLevelRoadTest : public roads::RoadTest {
+class SurvivalLevelRoadTest : public roads::SurvivalRoad {
  protected:
-  SurvivalLevelRoadTest() : RoadTest("survival-level") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival_level";
+  SurvivalLevelRoadTest() : SurvivalRoad("survival_level") {}
 
   std::vector<std::string> Run(const std::string& script, const std::string& host, double seconds) {
-    fs::path trace = dir / (script + ".jsonl");
-    std::vector<std::string> args = {"--seconds", std::to_string(seconds),
-                                     "--input",   (road / (script + ".input")).string(),
-                                     "--host",    (road / (host + ".host")).string(),
-                                     "--data",    (dir / "data").string(),
-                                     "--trace",   trace.string(),
-                                     "--date",    "2026-12-26"};
-    return Trio(args, trace);
+    return SurvivalRoad::Run({.input = script, .host = host, .seconds = seconds});
   }
   // Each part in a later line than the one before; the index of the line that had the last.
   static size_t InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& parts) {
@@ -42,9 +31,6 @@ class SurvivalLevelRoadTest : public roads::RoadTest {
     size_t n = 0;
     for (const std::string& line : lines) n += Has(line, part);
     return n;
-  }
-  static void NoErrors(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
   }
 };
 

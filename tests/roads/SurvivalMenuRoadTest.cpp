@@ -1,54 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/SurvivalRoad.h"
 
 namespace {
 
 // From the start screen into the survival mode: its menu, a character made by name, the zombie
 // land started with it; a later run with the same data lists that character.
-class SurvivalMenuRoadTest : public roads::RoadTest {
+class SurvivalMenuRoadTest : public roads::SurvivalRoad {
  protected:
-  SurvivalMenuRoadTest() : RoadTest("survival-menu") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival_menu";
+  SurvivalMenuRoadTest() : SurvivalRoad("survival_menu") {}
 
   std::vector<std::string> Run(const std::string& script, double seconds) {
-    fs::path trace = dir / (script + ".jsonl");
-    std::vector<std::string> args = {"--seconds", std::to_string(seconds),
-                                     "--input",   (road / (script + ".input")).string(),
-                                     "--host",    (road / "menu.host").string(),
-                                     "--data",    (dir / "data").string(),
-                                     "--trace",   trace.string(),
-                                     "--date",    "2026-12-26"};
-    return Trio(args, trace);
+    return SurvivalRoad::Run({.input = script, .host = "menu", .seconds = seconds});
   }
-  static std::vector<std::string> Menu(const std::vector<std::string>& lines) {
-    std::vector<std::string> out;
-    for (const std::string& line : lines)
-      if (Has(line, R"("ev":"survmenu")")) out.push_back(line.substr(line.find(R"("page")")));
-    return out;
-  }
+  static std::vector<std::string> Menu(const std::vector<std::string>& lines) { return Probe(lines, "survmenu", "page"); }
 };
 
 TEST_F(SurvivalMenuRoadTest, ACharacterMadeByNameIsPlayedInTheZombieLandAndListedLater) {
   std::vector<std::string> lines = Run("create", 17);
   ASSERT_FALSE(lines.empty());
-  std::vector<std::string> scenes;
   bool spawnedHero = false;
   for (const std::string& line : lines) {
     EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
-    if (Has(line, R"("ev":"scene")")) {
-      const size_t at = line.find(R"("name":")") + 8;
-      scenes.push_back(line.substr(at, line.find('"', at) - at));
-    }
     spawnedHero = spawnedHero || (Has(line, R"("ev":"survivor")") && Has(line, R"("name":"Hero")"));
   }
-  EXPECT_EQ(scenes, (std::vector<std::string>{"Splash", "StartMenuUI", "mainmenu", "zombieland"}));
+  EXPECT_EQ(Scenes(lines), kIntoZombieLand);
   // The menu made the first character itself; the typed one is made, the first deleted, and
   // the one left is chosen at once.
   EXPECT_EQ(Menu(lines), (std::vector<std::string>{
@@ -63,7 +42,7 @@ TEST_F(SurvivalMenuRoadTest, ACharacterMadeByNameIsPlayedInTheZombieLandAndListe
 
   lines = Run("again", 9);
   ASSERT_FALSE(lines.empty());
-  for (const std::string& line : lines) EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+  NoErrors(lines);
   EXPECT_EQ(Menu(lines), (std::vector<std::string>{R"("page":"Welcome","badges":""})",
                                                    R"("page":"EnterWorld","badges":"Hero"})"}));
 }

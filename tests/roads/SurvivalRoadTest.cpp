@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <cmath>
 #include <map>
@@ -8,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/SurvivalRoad.h"
 
 namespace {
 
@@ -18,22 +15,13 @@ namespace {
 // for the chosen character, the server builds it on a spawn point, and the character's motor
 // walks it on the ground and jumps under the scripted input, as its trace line of every second
 // shows.
-class SurvivalRoadTest : public roads::RoadTest {
+class SurvivalRoadTest : public roads::SurvivalRoad {
  protected:
-  SurvivalRoadTest() : RoadTest("survival") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival";
+  SurvivalRoadTest() : SurvivalRoad("survival") {}
 
   std::vector<std::string> Run(const std::string& scene, double seconds, const std::string& script = "walk") {
-    fs::path trace = dir / "trace.jsonl";
-    std::vector<std::string> args = {"--scene", scene, "--seconds", std::to_string(seconds),
-                                     "--input", (road / (script + ".input")).string(),
-                                     "--host",  (road / (script + ".host")).string(),
-                                     "--data",  (dir / "data").string(),
-                                     "--trace", trace.string(),
-                                     "--date",  "2026-12-26"};
-    return Trio(args, trace);
+    return SurvivalRoad::Run({.input = script, .host = script, .seconds = seconds, .scene = scene});
   }
-  static double Field(const std::string& line, const std::string& key) { return RoadTest::Field(line, key, -1000); }
 };
 
 TEST_F(SurvivalRoadTest, TheChosenCharacterSpawnsOnASpawnPointAndWalksAndJumpsOnTheGround) {
@@ -165,8 +153,9 @@ TEST_F(SurvivalRoadTest, TheCharacterStrikesDownTheZombieThenFellsATreeAndTakesI
   // Felled, it is gone from the terrain and its wood lies around, one log each.
   EXPECT_EQ(Field(world[17], "trees"), 7) << world[17];
   EXPECT_TRUE(Has(items[17], R"("lying":["Wood x 1",)")) << items[17];
-  // Five presses of F take up five logs (QK0, the catalogue's wood) into one slot.
-  EXPECT_TRUE(Has(lastItems, R"("items":"QK3,QK0,|1,5,|)")) << lastItems;
+  // On its way the character took up on contact the zombie's bullets (QK5), the two piles of
+  // wood (QK0, 5 logs) and the cans (QK1) lying ahead; five presses of F add five logs.
+  EXPECT_TRUE(Has(lastItems, R"("items":"QK3,QK5,QK0,QK1,|1,6,10,2,|)")) << lastItems;
   EXPECT_EQ(Field(world[20], "trees"), 7) << world[20];
   EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
 }

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/SurvivalRoad.h"
 
 namespace {
 
@@ -15,26 +12,12 @@ namespace {
 // opened and the pistol dragged onto a shortcut whose key takes it into the hands for a shot, the
 // axe crafted from the crafting page, 10 of 24 bullets moved into the storage box by a drag and a
 // typed amount, and the score board opened. A "screen" line follows each change of the screens.
-class SurvivalScreensRoadTest : public roads::RoadTest {
+class SurvivalScreensRoadTest : public roads::SurvivalRoad {
  protected:
-  SurvivalScreensRoadTest() : RoadTest("survival_screens") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival_screens";
+  SurvivalScreensRoadTest() : SurvivalRoad("survival_screens") {}
 
   std::vector<std::string> Run() {
-    fs::path trace = dir / "screens.jsonl";
-    return Trio({"--seconds", "18", "--seed", "5",
-                 "--input", (road / "screens.input").string(),
-                 "--host",  (road / "screens.host").string(),
-                 "--data",  (dir / "data").string(),
-                 "--trace", trace.string(),
-                 "--date",  "2026-12-26"},
-                trace);
-  }
-  static std::string Text(const std::string& line, const std::string& key) {
-    size_t at = line.find("\"" + key + "\":\"");
-    if (at == std::string::npos) return "?";
-    at += key.size() + 4;
-    return line.substr(at, line.find('"', at) - at);
+    return SurvivalRoad::Run({.input = "screens", .host = "screens", .seconds = 18, .more = {"--seed", "5"}});
   }
   // The first line of the event holding the part at or after time t, or empty.
   static std::string First(const std::vector<std::string>& lines, const std::string& ev, const std::string& part,

@@ -1,61 +1,40 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/SurvivalRoad.h"
 
 namespace {
 
 // Into the survival mode with no gold: videos pay for a gun and a skin, bought and chosen in the
 // menu's shops; the character started in the zombie land is given the gun and has the skin's
 // values; a later run with the same data shows both owned and in use and the gold left.
-class SurvivalShopRoadTest : public roads::RoadTest {
+class SurvivalShopRoadTest : public roads::SurvivalRoad {
  protected:
-  SurvivalShopRoadTest() : RoadTest("survival-shop") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival_shop";
+  SurvivalShopRoadTest() : SurvivalRoad("survival_shop") {}
 
   std::vector<std::string> Run(const std::string& script, double seconds) {
-    fs::path trace = dir / (script + ".jsonl");
-    std::vector<std::string> args = {"--seconds", std::to_string(seconds),
-                                     "--input",   (road / (script + ".input")).string(),
-                                     "--host",    (road / "shop.host").string(),
-                                     "--data",    (dir / "data").string(),
-                                     "--trace",   trace.string(),
-                                     "--date",    "2026-12-26"};
-    return Trio(args, trace);
+    return SurvivalRoad::Run({.input = script, .host = "shop", .seconds = seconds});
   }
-  static std::vector<std::string> Shop(const std::vector<std::string>& lines) {
-    std::vector<std::string> out;
-    for (const std::string& line : lines)
-      if (Has(line, R"("ev":"shop")")) out.push_back(line.substr(line.find(R"("page")")));
-    return out;
-  }
+  static std::vector<std::string> Shop(const std::vector<std::string>& lines) { return Probe(lines, "shop", "page"); }
 };
 
 TEST_F(SurvivalShopRoadTest, VideoGoldBuysAGunAndASkinThatTheCharacterPlaysWithAndThatAreKept) {
   std::vector<std::string> lines = Run("buy", 24);
   ASSERT_FALSE(lines.empty());
-  std::vector<std::string> scenes;
   int videos = 0;
   std::vector<std::string> items;
   std::string survivor;
   bool inWorld = false;
   for (const std::string& line : lines) {
     EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
-    if (Has(line, R"("ev":"scene")")) {
-      const size_t at = line.find(R"("name":")") + 8;
-      scenes.push_back(line.substr(at, line.find('"', at) - at));
-      inWorld = scenes.back() == "zombieland";
-    }
+    if (Has(line, R"("ev":"scene")")) inWorld = Text(line, "name") == "zombieland";
     videos += Has(line, R"("method":"show_Inter_Video_Ad","args":[9])");
     if (inWorld && Has(line, R"("ev":"items")")) items.push_back(line);
     if (inWorld && Has(line, R"("ev":"survivor")")) survivor = line;
   }
-  EXPECT_EQ(scenes, (std::vector<std::string>{"Splash", "StartMenuUI", "mainmenu", "zombieland"}));
+  EXPECT_EQ(Scenes(lines), kIntoZombieLand);
   // The gun shop's buy, the menu's video button, the skin shop's buy and the button again.
   EXPECT_EQ(videos, 4);
   EXPECT_EQ(
@@ -85,7 +64,7 @@ TEST_F(SurvivalShopRoadTest, VideoGoldBuysAGunAndASkinThatTheCharacterPlaysWithA
 
   lines = Run("again", 9.5);
   ASSERT_FALSE(lines.empty());
-  for (const std::string& line : lines) EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+  NoErrors(lines);
   EXPECT_EQ(
       Shop(lines),
       (std::vector<std::string>{

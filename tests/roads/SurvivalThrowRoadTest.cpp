@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tests/roads/RoadTest.h"
-
-namespace fs = std::filesystem;
+#include "tests/roads/SurvivalRoad.h"
 
 namespace {
 
@@ -15,22 +12,13 @@ namespace {
 // and the fuel can lying behind the jeep, fills the jeep from the can, throws a grenade at the
 // treasure box behind the jeep and backs away from it. The car's line shows its fuel every
 // second; the "throw" lines show the throw, the blast and the hit points the blast took.
-class SurvivalThrowRoadTest : public roads::RoadTest {
+class SurvivalThrowRoadTest : public roads::SurvivalRoad {
  protected:
-  SurvivalThrowRoadTest() : RoadTest("survival_throw") {}
-  const fs::path road = fs::path(TRIO_ROADS_DIR) / "survival_throw";
-  static double Field(const std::string& line, const std::string& key) { return RoadTest::Field(line, key, -1000); }
+  SurvivalThrowRoadTest() : SurvivalRoad("survival_throw") {}
 };
 
 TEST_F(SurvivalThrowRoadTest, TheCharacterFillsTheJeepFromACanAndBreaksATreasureBoxWithAGrenade) {
-  fs::path trace = dir / "trace.jsonl";
-  std::vector<std::string> lines = Trio({"--scene", "zombieland", "--seconds", "8",
-                                         "--input", (road / "throw.input").string(),
-                                         "--host", (road / "throw.host").string(),
-                                         "--data", (dir / "data").string(),
-                                         "--trace", trace.string(),
-                                         "--date", "2026-12-26"},
-                                        trace);
+  std::vector<std::string> lines = Run({.input = "throw", .host = "throw", .seconds = 8, .scene = "zombieland"});
   ASSERT_FALSE(lines.empty());
   std::map<int, std::string> car, world, survivor, items;
   std::map<std::string, std::string> afterKey;  // the first items line after each key

@@ -1,0 +1,62 @@
+#include "survival/manage/Botoes.h"
+
+#include "survival/manage/DetectarObjetos_Qel.h"
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& button, bool shown) {
+  if (engine::GameObject* go = button.get()) go->SetActive(shown);
+}
+}  // namespace
+
+void Botoes::Awake() { TakeMira(); }
+void Botoes::Update() { TakeMira(); }
+
+void Botoes::TakeMira() {
+  if (DetectarObjetos_Qel* mira = DetectarObjetos_Qel::Find()) MiraTiro = mira;
+}
+
+void Botoes::SetItemUse(bool on) {
+  if (DetectarObjetos_Qel* mira = MiraTiro.get()) mira->itemuse = on;
+}
+
+void Botoes::AtivouUse() {
+  SetItemUse(true);
+  Show(Granade, false);
+  Show(Axe, false);
+  Show(UseButton, true);
+  Show(FireButton, false);
+  Show(On, false);
+  Show(Off, false);
+}
+
+void Botoes::DesativouUse() {
+  SetItemUse(false);
+  const DetectarObjetos_Qel* mira = MiraTiro.get();
+  const bool automatic = mira && mira->Automatico;
+  Show(Granade, false);
+  Show(Axe, false);
+  Show(UseButton, false);
+  Show(FireButton, true);
+  Show(On, !automatic);
+  if (automatic) Show(Off, true);
+}
+
+void Botoes::Machado() {
+  SetItemUse(false);
+  Show(Granade, false);
+  Show(Axe, true);
+  Show(UseButton, false);
+  Show(FireButton, false);
+  Show(On, false);
+  Show(Off, false);
+}
+
+void Botoes::Granada() {
+  SetItemUse(true);
+  Show(Granade, true);
+  Show(Axe, false);
+  Show(UseButton, false);
+  Show(FireButton, false);
+  Show(On, false);
+  Show(Off, false);
+}
