@@ -20,8 +20,7 @@ namespace {
 constexpr float kReach = 2.5f;
 
 CharacterSystem* Local() {
-  PlayerManager* players = Bastio::playerManager.get();
-  CharacterSystem* c = players ? players->PlayingCharacter.get() : nullptr;
+  CharacterSystem* c = PlayerManager::Playing();
   return c && c->IsMine ? c : nullptr;
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Trace.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterLiving.h"
 #include "survival/world/CharacterMotor.h"
@@ -18,8 +17,7 @@ double Rounded(float v) { return std::round(static_cast<double>(v) * 100) / 100;
 void SurvivalProbe::Update() {
   if (!engine::Trace::Enabled() || engine::Time::time() - lastTime < interval) return;
   lastTime = engine::Time::time();
-  PlayerManager* players = Bastio::playerManager.get();
-  CharacterSystem* character = players ? players->PlayingCharacter.get() : nullptr;
+  CharacterSystem* character = PlayerManager::Playing();
   if (!character) return;
   engine::Vector3 p = character->transform()->position();
   engine::TraceEvent e("survivor");

@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "survival/manage/AtivarTiro.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/Botoes.h"
 #include "survival/manage/CharacterPick.h"
 #include "survival/manage/DetectarObjetos_Qel.h"
@@ -61,8 +60,7 @@ void BuildEntry() {
 
 // The local player's first-person controller, or null.
 FPSController* LocalControl() {
-  PlayerManager* players = Bastio::playerManager.get();
-  CharacterSystem* mine = players ? players->PlayingCharacter.get() : nullptr;
+  CharacterSystem* mine = PlayerManager::Playing();
   return mine ? mine->GetComponent<FPSController>() : nullptr;
 }
 

@@ -11,7 +11,6 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 #include "content/survival/SurvivalItems.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/AntiRoll.h"
 #include "survival/world/CharacterInventory.h"
@@ -66,9 +65,7 @@ class SurvivalHandsProbe : public engine::Behaviour {
  public:
   void Update() override {
     if (!engine::Trace::Enabled()) return;
-    PlayerManager* players = Bastio::playerManager.get();
-    CharacterSystem* character = players ? players->PlayingCharacter.get() : nullptr;
-    CharacterInventory* inventory = character ? character->inventory.get() : nullptr;
+    CharacterInventory* inventory = PlayerManager::PlayingInventory();
     FPSItemEquipment* held = inventory ? inventory->FPSEquipment.get() : nullptr;
     auto* gun = dynamic_cast<FPSWeaponEquipment*>(held);
     const int ammo = gun ? gun->Ammo : -1;

@@ -5,7 +5,6 @@
 #include "engine/gui/GUIEvent.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Screen.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterSystem.h"
 
@@ -32,8 +31,7 @@ void ChatLog::Update() {
 
 bool ChatLog::SendChat() {
   if (chattext.empty()) return false;
-  PlayerManager* players = Bastio::playerManager.get();
-  CharacterSystem* character = players ? players->PlayingCharacter.get() : nullptr;
+  CharacterSystem* character = PlayerManager::Playing();
   if (!character) return false;
   // The server puts the sender's name in front (CharacterSystem::CmdSendMessage).
   engine::CmdSend(character, "CmdSendMessage", chattext);
@@ -44,8 +42,7 @@ bool ChatLog::SendChat() {
 }
 
 void ChatLog::OnGUI() {
-  PlayerManager* players = Bastio::playerManager.get();
-  if (!players || !players->PlayingCharacter) return;
+  if (!PlayerManager::Playing()) return;
   engine::GUIStyle style;
   style.fontSize = 17;
   style.normal.textColor = TextColor;

@@ -11,6 +11,7 @@
 #include "survival/manage/PlayersManager.h"
 #include "survival/manage/PlayerSpawner.h"
 #include "survival/manage/SpectreCamera.h"
+#include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterManager.h"
 #include "survival/world/PlayerHUDCanvas.h"
 
@@ -20,6 +21,16 @@ void PlayerManager::Awake() {
   savePlayerTemp = SavePlayer;
   autoRespawntmp = AutoRespawn;
   askForRespawntmp = AskForRespawn;
+}
+
+CharacterSystem* PlayerManager::Playing() {
+  PlayerManager* players = Bastio::playerManager.get();
+  return players ? players->PlayingCharacter.get() : nullptr;
+}
+
+CharacterInventory* PlayerManager::PlayingInventory() {
+  CharacterSystem* playing = Playing();
+  return playing ? playing->inventory.get() : nullptr;
 }
 
 void PlayerManager::Reset() {

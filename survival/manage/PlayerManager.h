@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "survival/world/CharacterSystem.h"
 
+class CharacterInventory;
 class PlayerHUDCanvas;
 class SpectreCamera;
 
@@ -38,6 +39,10 @@ class PlayerManager : public engine::Behaviour {
   // The spawn point with Index spawner, else the one at that place in the scene's list; a
   // spawner outside the list picks one at random. Zero when the scene has none.
   static engine::Vector3 FindASpawnPoint(int spawner);
+  // The scene's player manager's PlayingCharacter, and that character's inventory; null while
+  // none plays or the scene has no player manager.
+  static CharacterSystem* Playing();
+  static CharacterInventory* PlayingInventory();
   void Respawn(uint8_t team, int spawner);
   void Respawn(int spawner);
   // Restores SavePlayer, AutoRespawn and AskForRespawn to their values at start.

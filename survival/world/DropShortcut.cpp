@@ -2,7 +2,6 @@
 
 #include "engine/input/TouchInput.h"
 #include "engine/scene/GameObject.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterSystem.h"
@@ -12,9 +11,7 @@
 
 namespace {
 CharacterInventory* PlayingInventory() {
-  PlayerManager* players = Bastio::playerManager.get();
-  CharacterSystem* playing = players ? players->PlayingCharacter.get() : nullptr;
-  return playing ? playing->inventory.get() : nullptr;
+  return PlayerManager::PlayingInventory();
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "survival/world/DropSwapItem.h"
 
 #include "engine/scene/GameObject.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterSystem.h"
@@ -33,9 +32,7 @@ bool DropSwapItem::Drop(GUIItemCollector* dragged) {
   CharacterInventory* draggedInventory = dragged->currentInventory.get();
   if (!targetSlot || !draggedSlot) return false;
   if ((target->Type != "Stock" && target->Type != "Inventory") || dragged->Type == "Shop") return false;
-  PlayerManager* players = Bastio::playerManager.get();
-  CharacterSystem* playing = players ? players->PlayingCharacter.get() : nullptr;
-  CharacterInventory* player = playing ? playing->inventory.get() : nullptr;
+  CharacterInventory* player = PlayerManager::PlayingInventory();
   if (!player) return false;
 
   const int targetAt = Position(targetInventory, targetSlot), draggedAt = Position(draggedInventory, draggedSlot);

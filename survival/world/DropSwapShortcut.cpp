@@ -1,7 +1,6 @@
 #include "survival/world/DropSwapShortcut.h"
 
 #include "engine/scene/GameObject.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterSystem.h"
@@ -14,9 +13,7 @@ void DropSwapShortcut::OnDrop(engine::PointerEventData& eventData) {
 }
 
 bool DropSwapShortcut::Drop(GUIItemCollector* dragged) {
-  PlayerManager* players = Bastio::playerManager.get();
-  CharacterSystem* playing = players ? players->PlayingCharacter.get() : nullptr;
-  CharacterInventory* inventory = playing ? playing->inventory.get() : nullptr;
+  CharacterInventory* inventory = PlayerManager::PlayingInventory();
   if (!inventory || !guiItem || !dragged) return false;
   // Only slots the player's inventory still holds change numbers.
   ItemCollector* own = guiItem->Slot();

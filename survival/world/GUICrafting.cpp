@@ -13,9 +13,7 @@
 
 namespace {
 CharacterInventory* PlayingInventory() {
-  PlayerManager* players = Bastio::playerManager.get();
-  CharacterSystem* playing = players ? players->PlayingCharacter.get() : nullptr;
-  return playing ? playing->inventory.get() : nullptr;
+  return PlayerManager::PlayingInventory();
 }
 
 bool SameRecipe(const ItemCrafter& a, const ItemCrafter& b) {

@@ -1,15 +1,13 @@
 #include "survival/world/ItemShop.h"
 
 #include "engine/gui/GUI.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/ItemData.h"
 
 void ItemShop::Buy(ItemData* item) {
-  PlayerManager* players = Bastio::playerManager.get();
-  CharacterSystem* character = players ? players->PlayingCharacter.get() : nullptr;
+  CharacterSystem* character = PlayerManager::Playing();
   if (character && character->inventory) character->inventory->AddItemByItemData(item, 1, -1, -1);
 }
 

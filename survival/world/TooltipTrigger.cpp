@@ -3,7 +3,6 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterSystem.h"
@@ -44,8 +43,7 @@ void TooltipTrigger::OnPointerClick(engine::PointerEventData& eventData) {
       use->ShowTooltip(slot, engine::Vector3(eventData.position.x, eventData.position.y, 0), "Using");
     return;
   }
-  PlayerManager* players = Bastio::playerManager.get();
-  CharacterSystem* playing = players ? players->PlayingCharacter.get() : nullptr;
+  CharacterSystem* playing = PlayerManager::Playing();
   if (playing && playing->inventory && slot) {
     playing->inventory->EquipItemByCollector(slot);
     if (engine::AudioSource* source = SourceAudio.get(); source && ButtonAudio) {

@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"
@@ -11,9 +10,7 @@
 
 namespace {
 CharacterInventory* PlayingInventory() {
-  PlayerManager* players = Bastio::playerManager.get();
-  CharacterSystem* playing = players ? players->PlayingCharacter.get() : nullptr;
-  return playing ? playing->inventory.get() : nullptr;
+  return PlayerManager::PlayingInventory();
 }
 
 // The slot while the inventory still holds it: a dropped stack frees its slot.

@@ -5,9 +5,7 @@
 #include <set>
 #include <string>
 
-#include "content/BuildList.h"
 #include "engine/scene/GameObject.h"
-#include "engine/testing/Sim.h"
 #include "survival/manage/Bastio.h"
 #include "survival/world/AICharacterController.h"
 #include "survival/world/AICharacterControllerNav.h"
@@ -16,20 +14,13 @@
 #include "survival/world/DoorFrame.h"
 #include "survival/world/ItemData.h"
 #include "survival/world/TreasureBox.h"
+#include "tests/content/ZombielandPlayed.h"
 
 namespace {
 
 using engine::GameObject;
 
-class ZombielandFight : public ::testing::Test {
- protected:
-  engine::testing::Sim sim;
-  void SetUp() override {
-    content::RegisterScenes(sim.rt());
-    ASSERT_TRUE(sim.rt().LoadNow("zombieland"));
-    sim.Seconds(2);  // the solo game is hosted and its objects spawned
-  }
-};
+class ZombielandFight : public content_suite::ZombielandPlayed {};
 
 TEST_F(ZombielandFight, TheAIIsPlacedAndKnownToTheLocator) {
   EXPECT_EQ(Bastio::aiManager.get(), GameObject::Find("AIManager")->GetComponent<AIManager>());

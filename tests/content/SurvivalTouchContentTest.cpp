@@ -2,14 +2,11 @@
 // automatic fire, the weapon panel on the HUD, and the health bars over the creatures.
 #include <gtest/gtest.h>
 
-#include "content/BuildList.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
-#include "engine/testing/Sim.h"
 #include "engine/ui/Image.h"
 #include "survival/manage/AtivarTiro.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/Botoes.h"
 #include "survival/manage/DetectarObjetos_Qel.h"
 #include "survival/manage/ItensAround.h"
@@ -19,24 +16,17 @@
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/FPSController.h"
 #include "survival/world/HumanCharacter.h"
+#include "tests/content/ZombielandPlayed.h"
 
 namespace {
 
 using engine::GameObject;
 
-class ZombielandTouch : public ::testing::Test {
- protected:
-  engine::testing::Sim sim;
-  void SetUp() override {
-    content::RegisterScenes(sim.rt());
-    ASSERT_TRUE(sim.rt().LoadNow("zombieland"));
-    sim.Seconds(2);  // the solo game is hosted and the character spawned
-  }
-};
+class ZombielandTouch : public content_suite::ZombielandPlayed {};
 
 TEST_F(ZombielandTouch, ThePlayersCharacterTakesCoinsAndFiresAutomaticallyThroughItsOwnRig) {
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("Coin").size(), 9u);
-  CharacterSystem* mine = Bastio::playerManager ? Bastio::playerManager->PlayingCharacter.get() : nullptr;
+  CharacterSystem* mine = PlayerManager::Playing();
   ASSERT_NE(mine, nullptr);
   auto* around = mine->GetComponentInChildren<ItensAround>();
   ASSERT_NE(around, nullptr);

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/testing/Sim.h"
@@ -20,6 +21,7 @@
 #include "survival/manage/BastioManager.h"
 #include "survival/manage/GameManager.h"
 #include "survival/manage/GameNetwork.h"
+#include "survival/manage/NetworkSyncObject.h"
 #include "survival/manage/PlayerConnector.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/manage/PlayerSave.h"
@@ -42,6 +44,22 @@ inline GameObject* Ground(int layer = 8) {
   ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
   ground->AddComponent<BoxCollider>()->size = Vector3(100, 1, 100);
   return ground;
+}
+
+// The tagged camera that the screens and the aim look through.
+inline GameObject* MainCamera() {
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->tag = "MainCamera";
+  camera->AddComponent<Camera>();
+  return camera;
+}
+
+// The scene's network object that the score table and the other shared managers sit on.
+inline GameObject* SyncObject() {
+  GameObject* sync = GameObject::Create("NetworkSyncObject");
+  sync->AddComponent<NetworkIdentity>();
+  sync->AddComponent<NetworkSyncObject>();
+  return sync;
 }
 
 inline void HeroBody(GameObject* go) {
@@ -116,8 +134,7 @@ class SurvivalGame : public ::testing::Test {
     return Playing();
   }
   static CharacterSystem* Playing() {
-    PlayerManager* players = Bastio::playerManager.get();
-    return players ? players->PlayingCharacter.get() : nullptr;
+    return PlayerManager::Playing();
   }
 };
 

@@ -24,10 +24,7 @@ class DeathPanelTest : public SurvivalGame {
     RegisterSurvivalRewards();
     sim.host().AddRule("show_Inter_Video_Ad", "GetVideoCallback", "true", 1);
     extraLand = [this] {
-      GameObject* camera = GameObject::Create("Main Camera");
-      camera->tag = "MainCamera";
-      camera->AddComponent<Camera>();
-      camera->AddComponent<Service_Zombie>();
+      MainCamera()->AddComponent<Service_Zombie>();
       GameObject* screen = GameObject::Create("Screen");
       hud = screen->AddComponent<PlayerHUDCanvas>();
       GameObject* page = GameObject::Create("Afterdead", screen->transform());

@@ -136,10 +136,7 @@ class TreesTest : public SurvivalGame {
       GameObject::Create("Terrain")->AddComponent<Terrain>()->terrainData = data;
       auto* trees = GameObject::Create("Trees")->AddComponent<TreesManager>();
       trees->WoodDrop = sim.rt().GetTemplate("Wood");
-      GameObject* sync = GameObject::Create("NetworkSyncObject");
-      sync->AddComponent<NetworkIdentity>();
-      sync->AddComponent<NetworkSyncObject>();
-      sync->AddComponent<EnvironmentManager>();
+      SyncObject()->AddComponent<EnvironmentManager>();
       Managers(true);
     });
     sim.Frames(1);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/prefs/Prefs.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Sim.h"
 #include "engine/ui/Text.h"
@@ -15,6 +14,7 @@
 #include "survival/manage/ConfirmPanelRifle.h"
 #include "survival/manage/PersonagemInicial.h"
 #include "survival/manage/Shop_Guns.h"
+#include "tests/survival/SurvivalKit.h"
 
 namespace {
 
@@ -29,10 +29,7 @@ class GunShop : public ::testing::Test {
 
   void Open() {
     sim.LoadScene("Menu", [this] {
-      GameObject* camera = GameObject::Create("Main Camera");
-      camera->tag = "MainCamera";
-      camera->AddComponent<engine::Camera>();
-      camera->AddComponent<Service_Zombie>();
+      survival_kit::MainCamera()->AddComponent<Service_Zombie>();
       GameObject* go = GameObject::Create("Shop");
       shop = go->AddComponent<Shop_Guns>();
       const char* names[] = {"冲锋枪", "Rifle", "Shotgun"};

@@ -163,10 +163,7 @@ class LevelGame : public SurvivalGame {
     ResetLevelStatics();
     sim.host().AddRule("show_Inter_Ad", "GetVideoCallback", "true", 1);
     extraLand = [this] {
-      GameObject* camera = GameObject::Create("Main Camera");
-      camera->tag = "MainCamera";
-      camera->AddComponent<Camera>();
-      camera->AddComponent<Service_Zombie>();
+      MainCamera()->AddComponent<Service_Zombie>();
       GameObject* screen = GameObject::Create("Screen");
       hud = screen->AddComponent<PlayerHUDCanvas>();
       hud->NeedKillNum = killGoals;

@@ -133,10 +133,7 @@ class ScoreRowTest : public SurvivalGame {
   void SetUp() override {
     SurvivalGame::SetUp();
     extraLand = [this] {
-      GameObject* sync = GameObject::Create("NetworkSyncObject");
-      sync->AddComponent<NetworkIdentity>();
-      sync->AddComponent<NetworkSyncObject>();
-      table = sync->AddComponent<PlayersManager>();
+      table = SyncObject()->AddComponent<PlayersManager>();
     };
   }
 };

@@ -33,10 +33,7 @@ class ScoreBoardTest : public ::testing::Test {
 
   void SetUp() override {
     sim.LoadScene("Board", [this] {
-      GameObject* sync = GameObject::Create("NetworkSyncObject");
-      sync->AddComponent<NetworkIdentity>();
-      sync->AddComponent<NetworkSyncObject>();
-      players = sync->AddComponent<PlayersManager>();
+      players = SyncObject()->AddComponent<PlayersManager>();
       GameObject* row = GameObject::Create("Row");
       RectTransform::Of(row)->sizeDelta = Vector2(300, 30);
       auto* bar = row->AddComponent<GUIScoreBar>();

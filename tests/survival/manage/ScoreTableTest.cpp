@@ -38,9 +38,7 @@ class ScoreTableTest : public SurvivalGame {
   void SetUp() override {
     SurvivalGame::SetUp();
     extraLand = [this] {
-      GameObject* sync = GameObject::Create("NetworkSyncObject");
-      sync->AddComponent<NetworkIdentity>();
-      sync->AddComponent<NetworkSyncObject>();
+      GameObject* sync = SyncObject();
       table = sync->AddComponent<PlayersManager>();
       scores = sync->AddComponent<ScoreManager>();
       GameObject* line = GameObject::Create("Line");

@@ -7,13 +7,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Sim.h"
 #include "services/GlobalValue.h"
 #include "services/Service_Zombie.h"
 #include "survival/manage/ConfirmPanel.h"
 #include "survival/manage/NewShop_Qel.h"
+#include "tests/survival/SurvivalKit.h"
 
 namespace {
 
@@ -29,10 +29,7 @@ class SkinShop : public ::testing::Test {
 
   void Open() {
     sim.LoadScene("Menu", [this] {
-      GameObject* camera = GameObject::Create("Main Camera");
-      camera->tag = "MainCamera";
-      camera->AddComponent<engine::Camera>();
-      camera->AddComponent<Service_Zombie>();
+      survival_kit::MainCamera()->AddComponent<Service_Zombie>();
       GameObject* go = GameObject::Create("SkinShop");
       go->SetActive(false);
       shop = go->AddComponent<NewShop_Qel>();

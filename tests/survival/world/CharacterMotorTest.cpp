@@ -30,9 +30,7 @@ class MotorTest : public ::testing::Test {
   // A bare motor on a capsule standing on ground of `groundLayer`.
   void Stand(int groundLayer = 8, bool gate = true) {
     sim.Author([&] {
-      GameObject* camera = GameObject::Create("Main Camera");
-      camera->tag = "MainCamera";
-      camera->AddComponent<Camera>();
+      MainCamera();
       Ground(groundLayer);
       GameObject* go = GameObject::Create("Body");
       go->transform()->SetPosition(Vector3(0, 0.05f, 0));

@@ -40,10 +40,7 @@ class PlayerHUDTest : public SurvivalGame {
   void SetUp() override {
     SurvivalGame::SetUp();
     extraLand = [this] {
-      GameObject* cam = GameObject::Create("Main Camera");
-      cam->tag = "MainCamera";
-      cam->transform()->SetPosition(Vector3(0, 1, -10));
-      cam->AddComponent<Camera>();
+      MainCamera()->transform()->SetPosition(Vector3(0, 1, -10));
       GameObject* screen = GameObject::Create("Screen");
       hud = screen->AddComponent<PlayerHUDCanvas>();
       GameObject* play = GameObject::Create("Play", screen->transform());
