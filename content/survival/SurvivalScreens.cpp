@@ -150,12 +150,18 @@ void CraftList(GameObject* page) {
   list->GUICraftNeed = ingredient;
 }
 
+// A tooltip's box: its parts over a dark back.
+GameObject* TooltipBox(kit::CanvasBuilder& screen, const std::string& at, const RectDef& rect) {
+  GameObject* box = screen.Element(at, rect);
+  screen.AddImage(at + "/Back")->color = engine::Color(0, 0, 0, 0.8f);
+  return box;
+}
+
 // The item's name and description under the pointer resting on a slot.
 void DetailsTooltip(GameObject* page) {
   kit::CanvasBuilder screen(page);
   const std::string at = page->name + "/Details";
-  GameObject* go = screen.Element(at, RectDef{Vector2(0, 0), Vector2(0, 0), Vector2(0.5f, 1), {}, Vector2(240, 90)});
-  screen.AddImage(at + "/Back")->color = engine::Color(0, 0, 0, 0.8f);
+  GameObject* go = TooltipBox(screen, at, RectDef{Vector2(0, 0), Vector2(0, 0), Vector2(0.5f, 1), {}, Vector2(240, 90)});
   auto* details = go->AddComponent<TooltipDetails>();
   details->Header = screen.AddText(at + "/Header", "", 18, RectDef::Centered(Vector2(0, 28), Vector2(220, 26)));
   details->Content = screen.AddText(at + "/Content", "", 14, RectDef::Centered(Vector2(0, -12), Vector2(220, 54)));
@@ -165,8 +171,7 @@ void DetailsTooltip(GameObject* page) {
 void TradePrompt(GameObject* page) {
   kit::CanvasBuilder screen(page);
   const std::string at = page->name + "/TradePrompt";
-  GameObject* go = screen.Element(at, RectDef::Centered({}, Vector2(300, 150)));
-  screen.AddImage(at + "/Back")->color = engine::Color(0, 0, 0, 0.8f);
+  GameObject* go = TooltipBox(screen, at, RectDef::Centered({}, Vector2(300, 150)));
   auto* prompt = go->AddComponent<TooltipTrade>();
   GameObject* field = screen.Element(at + "/Number", RectDef::Centered(Vector2(0, 25), Vector2(200, 36)));
   prompt->Number = field->AddComponent<engine::InputField>();
@@ -180,8 +185,7 @@ void TradePrompt(GameObject* page) {
 void UseTooltip(GameObject* page) {
   kit::CanvasBuilder screen(page);
   const std::string at = page->name + "/Using";
-  GameObject* go = screen.Element(at, RectDef{Vector2(0, 0), Vector2(0, 0), Vector2(0, 1), {}, Vector2(140, 120)});
-  screen.AddImage(at + "/Back")->color = engine::Color(0, 0, 0, 0.8f);
+  GameObject* go = TooltipBox(screen, at, RectDef{Vector2(0, 0), Vector2(0, 0), Vector2(0, 1), {}, Vector2(140, 120)});
   auto* use = go->AddComponent<TooltipUsing>();
   screen.AddButton(at + "/Use", RectDef::Centered(Vector2(0, 38), Vector2(120, 32)), "Use")->onClick.AddListener([use] { use->Use(); });
   screen.AddButton(at + "/Unequip", RectDef::Centered(Vector2(0, 0), Vector2(120, 32)), "Unequip")->onClick.AddListener([use] { use->Unequip(); });
