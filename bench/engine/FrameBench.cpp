@@ -2,8 +2,9 @@
 // run: the frame loop against a plain loop of virtual calls over the same behaviours; frames with
 // many waiting routines and delayed calls against frames with few; component look-up and
 // messages against a direct virtual call; a delayed call against calling the method; a scene
-// build against allocating the same objects by hand. The Ratio benchmarks time both sides in
-// turn inside every iteration and report one over the other.
+// build against allocating the same objects by hand; world poses read up a deep chain against
+// the same formulas walked every time. The Ratio benchmarks time both sides in turn inside every
+// iteration and report one over the other.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Transform.h"
 #include "engine/testing/Sim.h"
 
 using namespace engine;
@@ -328,6 +330,78 @@ void BM_Ratio_BuildSceneOverByHand(benchmark::State& state) {
   Ratio(state, "scene_over_hand", [&] { sim.rt().LoadNow("Big"); }, [&] { BuildByHand(tree); }, 5);
 }
 BENCHMARK(BM_Ratio_BuildSceneOverByHand);
+
+// ---- world poses up a deep chain ----------------------------------------------------------
+
+// A bone chain twelve deep, as in the arena's zombies; the world pose of its end is read the way
+// the physics reads a sensor on a hand: position, rotation, scale and a point of the collider.
+struct Chain {
+  testing::Sim sim;
+  std::vector<Transform*> bones;
+  Chain() {
+    Transform* under = nullptr;
+    for (int i = 0; i < 12; ++i) {
+      Transform* t = GameObject::Create("Bone", under)->transform();
+      t->SetLocalPosition(Vector3(0.1f, 0.3f, 0.02f * static_cast<float>(i)));
+      t->SetLocalEulerAngles(Vector3(5, 10.0f + static_cast<float>(i), -3));
+      t->SetLocalScale(Vector3(1, 1.01f, 1));
+      bones.push_back(t);
+      under = t;
+    }
+  }
+  Transform& end() { return *bones.back(); }
+  float Read() {
+    Transform& t = end();
+    return t.position().x + t.rotation().w + t.lossyScale().y + t.TransformPoint(Vector3(0, 0.1f, 0)).z;
+  }
+  // The same four reads by the formulas, walked from the local poses every time.
+  static Vector3 Point(const Transform& t, const Vector3& p) {
+    Vector3 q = t.localRotation() * Vector3::Scale(t.localScale(), p) + t.localPosition();
+    return t.parent() ? Point(*t.parent(), q) : q;
+  }
+  static Quaternion Rotation(const Transform& t) {
+    return t.parent() ? Rotation(*t.parent()) * t.localRotation() : t.localRotation();
+  }
+  static Vector3 Scale(const Transform& t) {
+    return t.parent() ? Vector3::Scale(Scale(*t.parent()), t.localScale()) : t.localScale();
+  }
+  float Walk() {
+    Transform& t = end();
+    return Point(*t.parent(), t.localPosition()).x + Rotation(t).w + Scale(t).y + Point(t, Vector3(0, 0.1f, 0)).z;
+  }
+  // Moves the root, as a body's step does, so that the next read starts afresh.
+  void Move() { bones[0]->SetLocalPosition(bones[0]->localPosition() + Vector3(0.001f, 0, 0)); }
+};
+
+// Reads of a pose that has not changed against the formulas walked each time.
+void BM_Ratio_DeepChainReadOverWalk(benchmark::State& state) {
+  Chain chain;
+  Ratio(state, "read_over_walk", [&] { benchmark::DoNotOptimize(chain.Read()); },
+        [&] { benchmark::DoNotOptimize(chain.Walk()); }, 10000);
+}
+BENCHMARK(BM_Ratio_DeepChainReadOverWalk);
+
+// A move of the root and two reads of the end (before and after a physics step, say) against
+// the move and two walks.
+void BM_Ratio_DeepChainMoveAndReadOverWalk(benchmark::State& state) {
+  Chain chain;
+  Ratio(
+      state, "move_read_over_walk",
+      [&] {
+        chain.Move();
+        benchmark::DoNotOptimize(chain.Read());
+        benchmark::ClobberMemory();
+        benchmark::DoNotOptimize(chain.Read());
+      },
+      [&] {
+        chain.Move();
+        benchmark::DoNotOptimize(chain.Walk());
+        benchmark::ClobberMemory();
+        benchmark::DoNotOptimize(chain.Walk());
+      },
+      10000);
+}
+BENCHMARK(BM_Ratio_DeepChainMoveAndReadOverWalk);
 
 }  // namespace
 

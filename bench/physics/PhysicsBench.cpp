@@ -1,11 +1,14 @@
 // Physics through the engine against the same work done with Bullet and Box2D directly:
 // 3D ray queries among 1,000 static boxes, one 3D step and one 2D step of 1,000 and 10,000
-// resting boxes (100,000 would take minutes to settle on either side, so it is left out). The Ratio benchmarks run both sides in turn and report engine time / library time.
+// resting boxes (100,000 would take minutes to settle on either side, so it is left out), and the
+// 3D step of 1,000 with 100 sensors beside it. The Ratio benchmarks run both sides in turn and
+// report engine time / library time.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -107,6 +110,36 @@ struct EngineStep3D {
     for (int i = 0; i < 50; ++i) physics->FixedStep(kStep);
   }
   void Step() { physics->FixedStep(kStep); }
+};
+
+// The 3D pile with sensors that nobody listens on, each on a kinematic body of its own, swept
+// through the boxes every step: the physics still looks for what they touch.
+struct EngineSensorStep3D : EngineStep3D {
+  std::vector<Transform*> sensors;
+  int step = 0;
+  EngineSensorStep3D(int n, int count) : EngineStep3D(n) {
+    for (int i = 0; i < count; ++i) {
+      GameObject* go = GameObject::Create("Sensor");
+      go->AddComponent<Rigidbody>()->isKinematic = true;
+      auto* s = go->AddComponent<SphereCollider>();
+      s->isTrigger = true;
+      s->radius = 0.8f;
+      sensors.push_back(go->transform());
+    }
+    Place();
+  }
+  void Place() {
+    float e = PileExtent(1000);
+    for (size_t i = 0; i < sensors.size(); ++i) {
+      float a = static_cast<float>(i) * 0.37f + static_cast<float>(step) * 0.05f;
+      sensors[i]->SetPosition(Vector3(e / 2 + std::sin(a) * e * 0.4f, 1, e / 2 + std::cos(a * 1.3f) * e * 0.4f));
+    }
+  }
+  void Step() {
+    ++step;
+    Place();
+    EngineStep3D::Step();
+  }
 };
 
 struct EngineStep2D {
@@ -250,6 +283,13 @@ void BM_Step3D_Bullet(benchmark::State& state) {
   for (auto _ : state) scene.Step();
 }
 BENCHMARK(BM_Step3D_Bullet)->Apply(Sizes);
+
+// Beside BM_Step3D_Engine/1000: the same pile with 100 sensors sweeping through it.
+void BM_Step3D_Engine1000With100Sensors(benchmark::State& state) {
+  EngineSensorStep3D scene(1000, 100);
+  for (auto _ : state) scene.Step();
+}
+BENCHMARK(BM_Step3D_Engine1000With100Sensors)->Unit(benchmark::kMillisecond);
 
 void BM_Step2D_Engine(benchmark::State& state) {
   EngineStep2D scene(static_cast<int>(state.range(0)));

@@ -273,8 +273,7 @@ void Runtime::FinishDestroy(GameObject& root) {
     auto& list = go->template_ ? templates_ : objects_;
     if (go->index_ < list.size() && list[go->index_].get() == go) {
       // Children go first, so no freed transform is reached through a parent.
-      go->transform_->children_.clear();
-      go->transform_->parent_ = nullptr;
+      go->transform_->Orphan();
       // Freed at the end of the frame, so that no caller up the stack (an awake loop, an
       // event dispatch) is left holding freed memory after an immediate destroy.
       graveyard_.push_back(std::move(list[go->index_]));

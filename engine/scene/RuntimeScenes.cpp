@@ -26,6 +26,7 @@ GameObject* Runtime::Clone(const GameObject* original, Transform* parent) {
       t->localPosition_ = from->transform_->localPosition_;
       t->localRotation_ = from->transform_->localRotation_;
       t->localScale_ = from->transform_->localScale_;
+      t->Changed();
       map[const_cast<GameObject*>(from)] = go;
       map[from->transform_] = t;
       for (size_t i = 1; i < from->components_.size(); ++i) {

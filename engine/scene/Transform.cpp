@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +20,25 @@ void Transform::Unlink() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  Changed();
+}
+
+void Transform::Orphan() {
+  Changed();
+  children_.clear();
+  parent_ = nullptr;
+}
+
+void Transform::Invalidate() {
+  cache_.cold = true;
+  cache_.valid = 0;
+  for (Transform* c : children_)
+    if (!c->cache_.cold) c->Invalidate();
+}
+
+void Transform::Keep(uint8_t part) const {
+  cache_.valid |= part;
+  for (const Transform* t = this; t && t->cache_.cold; t = t->parent_) t->cache_.cold = false;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -37,6 +57,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Unlink();
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
+  Changed();
   if (worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
@@ -107,22 +128,64 @@ void Transform::DetachChildren() {
   for (Transform* c : kids) c->SetParent(nullptr);
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+  if (!parent_) return localPosition_;
+  if (!(cache_.valid & kPosition)) {
+    cache_.position = parent_->PointFromLocal(localPosition_);
+    Keep(kPosition);
+  }
+  return cache_.position;
+}
 
 void Transform::SetPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Changed();
+}
+
+// Walks up to the nearest ancestor that knows the part (or the root), then down again, keeping
+// the part on the way: the same products in the same order as the recursive formula.
+template <class T, class Own, class Kept, class Combine>
+T Transform::KeepDown(uint8_t part, Own own, Kept kept, Combine combine) const {
+  constexpr int kMaxRun = 32;
+  const Transform* run[kMaxRun];
+  int n = 0;
+  const Transform* top = this;
+  while (top->parent_ && !(top->cache_.valid & part) && n < kMaxRun) {
+    run[n++] = top;
+    top = top->parent_;
+  }
+  T value = !top->parent_ ? own(*top) : (top->cache_.valid & part) ? kept(*top) : top->KeepDown<T>(part, own, kept, combine);
+  for (int i = n - 1; i >= 0; --i) {
+    value = combine(value, own(*run[i]));
+    kept(*run[i]) = value;
+    run[i]->cache_.valid |= part;
+    run[i]->cache_.cold = false;
+  }
+  for (const Transform* t = top; t && t->cache_.cold; t = t->parent_) t->cache_.cold = false;
+  return value;
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (!parent_) return localRotation_;
+  if (cache_.valid & kRotation) return cache_.rotation;
+  return KeepDown<Quaternion>(
+      kRotation, [](const Transform& t) { return t.localRotation_; },
+      [](const Transform& t) -> Quaternion& { return t.cache_.rotation; },
+      [](const Quaternion& above, const Quaternion& local) { return above * local; });
 }
 
 void Transform::SetRotation(const Quaternion& q) {
   localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+  Changed();
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  if (!parent_) return localScale_;
+  if (cache_.valid & kScale) return cache_.scale;
+  return KeepDown<Vector3>(
+      kScale, [](const Transform& t) { return t.localScale_; },
+      [](const Transform& t) -> Vector3& { return t.cache_.scale; },
+      [](const Vector3& above, const Vector3& local) { return Vector3::Scale(above, local); });
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -138,8 +201,19 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-  Vector3 q = localRotation_ * Vector3::Scale(localScale_, p) + localPosition_;
-  return parent_ ? parent_->TransformPoint(q) : q;
+  // The last point asked for is kept: colliders ask for their centre again and again.
+  if ((cache_.valid & kPoint) && std::memcmp(&cache_.pointIn, &p, sizeof p) == 0) return cache_.pointOut;
+  Vector3 out = PointFromLocal(p);
+  cache_.pointIn = p;
+  cache_.pointOut = out;
+  Keep(kPoint);
+  return out;
+}
+
+Vector3 Transform::PointFromLocal(const Vector3& p) const {
+  Vector3 q = p;
+  for (const Transform* t = this; t; t = t->parent_) q = t->localRotation_ * Vector3::Scale(t->localScale_, q) + t->localPosition_;
+  return q;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
@@ -172,14 +246,14 @@ void Transform::Translate(const Vector3& delta, const Transform* relativeTo) {
 void Transform::Rotate(const Vector3& eulers, Space space) {
   Quaternion q = Quaternion::Euler(eulers);
   if (space == Space::Self)
-    localRotation_ = localRotation_ * q;
+    SetLocalRotation(localRotation_ * q);
   else
     SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space space) {
   if (space == Space::Self)
-    localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
+    SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
   else
     SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }

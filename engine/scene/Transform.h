@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object, and its place in the hierarchy. Every GameObject
 // has exactly one, its first component.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -36,13 +37,22 @@ class Transform final : public Component {
 
   // Local pose.
   const Vector3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Changed();
+  }
   const Quaternion& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q;
+    Changed();
+  }
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Changed();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
   // World pose.
   Vector3 position() const;
@@ -83,12 +93,42 @@ class Transform final : public Component {
   friend class Runtime;
   Transform(const Transform&) = default;
   void Unlink();  // removes itself from its parent's children
+  // Leaves the hierarchy with its children gone (a destroyed object).
+  void Orphan();
+
+  // The world pose is read far more often than it changes (bodies and sensors on deep bone
+  // chains are read every step), so each part is kept once computed, by the same formulas,
+  // until the transform or an ancestor changes.
+  enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kPoint = 8 };
+  struct WorldCache {
+    Vector3 position, scale, pointIn, pointOut;
+    Quaternion rotation;
+    uint8_t valid = 0;
+    // Nothing here or below is kept; so a change need not walk further.
+    bool cold = true;
+    WorldCache() = default;
+    WorldCache(const WorldCache&) {}
+    WorldCache& operator=(const WorldCache&) {
+      valid = 0;
+      cold = true;
+      return *this;
+    }
+  };
+  void Changed() {
+    if (!cache_.cold) Invalidate();
+  }
+  void Invalidate();
+  void Keep(uint8_t part) const;  // marks a part kept, warming the ancestors
+  Vector3 PointFromLocal(const Vector3& p) const;  // TransformPoint, computed afresh
+  template <class T, class Own, class Kept, class Combine>
+  T KeepDown(uint8_t part, Own own, Kept kept, Combine combine) const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3(1, 1, 1);
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldCache cache_;
 };
 
 }  // namespace engine

@@ -220,6 +220,8 @@ class World3D {
   void CreateJoint(JointRec& j);
   void DestroyJoint(JointRec& j);
   void DropJointsOf(BodyRec& body);
+  // Whether an overlap of trigger t with o is recorded (heard: someone listens on t).
+  bool TriggerTouch(ColliderRec& t, bool heard, ColliderRec& o) const;
   void CollectTouches(std::vector<Touch3D>& out);
   void RaiseEvents();
 

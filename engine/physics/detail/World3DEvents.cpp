@@ -1,4 +1,8 @@
 // Trigger overlaps and collisions of the last step, and their enter, stay and exit calls.
+#include <functional>
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 #include "engine/core/Log.h"
 #include "engine/physics/detail/World3D.h"
 #include "engine/scene/GameObject.h"
@@ -8,13 +12,21 @@ namespace {
 
 BodyRec* RecOf(const btCollisionObject* o) { return o ? static_cast<BodyRec*>(o->getUserPointer()) : nullptr; }
 
+// Up to this many listened bodies, a trigger nobody hears tests them one by one rather than
+// walking the broad phase.
+constexpr size_t kListenedScan = 32;
+
 struct TriggerCallback : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* self = nullptr;
   std::vector<const btCollisionObject*>* others = nullptr;
   std::vector<int>* children = nullptr;
+  // Whether a contact with any collider of the body would be recorded; the narrow phase is
+  // spent only on those.
+  std::function<bool(BodyRec&)> wanted;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return RecOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)) != nullptr;
+    BodyRec* b = RecOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return b && wanted(*b);
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                            const btCollisionObjectWrapper* w1, int, int i1) override {
@@ -96,10 +108,22 @@ ColliderRec* World3D::ColliderAt(const btCollisionObject* object, int child) con
   return b->colliders[child];
 }
 
+bool World3D::TriggerTouch(ColliderRec& t, bool heard, ColliderRec& o) const {
+  if (&o == &t || !o.alive) return false;
+  if (!heard && !Listened(o)) return false;  // nobody would hear of this overlap
+  if (t.attached && t.attached == o.attached) return false;
+  bool moving = t.attached || o.attached || o.body->kind == BodyKind::Controller;
+  if (!moving || !Collide(t, o)) return false;
+  // A controller does not set off the triggers it carries.
+  return !(o.body->kind == BodyKind::Controller && CarriedBy(*o.collider->transform(), t));
+}
+
 void World3D::CollectTouches(std::vector<Touch3D>& out) {
   out.clear();
   std::vector<const btCollisionObject*> others;
   std::vector<int> children;
+  std::vector<BodyRec*> listened;
+  bool listenedKnown = false;
   for (auto& bp : bodies_) {
     BodyRec& trig = *bp;
     if (trig.kind != BodyKind::Trigger || !trig.inWorld || trig.colliders.empty()) continue;
@@ -107,21 +131,45 @@ void World3D::CollectTouches(std::vector<Touch3D>& out) {
     FreshBounds();
     others.clear();
     children.clear();
+    bool heard = Listened(t);
     TriggerCallback cb;
     cb.self = trig.object.get();
     cb.others = &others;
     cb.children = &children;
-    world_->contactTest(trig.object.get(), cb);
-    bool heard = Listened(t);
+    cb.wanted = [&](BodyRec& b) {
+      for (ColliderRec* c : b.colliders)
+        if (TriggerTouch(t, heard, *c)) return true;
+      return false;
+    };
+    if (!heard && !listenedKnown) {
+      listenedKnown = true;
+      for (auto& b : bodies_) {
+        if (!b->inWorld || !b->object || !b->object->getBroadphaseHandle()) continue;
+        for (ColliderRec* c : b->colliders)
+          if (c->alive && Listened(*c)) {
+            listened.push_back(b.get());
+            break;
+          }
+      }
+    }
+    if (heard || listened.size() > kListenedScan) {
+      world_->contactTest(trig.object.get(), cb);
+    } else {
+      // Only overlaps with colliders somebody listens on count: the few bodies that have them
+      // are tested alone, with the broad phase's own box test and the same narrow phase.
+      btVector3 lo, hi;
+      trig.object->getCollisionShape()->getAabb(trig.object->getWorldTransform(), lo, hi);
+      const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+      for (BodyRec* b : listened) {
+        if (b == &trig) continue;
+        auto* proxy = static_cast<btDbvtProxy*>(b->object->getBroadphaseHandle());
+        if (!Intersect(proxy->leaf->volume, box) || !cb.wanted(*b)) continue;
+        world_->contactPairTest(trig.object.get(), b->object.get(), cb);
+      }
+    }
     for (size_t i = 0; i < others.size(); ++i) {
       ColliderRec* o = ColliderAt(others[i], children[i]);
-      if (!o || o == &t || !o->alive) continue;
-      if (!heard && !Listened(*o)) continue;  // nobody would hear of this overlap
-      if (t.attached && t.attached == o->attached) continue;
-      bool moving = t.attached || o->attached || o->body->kind == BodyKind::Controller;
-      if (!moving || !Collide(t, *o)) continue;
-      // A controller does not set off the triggers it carries.
-      if (o->body->kind == BodyKind::Controller && CarriedBy(*o->collider->transform(), t)) continue;
+      if (!o || !TriggerTouch(t, heard, *o)) continue;
       Touch3D touch;
       bool first = t.id < o->id;
       touch.key = {first ? t.id : o->id, first ? o->id : t.id, true};

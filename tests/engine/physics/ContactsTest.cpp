@@ -108,6 +108,40 @@ TEST(Contacts, TransformMovedKinematicBodiesSetOffStaticTriggers) {
   EXPECT_GT(std::count(log.begin(), log.end(), "zone:TriggerStay:Mover"), 10);
 }
 
+// A sensor that nobody listens on rides a kinematic body past listening boxes: only the boxes
+// hear, pairs met in the same step in creation order. With many listeners elsewhere in the
+// world the overlaps are found another way; the calls must not change.
+TEST(Contacts, UnheardTriggersTellTheCollidersThatListenInOrder) {
+  for (int distant : {0, 40}) {
+    SCOPED_TRACE("listeners far away: " + std::to_string(distant));
+    Sim sim;
+    std::vector<std::string> log, elsewhere;
+    GameObject* mover = GameObject::Create("Mover");
+    auto* rb = mover->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    mover->AddComponent<Slider>()->speed = 3;
+    GameObject* sensor = GameObject::Create("Sensor", mover->transform());
+    auto* s = sensor->AddComponent<SphereCollider>();
+    s->isTrigger = true;
+    s->radius = 0.5f;
+    Listen(MakeBox("South", Vector3(2, 0, -0.6f), Vector3(0.5f, 0.5f, 0.5f))->gameObject(), "south", &log);
+    Listen(MakeBox("North", Vector3(2, 0, 0.6f), Vector3(0.5f, 0.5f, 0.5f))->gameObject(), "north", &log);
+    MakeBox("Mute", Vector3(4, 0, 0), Vector3(0.5f, 0.5f, 0.5f));
+    Listen(MakeBox("Far", Vector3(6, 0, 0), Vector3(0.5f, 0.5f, 0.5f))->gameObject(), "far", &log);
+    for (int i = 0; i < distant; ++i)
+      Listen(MakeBox("Distant", Vector3(static_cast<float>(i), 0, 50), Vector3(0.5f, 0.5f, 0.5f))->gameObject(),
+             "distant", &elsewhere);
+    sim.Seconds(3);
+
+    std::vector<std::string> expected = {"south:TriggerEnter:Sensor", "north:TriggerEnter:Sensor",
+                                         "south:TriggerExit:Sensor",  "north:TriggerExit:Sensor",
+                                         "far:TriggerEnter:Sensor",   "far:TriggerExit:Sensor"};
+    EXPECT_EQ(Changes(log), expected);
+    EXPECT_GT(std::count(log.begin(), log.end(), "far:TriggerStay:Sensor"), 5);
+    EXPECT_TRUE(elsewhere.empty());
+  }
+}
+
 TEST(Contacts, EveryBehaviourOfBothObjectsHearsInCreationOrder) {
   Sim sim;
   std::vector<std::string> log;
