@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/survival/ProbeMarker.h"
 #include "engine/core/Trace.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/physics/Collider.h"
@@ -101,11 +102,7 @@ void DefineSurvivalThrownTemplate(engine::Runtime& runtime, const kit::MapEntry&
 }
 
 void AddSurvivalSupplyKinds(kit::MapBuilder& builder) {
-  builder.On("throwprobe", [](const kit::MapEntry& e, engine::Transform* p) {
-    GameObject* go = kit::Marker(e.name, e.position, p, e.tag);
-    go->AddComponent<SurvivalThrowProbe>();
-    return go;
-  });
+  builder.On("throwprobe", ProbeMarker<SurvivalThrowProbe>);
 }
 
 }  // namespace content

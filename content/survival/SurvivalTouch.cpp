@@ -5,6 +5,7 @@
 
 #include "content/kit/CanvasBuilder.h"
 #include "content/kit/Kit.h"
+#include "content/survival/ProbeMarker.h"
 #include "content/survival/TouchProbe.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -89,11 +90,7 @@ void AddSurvivalTouchKinds(kit::MapBuilder& builder) {
             go->AddComponent<GiveGold>()->CoinPrefab = engine::Runtime::Current().GetTemplate(kCoin);
             return go;
           })
-      .On("touchprobe", [](const kit::MapEntry& e, engine::Transform* p) {
-        GameObject* go = kit::Marker(e.name, e.position, p, e.tag);
-        go->AddComponent<TouchProbe>();
-        return go;
-      });
+      .On("touchprobe", ProbeMarker<TouchProbe>);
 }
 
 void AddSurvivalTouchToCharacter(GameObject* character) {

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
+#include "content/survival/ProbeMarker.h"
 #include "content/survival/SurvivalItems.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/AntiRoll.h"
@@ -228,11 +229,7 @@ void AddSurvivalVehicleKinds(kit::MapBuilder& builder) {
     return go;
   });
   builder.On("car", BuildCar).On("ladder", BuildLadder).On("placingarea", BuildPlacingArea);
-  builder.On("handsprobe", [](const MapEntry& e, engine::Transform* p) {
-    GameObject* go = kit::Marker(e.name, e.position, p, e.tag);
-    go->AddComponent<SurvivalHandsProbe>();
-    return go;
-  });
+  builder.On("handsprobe", ProbeMarker<SurvivalHandsProbe>);
 }
 
 }  // namespace content
