@@ -6,6 +6,12 @@ namespace {
 void Show(const engine::Ref<engine::GameObject>& button, bool shown) {
   if (engine::GameObject* go = button.get()) go->SetActive(shown);
 }
+// Of the panel's six buttons only `shown` stays up.
+void ShowOnly(Botoes& panel, const engine::Ref<engine::GameObject>& shown) {
+  for (const engine::Ref<engine::GameObject>* button :
+       {&panel.Granade, &panel.Axe, &panel.UseButton, &panel.FireButton, &panel.On, &panel.Off})
+    Show(*button, button == &shown);
+}
 }  // namespace
 
 void Botoes::Awake() { TakeMira(); }
@@ -21,12 +27,7 @@ void Botoes::SetItemUse(bool on) {
 
 void Botoes::AtivouUse() {
   SetItemUse(true);
-  Show(Granade, false);
-  Show(Axe, false);
-  Show(UseButton, true);
-  Show(FireButton, false);
-  Show(On, false);
-  Show(Off, false);
+  ShowOnly(*this, UseButton);
 }
 
 void Botoes::DesativouUse() {
@@ -43,20 +44,10 @@ void Botoes::DesativouUse() {
 
 void Botoes::Machado() {
   SetItemUse(false);
-  Show(Granade, false);
-  Show(Axe, true);
-  Show(UseButton, false);
-  Show(FireButton, false);
-  Show(On, false);
-  Show(Off, false);
+  ShowOnly(*this, Axe);
 }
 
 void Botoes::Granada() {
   SetItemUse(true);
-  Show(Granade, true);
-  Show(Axe, false);
-  Show(UseButton, false);
-  Show(FireButton, false);
-  Show(On, false);
-  Show(Off, false);
+  ShowOnly(*this, Granade);
 }

@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "survival/manage/WholeNumber.h"
 #include "survival/world/CharacterInventory.h"
 
 namespace {
@@ -14,13 +15,6 @@ void SwitchOn(engine::GameObject* display) {
   if (auto* text = display->GetComponent<engine::Text>()) text->SetEnabled(true);
   if (engine::Transform* parent = display->transform()->parent())
     if (auto* image = parent->GetComponent<engine::Image>()) image->SetEnabled(true);
-}
-// Whole units, halves up, with "," between groups of three digits.
-std::string Whole(float v) {
-  std::string digits = std::to_string(std::llround(static_cast<double>(v)));
-  const size_t first = digits[0] == '-' ? 1 : 0;
-  for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
 }
 void SetText(engine::GameObject* display, const std::string& value) {
   if (!display) return;
@@ -52,7 +46,7 @@ void GoldSystem::Update() {
     zerar = false;
   } else {
     TempoVivo += engine::Time::deltaTime();
-    SetText(Tempo.get(), ": " + Whole(TempoVivo));
+    SetText(Tempo.get(), ": " + WholeNumber(TempoVivo));
   }
   SetText(Gold.get(), std::to_string(engine::Prefs::GetInt("Gold", 0)));
 }

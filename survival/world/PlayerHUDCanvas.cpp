@@ -15,6 +15,7 @@
 #include "survival/manage/MainMenuManager.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/manage/PlayerManager.h"
+#include "survival/manage/WholeNumber.h"
 #include "survival/world/GUIIStockItemLoader.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterLiving.h"
@@ -27,13 +28,6 @@ using engine::Prefs;
 using engine::TouchInput;
 
 namespace {
-// Whole units, halves away from zero, with "," between groups of three digits.
-std::string Whole(float v) {
-  std::string digits = std::to_string(std::llround(static_cast<double>(v)));
-  const size_t first = digits[0] == '-' ? 1 : 0;
-  for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
-}
 void Show(const engine::Ref<engine::Text>& label, bool shown) {
   if (label && label->gameObject()->activeSelf() != shown) label->gameObject()->SetActive(shown);
 }
@@ -186,7 +180,7 @@ void PlayerHUDCanvas::CheckGoal() {
     }
   } else if (mode == 1) {
     if (!Won) CurrentTimeNum -= engine::Time::deltaTime();
-    if (Mode1) Mode1->text = "第 " + std::to_string(LevelShown(1)) + " 关：生存 " + Whole(CurrentTimeNum) + " 秒";
+    if (Mode1) Mode1->text = "第 " + std::to_string(LevelShown(1)) + " 关：生存 " + WholeNumber(CurrentTimeNum) + " 秒";
     if (!Won && CurrentTimeNum <= 0) {
       win();
       CurrentTimeNum = static_cast<float>(

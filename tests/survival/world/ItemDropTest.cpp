@@ -28,12 +28,8 @@ class ItemDropTest : public ItemGame {
 
   void SetUp() override {
     ItemGame::SetUp();
-    GameObject* go = GameObject::Create("Box", nullptr);
-    go->transform()->SetPosition(hero->transform()->position() + Vector3(1, 0, 0));
-    go->AddComponent<NetworkIdentity>();
-    box = go->AddComponent<CharacterInventory>();
-    auto* stocker = go->AddComponent<ItemStocker>();
-    NetworkServer::Spawn(go);
+    ItemStocker* stocker = StorageBox(hero->transform()->position() + Vector3(1, 0, 0));
+    box = stocker->GetComponent<CharacterInventory>();
     sim.Frames(2);
     stocker->PickUpStock(hero);
     ASSERT_EQ(inv->PeerTrade.get(), box);

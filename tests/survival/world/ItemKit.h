@@ -6,6 +6,8 @@
 //   hands: its effect gives 10 food, water and health), 6 Cap (head, equipped when picked up).
 #include <string>
 
+#include "engine/net/NetworkIdentity.h"
+#include "engine/net/NetworkServer.h"
 #include "engine/scene/GameObject.h"
 #include "survival/world/ApplyFood.h"
 #include "survival/world/CharacterInventory.h"
@@ -16,6 +18,7 @@
 #include "survival/world/ItemEquipment.h"
 #include "survival/world/ItemManager.h"
 #include "survival/world/ItemSticker.h"
+#include "survival/world/ItemStocker.h"
 #include "tests/survival/SurvivalKit.h"
 
 namespace item_kit {
@@ -79,6 +82,18 @@ inline void DefineTemplates(Runtime& rt) {
 }
 
 inline ItemData* Template(Item i) { return Runtime::Current().GetTemplate(kDefs[i].name)->GetComponent<ItemData>(); }
+
+// A storage box spawned on the network: its inventory and the stocker that opens it to a
+// character.
+inline ItemStocker* StorageBox(const Vector3& at = Vector3()) {
+  GameObject* go = GameObject::Create("Box");
+  go->transform()->SetPosition(at);
+  go->AddComponent<NetworkIdentity>();
+  go->AddComponent<CharacterInventory>();
+  auto* stocker = go->AddComponent<ItemStocker>();
+  NetworkServer::Spawn(go);
+  return stocker;
+}
 
 // The catalogue, and the crafting manager beside it, as a scene would hold them.
 inline ItemManager* MakeCatalogue() {

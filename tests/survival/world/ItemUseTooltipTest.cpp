@@ -143,11 +143,8 @@ TEST_F(ItemUseTooltipTest, AClickOnASlotEquipsWithTheClickSoundAndALongPressOpen
 }
 
 TEST_F(ItemUseTooltipTest, TheManagerFindsATradePromptThatHasNotStartedYet) {
-  GameObject* go = GameObject::Create("Box");
-  go->AddComponent<NetworkIdentity>();
-  CharacterInventory* box = go->AddComponent<CharacterInventory>();
-  auto* stocker = go->AddComponent<ItemStocker>();
-  NetworkServer::Spawn(go);
+  ItemStocker* stocker = StorageBox();
+  CharacterInventory* box = stocker->GetComponent<CharacterInventory>();
   sim.Frames(2);
   stocker->PickUpStock(hero);
   inv->AddItemByItemData(Template(Wood), 5, -1, -1);
@@ -207,11 +204,8 @@ TEST_F(ItemUseTooltipTest, ShortcutsChangeNumbersByDropsAndADraggedShortcutMoves
 }
 
 TEST_F(ItemUseTooltipTest, TheStockDialogShowsTheStockOnItsPage) {
-  GameObject* go = GameObject::Create("Box");
-  go->AddComponent<NetworkIdentity>();
-  CharacterInventory* box = go->AddComponent<CharacterInventory>();
-  auto* stocker = go->AddComponent<ItemStocker>();
-  NetworkServer::Spawn(go);
+  ItemStocker* stocker = StorageBox();
+  CharacterInventory* box = stocker->GetComponent<CharacterInventory>();
   GameObject* hudObject = GameObject::Create("HUD");
   auto* hud = hudObject->AddComponent<PlayerHUDCanvas>();
   GameObject* page = GameObject::Create("InventoryStock", hudObject->transform());
