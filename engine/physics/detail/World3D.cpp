@@ -208,6 +208,10 @@ void World3D::RemoveBody(Rigidbody& rb) {
     c->attached = nullptr;
     pending_.push_back(c);
   }
+  // Triggers ride with the body on bodies of their own: they stay where they are, no longer
+  // carried, and must not keep the body's address.
+  for (auto& c : colliders_)
+    if (c->attached == &rb) c->attached = nullptr;
   dirty_ = true;
 }
 

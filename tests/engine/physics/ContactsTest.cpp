@@ -240,3 +240,27 @@ TEST(Contacts, TriggerAttachedToABodyMovesWithIt) {
   EXPECT_EQ(changes[0], "ball:TriggerEnter:Marker");
   EXPECT_EQ(s->attachedRigidbody(), ball);
 }
+
+TEST(Contacts, ATriggerOutlivesTheBodyItRodeWith) {
+  Sim sim;
+  std::vector<std::string> log;
+  GameObject* carrierObject = GameObject::Create("Carrier");
+  carrierObject->transform()->SetPosition(Vector3(0, 1, 0));
+  auto* carrier = carrierObject->AddComponent<Rigidbody>();
+  carrier->isKinematic = true;
+  GameObject* sensor = GameObject::Create("Sensor", carrier->transform());
+  auto* s = sensor->AddComponent<SphereCollider>();
+  s->isTrigger = true;
+  s->radius = 1;
+  Listen(sensor, "sensor", &log);
+  sim.Frames(2);
+  Object::Destroy(carrier);
+  sim.Frames(2);
+  // Something falls through the sensor, which now stands on its own.
+  MakeBall("Drop", Vector3(0, 4, 0), 0.2f);
+  sim.Seconds(2);
+  auto changes = Changes(log);
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(changes[0], "sensor:TriggerEnter:Drop");
+  EXPECT_EQ(s->attachedRigidbody(), nullptr);
+}
