@@ -36,12 +36,8 @@ class ItemDropTest : public ItemGame {
   }
 
   static GUIItemCollector* View(CharacterInventory* of, size_t at, const std::string& type) {
-    GameObject* go = GameObject::Create("View");
-    auto* view = go->AddComponent<GUIItemCollector>();
-    view->currentInventory = of;
-    view->Item = of->Items.at(at).get();
-    view->Type = type;
-    go->AddComponent<DropSwapItem>();
+    GUIItemCollector* view = SlotView(of, at, type);
+    view->gameObject()->AddComponent<DropSwapItem>();
     return view;
   }
   static std::string Content(const CharacterInventory* of) {

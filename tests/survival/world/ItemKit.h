@@ -12,6 +12,7 @@
 #include "survival/world/ApplyFood.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/FPSItemEquipment.h"
+#include "survival/world/GUIItemCollector.h"
 #include "survival/world/FPSItemUsing.h"
 #include "survival/world/ItemCrafterManager.h"
 #include "survival/world/ItemData.h"
@@ -93,6 +94,15 @@ inline ItemStocker* StorageBox(const Vector3& at = Vector3()) {
   auto* stocker = go->AddComponent<ItemStocker>();
   NetworkServer::Spawn(go);
   return stocker;
+}
+
+// A slot view of the screens of `type` showing slot `at` of `of`.
+inline GUIItemCollector* SlotView(CharacterInventory* of, size_t at, const std::string& type) {
+  auto* view = GameObject::Create("View")->AddComponent<GUIItemCollector>();
+  view->currentInventory = of;
+  view->Item = of->Items.at(at).get();
+  view->Type = type;
+  return view;
 }
 
 // The catalogue, and the crafting manager beside it, as a scene would hold them.

@@ -41,12 +41,7 @@ class ItemUseTooltipTest : public ItemGame {
     ItemGame::TearDown();
   }
   static GUIItemCollector* View(CharacterInventory* of, size_t at, const std::string& type = "Inventory") {
-    GameObject* go = GameObject::Create("View");
-    auto* view = go->AddComponent<GUIItemCollector>();
-    view->currentInventory = of;
-    view->Item = of->Items.at(at).get();
-    view->Type = type;
-    return view;
+    return SlotView(of, at, type);
   }
   void Open(size_t slot) { use->ShowTooltip(inv->Items.at(slot).get(), Vector3(100, 100, 0), "Using"); }
   // A press of the pointer held for a few frames; during its release frame `onRelease` runs as
