@@ -53,6 +53,7 @@ class CharacterSystem : public DamageManager {
       engine::NetCommand("CmdGetSaveData", &CharacterSystem::CmdGetSaveData),
       engine::NetTargetRpc("TargetGetData", &CharacterSystem::TargetGetData),
       engine::NetCommand("CmdRequestSpawnObject", &CharacterSystem::CmdRequestSpawnObject),
+      engine::NetTargetRpc("TargetPlaceRefused", &CharacterSystem::TargetPlaceRefused),
       engine::NetCommand("CmdRequestThrowObject", &CharacterSystem::CmdRequestThrowObject),
       engine::NetTargetRpc("TargetThrowRefused", &CharacterSystem::TargetThrowRefused),
       engine::NetCommand("CmdSendMessage", &CharacterSystem::CmdSendMessage),
@@ -205,8 +206,12 @@ class CharacterSystem : public DamageManager {
   // The server answers only with the sending character's own state.
   void CmdGetSaveData(engine::NetworkConnection* from, std::string hasKey);
   void TargetGetData(engine::NetworkConnection* conn, std::string data);
-  void CmdRequestSpawnObject(engine::Vector3 position, engine::Quaternion rotation, std::string itemID,
-                             std::string itemData);
+  // The server places only a placeable item of the catalogue within reach; a refused placement
+  // is answered with TargetPlaceRefused.
+  void CmdRequestSpawnObject(engine::NetworkConnection* from, engine::Vector3 position, engine::Quaternion rotation,
+                             std::string itemID, std::string itemData);
+  // The placer's client keeps the item a refused placement would have used up.
+  void TargetPlaceRefused(engine::NetworkConnection* conn, std::string itemID);
   // The server throws only a throwable of the catalogue, from within reach of the character and
   // no harder than the item throws; a refused throw is answered with TargetThrowRefused.
   void CmdRequestThrowObject(engine::NetworkConnection* from, engine::Vector3 position, engine::Quaternion rotation,

@@ -251,17 +251,36 @@ void CharacterSystem::TargetReciveStock(engine::NetworkConnection*, engine::Netw
   LinkForTrade(inventory.get(), stocker);
   stocker->PickUpStock(this);
 }
-void CharacterSystem::CmdRequestSpawnObject(Vector3 position, engine::Quaternion rotation, std::string itemID,
-                                            std::string itemData) {
+namespace {
+
+// On the client of a refused request: the item it would have used up stays. A refusal that comes
+// while the request is still being sent (the host) stops the use; a later one gives the item back.
+template <class Held>
+void KeepRefusedItem(CharacterInventory* items, const std::string& itemID) {
+  if (!items) return;
+  if (auto* held = dynamic_cast<Held*>(items->FPSEquipment.get()); held && held->Refuse()) return;
+  ItemManager* catalogue = Bastio::itemManager.get();
+  ItemData* item = catalogue ? catalogue->GetItemDataByID(itemID) : nullptr;
+  auto* fps = item && item->ItemFPS ? dynamic_cast<Held*>(item->ItemFPS.get()) : nullptr;
+  ItemData* used = fps && !fps->InfinityAmmo ? fps->ItemUsed.get() : nullptr;
+  if (used && items->AddItemTest(used, 1)) items->AddItemByItemData(used, 1, -1, -1);
+}
+
+}  // namespace
+
+void CharacterSystem::CmdRequestSpawnObject(engine::NetworkConnection* from, Vector3 position,
+                                            engine::Quaternion rotation, std::string itemID, std::string itemData) {
+  auto refuse = [&](const std::string& why) {
+    engine::Debug::LogWarning("CmdRequestSpawnObject refused: " + itemID + " " + why);
+    if (engine::NetworkConnection* to = from ? from : connectionToClient())
+      engine::TargetSend(this, to, "TargetPlaceRefused", itemID);
+  };
   ItemManager* items = Bastio::itemManager.get();
   ItemData* item = items ? items->GetItemDataByID(itemID) : nullptr;
   auto* placing = item && item->ItemFPS ? dynamic_cast<FPSItemPlacing*>(item->ItemFPS.get()) : nullptr;
-  if (!placing || !placing->Item) return;
+  if (!placing || !placing->Item) return refuse("is not placeable");
   // Only where the placer could have aimed: the aim starts at the eyes and reaches Ranged.
-  if ((position - transform()->position()).magnitude() > placing->Ranged + 2) {
-    engine::Debug::LogWarning("CmdRequestSpawnObject refused: " + itemID + " is out of reach");
-    return;
-  }
+  if (!((position - transform()->position()).magnitude() <= placing->Ranged + 2)) return refuse("is out of reach");
   engine::GameObject* go = engine::GameObject::Instantiate(placing->Item.get(), position, rotation);
   if (!go) return;
   if (auto* placed = go->GetComponent<ObjectPlacing>()) {
@@ -302,15 +321,10 @@ void CharacterSystem::CmdRequestThrowObject(engine::NetworkConnection* from, Vec
 }
 
 void CharacterSystem::TargetThrowRefused(engine::NetworkConnection*, std::string itemID) {
-  CharacterInventory* items = inventory.get();
-  if (!items) return;
-  // Answered while the throw is still being sent (the host): the item is not used up at all.
-  if (auto* held = dynamic_cast<FPSItemThrow*>(items->FPSEquipment.get()); held && held->Refuse()) return;
-  ItemManager* catalogue = Bastio::itemManager.get();
-  ItemData* item = catalogue ? catalogue->GetItemDataByID(itemID) : nullptr;
-  auto* thrower = item && item->ItemFPS ? dynamic_cast<FPSItemThrow*>(item->ItemFPS.get()) : nullptr;
-  ItemData* used = thrower && !thrower->InfinityAmmo ? thrower->ItemUsed.get() : nullptr;
-  if (used && items->AddItemTest(used, 1)) items->AddItemByItemData(used, 1, -1, -1);
+  KeepRefusedItem<FPSItemThrow>(inventory.get(), itemID);
+}
+void CharacterSystem::TargetPlaceRefused(engine::NetworkConnection*, std::string itemID) {
+  KeepRefusedItem<FPSItemPlacing>(inventory.get(), itemID);
 }
 // The client sends only what was typed; the name in front is the one the server knows.
 void CharacterSystem::CmdSendMessage(std::string text) {

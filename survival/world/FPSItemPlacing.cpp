@@ -93,10 +93,20 @@ void FPSItemPlacing::OnAction() {
       position = snap->transform()->position();
       rotation = snap->transform()->rotation();
     }
+    refused_ = false;
+    sending_ = true;
     engine::CmdSend(c, "CmdRequestSpawnObject", position, rotation, ItemID, std::string());
+    sending_ = false;
+    if (refused_) return;
     engine::AudioSource* source = audioSource.get();
     if (SoundPlaced && source && source->isActiveAndEnabled()) source->PlayOneShot(SoundPlaced);
   }
   CharacterInventory* inventory = c ? c->inventory.get() : nullptr;
   if (ItemUsed && !InfinityAmmo && inventory) inventory->RemoveItem(ItemUsed.get(), 1);
+}
+
+bool FPSItemPlacing::Refuse() {
+  if (!sending_) return false;
+  refused_ = true;
+  return true;
 }

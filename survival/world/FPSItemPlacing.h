@@ -44,8 +44,14 @@ class FPSItemPlacing : public FPSItemEquipment {
   void Trigger() override;
   void OnAction() override;
   void Use();
+  // The server's refusal of the placement being sent: true when it came in time to keep the item.
+  bool Refuse();
 
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+
+ private:
+  bool sending_ = false;  // inside the placement request
+  bool refused_ = false;
 };

@@ -173,15 +173,35 @@ TEST_F(PlacingTest, HoldingTheTriggerPlacesOnceOrAtTheFireRateWhileItemsLast) {
 
 TEST_F(PlacingTest, TheServerPlacesOnlyKnownPlaceableItemsWithinReach) {
   const Vector3 near = hero->transform()->position() + Vector3(0, 0, 2);
-  hero->CmdRequestSpawnObject(near, Quaternion::identity(), "QK99", "");
-  hero->CmdRequestSpawnObject(near, Quaternion::identity(), Template(Wood)->ItemID, "");
+  hero->CmdRequestSpawnObject(nullptr, near, Quaternion::identity(), "QK99", "");
+  hero->CmdRequestSpawnObject(nullptr, near, Quaternion::identity(), Template(Wood)->ItemID, "");
   EXPECT_TRUE(Placed().empty());
-  hero->CmdRequestSpawnObject(near + Vector3(0, 0, 30), Quaternion::identity(), crate->ItemID, "");
+  hero->CmdRequestSpawnObject(nullptr, near + Vector3(0, 0, 30), Quaternion::identity(), crate->ItemID, "");
   EXPECT_TRUE(sim.log().Contains("CmdRequestSpawnObject refused", LogLevel::Warning));
   EXPECT_TRUE(Placed().empty());
-  hero->CmdRequestSpawnObject(near, Quaternion::identity(), crate->ItemID, "door=red");
+  hero->CmdRequestSpawnObject(nullptr, near, Quaternion::identity(), crate->ItemID, "door=red");
   ASSERT_EQ(Placed().size(), 1u);
   EXPECT_EQ(Placed()[0]->ItemData.get(), "door=red");
+}
+
+TEST_F(PlacingTest, ARefusedPlacementKeepsTheItem) {
+  // A long snapping area whose near face is in reach and whose centre, where it snaps the
+  // placement, is not: the server refuses while the request is sent, so nothing is placed and
+  // both crates stay.
+  inv->FPSEquipment = hands;
+  GameObject* slot = Panel(1.5f + 40, {"wall"}, true);
+  slot->GetComponent<BoxCollider>()->size = Vector3(3, 3, 80);
+  Physics::SyncTransforms();
+  Press();
+  EXPECT_TRUE(sim.log().Contains("CmdRequestSpawnObject refused", LogLevel::Warning));
+  EXPECT_TRUE(Placed().empty());
+  EXPECT_EQ(inv->GetItemNum(crate), 2);
+  // A refusal after the crate was used up (a remote client) gives it back; an unknown id gives nothing.
+  inv->RemoveItem(crate, 1);
+  hero->TargetPlaceRefused(nullptr, crate->ItemID);
+  EXPECT_EQ(inv->GetItemNum(crate), 2);
+  hero->TargetPlaceRefused(nullptr, "QK99");
+  EXPECT_EQ(inv->GetItemNum(crate), 2);
 }
 
 }  // namespace
