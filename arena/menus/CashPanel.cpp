@@ -1,10 +1,9 @@
 #include "arena/menus/CashPanel.h"
 
-#include <cstdlib>
-
 #include "arena/core/ColorName.h"
 #include "arena/menus/ArenaMenuTexturePosition.h"
 #include "arena/menus/WeaponUpgradeUIPosition.h"
+#include "engine/core/TextForm.h"
 #include "uikit/AutoRect.h"
 #include "uikit/UIResourceMgr.h"
 
@@ -35,24 +34,14 @@ CashPanel::CashPanel() {
 
 engine::Rect CashPanel::TextRect(const engine::Rect& p) { return {p.x + 40, p.y, p.width * 0.6f, p.height - 10}; }
 
-std::string CashPanel::GroupDigits(int n) {
-  std::string digits = std::to_string(std::llabs(static_cast<long long>(n)));
-  std::string grouped;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return (n < 0 ? "-" : "") + grouped;
-}
-
 void CashPanel::SetCash(int cash) {
-  cashText.SetText("$" + GroupDigits(cash));
+  cashText.SetText("$" + engine::FormatGrouped(cash));
 }
 
 void CashPanel::SetCost(int cost) {
   costPanel.SetVisible(true);
   costText.SetVisible(true);
-  costText.SetText("-$" + GroupDigits(cost));
+  costText.SetText("-$" + engine::FormatGrouped(cost));
 }
 
 void CashPanel::DisableCost() {

@@ -25,9 +25,6 @@ class CashPanel : public UIPanel {
   const UIText& CostText() const { return costText; }
   const UITextImage& CostPanel() const { return costPanel; }
 
-  // The digits of n in groups of three with "," between them; a minus sign for a negative n.
-  static std::string GroupDigits(int n);
-
  private:
   // A figure's rectangle inside its plate's design rectangle.
   static engine::Rect TextRect(const engine::Rect& plate);

@@ -191,6 +191,17 @@ std::string FormatInt(long long v, int minDigits) {
   return out + digits;
 }
 
+std::string FormatGrouped(long long v) {
+  const std::string digits = FormatInt(v);
+  const size_t first = v < 0 ? 1 : 0;
+  std::string out = digits.substr(0, first);
+  for (size_t i = first; i < digits.size(); ++i) {
+    if (i > first && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
 std::optional<int> ParseInt(std::string_view text) { return ParseInteger<int32_t>(text); }
 std::optional<long long> ParseInt64(std::string_view text) { return ParseInteger<long long>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseReal<float>(text); }

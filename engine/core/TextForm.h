@@ -18,6 +18,8 @@ std::string FormatDouble(double v);
 // Decimal integer with at least minDigits digits, zero-padded after the sign: (5, 2) -> "05",
 // (-5, 3) -> "-005".
 std::string FormatInt(long long v, int minDigits = 1);
+// Decimal integer with "," between groups of three digits: 1234567 -> "1,234,567", -1234 -> "-1,234".
+std::string FormatGrouped(long long v);
 
 // Optional surrounding ASCII whitespace, optional sign, decimal digits; out of range -> nullopt.
 std::optional<int> ParseInt(std::string_view text);

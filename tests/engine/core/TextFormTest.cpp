@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -56,6 +57,13 @@ TEST(FormatDouble, ShortestFormsReadBack) {
   for (double v : {0.1, 1.0 / 3.0, 123456789.123, 5e-324, 1.7976931348623157e308, -0.007}) {
     EXPECT_EQ(ParseDouble(FormatDouble(v)), v) << FormatDouble(v);
   }
+}
+
+TEST(FormatGrouped, PutsACommaBetweenGroupsOfThreeDigitsAfterTheSign) {
+  const std::pair<long long, const char*> cases[] = {{0, "0"},          {999, "999"},      {1000, "1,000"},
+                                                     {-999, "-999"},    {-1000, "-1,000"}, {1234567, "1,234,567"},
+                                                     {-123456, "-123,456"}};
+  for (const auto& [v, text] : cases) EXPECT_EQ(FormatGrouped(v), text) << v;
 }
 
 TEST(FormatInt, PadsDigitsAfterTheSign) {
