@@ -23,8 +23,7 @@ void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
 // The local player's object: the playing character, else the first object tagged "Player"
 // (other players and tagged helpers may come first in the tag list).
 engine::GameObject* LocalPlayer(const std::vector<engine::Ref<engine::GameObject>>& tagged) {
-  if (PlayerManager* players = Bastio::playerManager.get())
-    if (CharacterSystem* c = players->PlayingCharacter.get()) return c->gameObject();
+  if (CharacterSystem* c = PlayerManager::Playing()) return c->gameObject();
   return tagged.empty() ? nullptr : tagged.front().get();
 }
 }  // namespace
@@ -51,8 +50,7 @@ void AfterDeadHUD::ReSpawn() {
   if (GlobalValue::VideoAppear() == 1) {
     if (Service_Zombie* bridge = Service_Zombie::OfMainCamera()) bridge->CallVideo(10);
   } else {
-    if (PlayerManager* players = Bastio::playerManager.get())
-      if (CharacterSystem* c = players->PlayingCharacter.get()) c->ReSpawn(-1);
+    if (CharacterSystem* c = PlayerManager::Playing()) c->ReSpawn(-1);
     MainMenuManager::reSpawn -= 1;
   }
   gameObject()->SetActive(false);

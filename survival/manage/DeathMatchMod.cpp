@@ -27,8 +27,7 @@ void DeathMatchMod::Start() {
 }
 
 bool DeathMatchMod::Playing() {
-  PlayerManager* manager = Bastio::playerManager.get();
-  CharacterSystem* c = manager ? manager->PlayingCharacter.get() : nullptr;
+  CharacterSystem* c = PlayerManager::Playing();
   return c && c->IsAlive;
 }
 

@@ -1,7 +1,6 @@
 #include "survival/manage/DetectarObjetos_Qel.h"
 
 #include "engine/physics/Physics.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/FPSCamera.h"
@@ -10,9 +9,7 @@
 
 DetectarObjetos_Qel* DetectarObjetos_Qel::Find() {
   // Every character carries an item view; the local player's is the one that counts.
-  if (PlayerManager* players = Bastio::playerManager.get())
-    if (CharacterSystem* mine = players->PlayingCharacter.get())
-      return mine->GetComponentInChildren<DetectarObjetos_Qel>();
+  if (CharacterSystem* mine = PlayerManager::Playing()) return mine->GetComponentInChildren<DetectarObjetos_Qel>();
   engine::GameObject* view = engine::GameObject::Find("FPSItemView");
   return view ? view->GetComponent<DetectarObjetos_Qel>() : nullptr;
 }

@@ -13,8 +13,7 @@
 
 namespace {
 CharacterSystem* LocalPlayer() {
-  if (PlayerManager* players = Bastio::playerManager.get())
-    if (CharacterSystem* mine = players->PlayingCharacter.get()) return mine;
+  if (CharacterSystem* mine = PlayerManager::Playing()) return mine;
   engine::GameObject* player = engine::GameObject::FindWithTag("Player");
   return player ? player->GetComponent<CharacterSystem>() : nullptr;
 }

@@ -1,13 +1,11 @@
 #include "survival/manage/Vida_EnemyBar.h"
 
-#include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterSystem.h"
 
 void Vida_EnemyBar::Start() {
   // The local player's character; other players also carry the tag.
-  if (PlayerManager* players = Bastio::playerManager.get())
-    if (CharacterSystem* mine = players->PlayingCharacter.get()) Player = mine->transform();
+  if (CharacterSystem* mine = PlayerManager::Playing()) Player = mine->transform();
   if (!Player)
     if (engine::GameObject* player = engine::GameObject::FindWithTag("Player")) Player = player->transform();
 }

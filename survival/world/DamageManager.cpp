@@ -120,8 +120,7 @@ void DamageManager::CmdRespawn(uint8_t team, int spawner) {
 void DamageManager::RpcRespawn(uint8_t team, int spawner) {
   HP = HPmax;
   Team = team;
-  PlayerManager* manager = Bastio::playerManager.get();
-  bool mine = manager && manager->PlayingCharacter.get() == this;
+  bool mine = PlayerManager::Playing() == this;
   if (mine || isLocalPlayer()) {
     transform()->SetPosition(PlayerManager::FindASpawnPoint(spawner));
     engine::Debug::Log("RPC respawn");

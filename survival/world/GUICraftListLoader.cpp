@@ -43,8 +43,7 @@ void GUICraftListLoader::SelectCraft(int index, const ItemCrafter&) {
 float GUICraftListLoader::DrawNeeds(const ItemCrafter& crafter, float offset) {
   if (!GUICraftNeed) return 0;
   CharacterInventory* inventory = nullptr;
-  if (PlayerManager* players = Bastio::playerManager.get())
-    if (CharacterSystem* playing = players->PlayingCharacter.get()) inventory = playing->inventory.get();
+  if (CharacterInventory* playing = PlayerManager::PlayingInventory()) inventory = playing;
   float extra = 0;
   for (size_t j = 0; j < crafter.ItemNeeds.size(); ++j) {
     GUIItemDataNeed* need = Place(GUICraftNeed.get(), Canvas.get());

@@ -26,9 +26,8 @@ uint8_t HitMark::DamageOf(uint8_t damage) const {
 
 void HitMark::FlashCrosshair(const DamagePackage& pack) const {
   GameManager* manager = Bastio::gameManager.get();
-  PlayerManager* players = Bastio::playerManager.get();
-  if (!manager || !players || pack.ID != manager->PlayerNetID) return;
-  CharacterSystem* playing = players->PlayingCharacter.get();
+  if (!manager || pack.ID != manager->PlayerNetID) return;
+  CharacterSystem* playing = PlayerManager::Playing();
   // The item in the hands is the one first-person item left active.
   if (Crosshair* crosshair = playing ? playing->GetComponentInChildren<Crosshair>() : nullptr) crosshair->Hit();
 }

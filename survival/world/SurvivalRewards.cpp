@@ -3,18 +3,12 @@
 #include "engine/scene/GameObject.h"
 #include "services/RewardedVideo.h"
 #include "services/Service_Zombie.h"
-#include "survival/manage/Bastio.h"
 #include "survival/manage/MainMenuManager.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/HumanCharacter.h"
 
 namespace {
-
-CharacterSystem* PlayingCharacter() {
-  PlayerManager* manager = Bastio::playerManager.get();
-  return manager ? manager->PlayingCharacter.get() : nullptr;
-}
 
 void Revive(engine::GameObject& player) {
   HumanCharacter* character = player.GetComponent<HumanCharacter>();
@@ -31,13 +25,13 @@ void RegisterSurvivalRewards() {
   // The game's one revive is spent only when the video was watched and a dead character lives
   // again; a late grant for a living character changes nothing.
   Service_Zombie::SetVideoGrant(10, [] {
-    CharacterSystem* character = PlayingCharacter();
+    CharacterSystem* character = PlayerManager::Playing();
     if (!character || character->IsAlive) return;
     character->ReSpawn(-1);
     MainMenuManager::reSpawn -= 1;
   });
   Service_Zombie::SetVideoGrant(11, [] {
-    if (CharacterSystem* character = PlayingCharacter()) character->NetworkHP(100);
+    if (CharacterSystem* character = PlayerManager::Playing()) character->NetworkHP(100);
   });
   RewardedVideo::SetReviver(Revive);
 }
