@@ -40,12 +40,21 @@ bool DisplayWindow::DisplayAvailable(std::string* why) {
 
 bool DisplayWindow::Open(const WindowOptions& options, std::string& error) {
   if (window_) return true;
-  if (!DisplayAvailable(&error)) return false;
+  // Started once and kept: a display server may reset when its last client leaves, so
+  // probing and then reconnecting could find it gone.
+  if (!Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) {
+    error = "no display (DISPLAY is not set)";
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot start the video: ") + SDL_GetError();
+    error = std::string("no display: ") + SDL_GetError();
     return false;
   }
   videoStarted_ = true;
+  if (!RealDriver(SDL_GetCurrentVideoDriver())) {
+    error = "no display (only SDL's " + std::string(SDL_GetCurrentVideoDriver()) + " driver)";
+    return false;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -15,11 +15,11 @@ namespace displaytest {
 using engine::Color32;
 using engine::ScreenImage;
 
-void DisplayTest::Open(bool shown) {
+void DisplayTest::Open(bool shown, int width, int height) {
   engine::detail::ForgetWarnings();
   engine::DisplayOptions options;
-  options.width = kWidth;
-  options.height = kHeight;
+  options.width = width;
+  options.height = height;
   options.hidden = !shown;
   options.vsync = false;
   options.mute = true;

@@ -24,7 +24,7 @@ constexpr int kHeight = 200;
 class DisplayTest : public ::testing::Test {
  protected:
   // A hidden window draws offscreen; a shown one also takes the window's input.
-  void Open(bool shown = false);
+  void Open(bool shown = false, int width = kWidth, int height = kHeight);
   void TearDown() override;
 
   // Steps the game and draws the frame, `frames` times; returns the last frame.
