@@ -153,6 +153,10 @@ bool FrameRenderer::Init(std::string& error) {
 TextPainter& FrameRenderer::text() { return impl_->text; }
 bool FrameRenderer::contextLost() const { return impl_->lost; }
 
+void FrameRenderer::Finish() {
+  if (impl_->ready && !impl_->lost) glFinish();
+}
+
 void FrameRenderer::Draw() {
   if (!impl_->ready || impl_->lost) return;
   impl_->Draw();
