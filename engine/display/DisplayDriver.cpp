@@ -42,10 +42,6 @@ bool DisplayDriver::Open(const DisplayOptions& options, std::string& error) {
   if (!renderer_->Init(error)) return false;
   open_ = true;
   ScreenCapture::SetFrameReader([this](int channels) { return renderer_->Read(channels); });
-  if (!options.hidden) {
-    sound_ = std::make_unique<SoundOut>();
-    sound_->Open(options.mute);
-  }
   return true;
 }
 
@@ -59,7 +55,8 @@ void DisplayDriver::Attach(Runtime& runtime) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_->sdl(), &w, &h);
     input_->SetWindowSize(w, h);
-    if (sound_) sound_->Attach(runtime);
+    sound_ = std::make_unique<SoundOut>();
+    sound_->Open(options_.mute);  // no device is only a warning: the game plays on silent
   }
 }
 
