@@ -29,7 +29,7 @@ class ArenaRoadTest : public roads::RoadTest {
     std::vector<std::string> args = {"--scene", scene, "--seconds", std::to_string(seconds),
                                      "--input", (road / input).string(),
                                      "--host",  (road / "battle.host").string(),
-                                     "--data",  (dir / "data").string(),
+                                     "--data",  dir.string(),
                                      "--trace", trace.string(),
                                      "--date",  "2026-12-26"};
     args.insert(args.end(), extra.begin(), extra.end());

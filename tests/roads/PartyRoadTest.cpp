@@ -33,7 +33,7 @@ class PartyRoadTest : public roads::RoadTest {
     return Trio(args, trace);
   }
   std::string Prefs(const std::string& run) {
-    std::ifstream in(dir / run / "prefs.json");
+    std::ifstream in(dir / run / "data" / "prefs.json");
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
