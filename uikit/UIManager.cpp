@@ -130,7 +130,8 @@ std::vector<std::string> UIManager::ClickPaths() {
   if (!engine::Runtime::HasCurrent()) return paths;
   auto walk = [&paths](auto& self, const std::vector<UIControl*>& controls, const std::string& above) -> void {
     for (UIControl* control : controls) {
-      if (!control) continue;
+      // A control without a name cannot be reached by a path.
+      if (!control || control->Name().empty()) continue;
       std::string path = above + "/" + control->Name();
       if (auto* panel = dynamic_cast<UIPanel*>(control))
         self(self, panel->Controls(), path);
