@@ -41,7 +41,12 @@ bool DisplayDriver::Open(const DisplayOptions& options, std::string& error) {
   if (!window_->Open(w, error)) return false;
   if (!renderer_->Init(error)) return false;
   open_ = true;
-  ScreenCapture::SetFrameReader([this](int channels) { return renderer_->Read(channels); });
+  // Game code reading the screen gets this frame: drawn now when it has not been (a hidden
+  // window draws only the frames it saves).
+  ScreenCapture::SetFrameReader([this](int channels) {
+    if (Runtime::HasCurrent() && Runtime::Current().clock().frameCount != drawnFrame_) Draw();
+    return renderer_->Read(channels);
+  });
   return true;
 }
 
@@ -92,9 +97,14 @@ bool DisplayDriver::PollEvents() {
   return !closed_;
 }
 
+void DisplayDriver::Draw() {
+  renderer_->Draw();
+  drawnFrame_ = Runtime::HasCurrent() ? Runtime::Current().clock().frameCount : -1;
+}
+
 void DisplayDriver::DrawFrame() {
   if (!open_) return;
-  renderer_->Draw();
+  Draw();
   if (sound_) sound_->Update();
   if (options_.hidden) return;
   renderer_->Present(window_->width(), window_->height());

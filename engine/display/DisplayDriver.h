@@ -58,6 +58,7 @@ class DisplayDriver {
 
  private:
   void FollowWindowSize();
+  void Draw();
 
   std::unique_ptr<DisplayWindow> window_;
   std::unique_ptr<FrameRenderer> renderer_;
@@ -67,6 +68,7 @@ class DisplayDriver {
   DisplayOptions options_;
   bool closed_ = false;
   bool open_ = false;
+  long long drawnFrame_ = -1;  // the frame count when the last frame was drawn
 };
 
 }  // namespace engine
