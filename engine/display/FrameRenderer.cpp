@@ -330,7 +330,9 @@ void FrameRenderer::Impl::DrawCamera(Camera& camera, const std::vector<Renderer*
       auto* filter = go->GetComponent<MeshFilter>();
       if (filter && filter->sharedMesh()) DrawMesh(*filter->sharedMesh(), r->sharedMaterials(), t->localToWorldMatrix(), viewProj, *go);
     } else if (auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r)) {
-      if (sk->sharedMesh) DrawMesh(*sk->sharedMesh, r->sharedMaterials(), t->localToWorldMatrix(), viewProj, *go);
+      // The mesh has no weights of its own: it follows the skeleton's root where there is one.
+      Transform* root = sk->rootBone ? sk->rootBone.get() : t;
+      if (sk->sharedMesh) DrawMesh(*sk->sharedMesh, r->sharedMaterials(), root->localToWorldMatrix(), viewProj, *go);
     } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
       DrawLine(*line, viewProj);
     } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) {

@@ -147,6 +147,24 @@ TEST_F(DisplayTest, CanvasAndGuiElementsDrawInsideTheirRects) {
          canvas.AddImage("Canvas/Panel", nullptr, RectDef::Centered({50, -30}, {80, 40}))->color = Color::yellow();
        },
        Rect(170, 50, 80, 40)},
+      {"canvas image filled from the left to half",
+       [] {
+         CanvasBuilder canvas;
+         auto* image = canvas.AddImage("Canvas/Bar", nullptr, RectDef::Centered({0, 0}, {200, 40}));
+         image->type = engine::Image::Type::Filled;
+         image->fillMethod = engine::Image::FillMethod::Horizontal;
+         image->SetFillAmount(0.5f);
+       },
+       Rect(60, 80, 100, 40)},
+      {"canvas image filled a quarter round from the bottom, clockwise",
+       [] {
+         CanvasBuilder canvas;
+         auto* image = canvas.AddImage("Canvas/Dial", nullptr, RectDef::Centered({0, 0}, {100, 100}));
+         image->type = engine::Image::Type::Filled;
+         image->fillMethod = engine::Image::FillMethod::Radial360;
+         image->SetFillAmount(0.25f);
+       },
+       Rect(110, 50, 50, 50)},
       {"gui button",
        [] {
          engine::GameObject::Create("Gui")->AddComponent<GuiDrawer>()->draw = [] { engine::GUI::Button(Rect(20, 20, 100, 40), "Go"); };
