@@ -251,6 +251,15 @@ TEST_F(DisplayTest, BadRenderDataIsDrawnOrSkippedWithOneWarning) {
       {"a camera with an empty viewport",
        [] { BlackCamera({0, 0, -5})->rect = Rect(0.3f, 0.3f, 0, 0.5f); },
        1},
+      {"rectangles that are not finite",
+       [] {
+         const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+         BlackCamera({0, 0, -5})->rect = Rect(nan, 0, 1, 1);
+         CanvasBuilder canvas;
+         canvas.AddText("Canvas/Lost", "Lost", 20, RectDef::Centered({nan, 0}, {inf, 40}));
+         canvas.AddImage("Canvas/Far", nullptr, RectDef::Centered({inf, 0}, {40, 40}));
+       },
+       1},
       {"texts the face has no glyph for, or that are not UTF-8",
        [] {
          CanvasBuilder canvas;
