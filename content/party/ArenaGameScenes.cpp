@@ -604,6 +604,8 @@ void GhostBody(GameObject* go, int seat, bool bot) {
     auto* sensor = go->AddComponent<GameObjectSens>();
     sensor->checkRadius = 30;
     sensor->CheckLayers = 1 << kPlayerLayer;
+    ghost->ObstacleLayers = 1 << kArenaLayer;  // the yard's walls and tombs
+    ghost->LeadTime = 1;
   }
 }
 
