@@ -185,7 +185,9 @@ TEST_F(NinjaTest, AHumanWhoNeverWakesIsOutAfterItsIdleLimit) {
     EXPECT_TRUE(go) << wakes;  // not yet
     sim.Seconds(0.6);
     EXPECT_EQ(static_cast<bool>(go), wakes);
-    if (!wakes) EXPECT_EQ(game->Names, std::vector<std::string>{"PlayerRed"});  // recorded as fallen
+    if (!wakes) {
+      EXPECT_EQ(game->Names, std::vector<std::string>{"PlayerRed"});  // recorded as fallen
+    }
   }
 }
 
