@@ -28,7 +28,7 @@ class PartyHomeRoadTest : public roads::RoadTest {
     return Trio(args, trace);
   }
   std::string Prefs() {
-    std::ifstream in(dir / "data" / "prefs.json");
+    std::ifstream in(dir / "data" / "data" / "prefs.json");
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
