@@ -148,10 +148,12 @@ void Runtime::DoLoad(const SceneInfo& sceneRef) {
   activeScene_ = scene.name;
   activeIndex_ = scene.buildIndex;
   Trace::Emit(TraceEvent("scene").Str("name", scene.name).Int("index", scene.buildIndex));
+  loadingScene_ = true;
   {
     AuthoringScope authoring(*this);
     if (scene.build) scene.build();
   }
+  loadingScene_ = false;
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->SceneLoaded();
   Compact();
 }
