@@ -123,6 +123,7 @@ TEST_F(DayTest, SpawnsHoldBackAtTheEnemyLimitAndGoOnWhenOneLeaves) {
 }
 
 TEST_F(DayTest, AWaveWaitsForThePreviousOneToBeCleared) {
+  engine::Random::InitState(1);  // neither zombie rolls an elite, whose body would stay 3 s
   std::string wave = "<Wave intermission=\"1\"><Round intermission=\"0\">" + Order("zombie", 2, "door") + "</Round></Wave>";
   StartDay(Day(wave + wave));
   sim.Seconds(2);
