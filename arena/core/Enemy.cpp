@@ -332,6 +332,7 @@ void Enemy::SetInGrave(bool inGrave) {
     enemyObject->layer = PhysicsLayer::ENEMY;
     if (rigidbody) {
       rigidbody->isKinematic = false;
+      rigidbody->SetVelocity(engine::Vector3::zero());  // risen: it stands, it does not leap on
       rigidbody->useGravity = true;
     }
   }
