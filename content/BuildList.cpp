@@ -104,6 +104,8 @@ void RegisterScenes(engine::Runtime& runtime) {
 
   // The party match pattern's exercise board, last so that it moves no other build index.
   runtime.RegisterScene("PartyBoard", BuildPartyBoard);
+  // The arena's endless day, after every other scene for the same reason; no screen opens it.
+  runtime.RegisterScene(kEndlessBattle, [] { BuildBattle(kEndlessBattle); });
 }
 
 }  // namespace content
