@@ -18,6 +18,7 @@
 #include "content/party/ArenaGameScenes.h"
 #include "content/kit/Looks.h"
 #include "content/party/NinjaScene.h"
+#include "content/party/PartyLooks.h"
 #include "content/party/PartyScenes.h"
 #include "content/party/RaceScenes.h"
 #include "content/party/RunnerScenes.h"
@@ -26,6 +27,7 @@
 #include "content/party/SumoScene.h"
 #include "content/party/TankScenes.h"
 #include "content/shell/ShellScenes.h"
+#include "content/survival/SurvivalLooks.h"
 #include "content/survival/SurvivalScenes.h"
 #include "engine/scene/AuthoredHook.h"
 #include "party/hub/MenuController.h"
@@ -95,6 +97,8 @@ kit::Game GameOfActiveScene() {
 void DressAuthored() {
   kit::ClearLookRules();
   AddArenaLooks();
+  AddPartyLooks();
+  AddSurvivalLooks();
   engine::SetAuthoredHook([](const std::vector<engine::GameObject*>& roots, bool) {
     if (engine::Runtime::HasCurrent()) kit::Dress(GameOfActiveScene(), roots);
   });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cctype>
 #include <string_view>
 
@@ -174,10 +175,12 @@ void Dresser::Figure(GameObject* root, const Color& body, float height, float ra
            Material(Kind::Skin));
 }
 
-void Dresser::Token(GameObject* root, const Color& colour, float size) {
+void Dresser::Token(GameObject* root, const Color& colour, float size, const Vector3& forward) {
   engine::Transform* t = root->transform();
   Part(t, "Token", PrimitiveType::Cylinder, {size, 0.05f, 0}, {0, 0, -0.05f}, Material(colour), {90, 0, 0});
-  Part(t, "Pointer", PrimitiveType::Cube, {size * 0.2f, size * 0.45f, 0.05f}, {0, size * 0.35f, -0.1f},
+  const bool alongX = std::fabs(forward.x) > std::fabs(forward.y);
+  const Vector3 bar = alongX ? Vector3(size * 0.45f, size * 0.2f, 0.05f) : Vector3(size * 0.2f, size * 0.45f, 0.05f);
+  Part(t, "Pointer", PrimitiveType::Cube, bar, forward.normalized() * (size * 0.3f) + Vector3(0, 0, -0.1f),
        Material(Kind::Accent));
 }
 

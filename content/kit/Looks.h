@@ -78,9 +78,10 @@ class Dresser {
   // has, at the root's position) instead of a new one.
   void Figure(engine::GameObject* root, const engine::Color& body, float height, float radius,
               const engine::Vector3& feet = {}, engine::GameObject* bodyOn = nullptr);
-  // A flat top-down figure for the 2D games: a disc of the colour with a pointer towards the
-  // object's +y (its forward in the plane), slightly in front of the playfield.
-  void Token(engine::GameObject* root, const engine::Color& colour, float size);
+  // A flat top-down figure for the 2D games: a disc of the colour with a pointer towards
+  // `forward` (the object's +y or +x in the plane), slightly in front of the playfield.
+  void Token(engine::GameObject* root, const engine::Color& colour, float size,
+             const engine::Vector3& forward = engine::Vector3(0, 1, 0));
   // A small vehicle: a body box, four wheels and a cab, facing +z.
   void Vehicle(engine::GameObject* root, const engine::Color& colour, const engine::Vector3& size);
 

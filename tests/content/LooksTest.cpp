@@ -37,6 +37,14 @@ const engine::Material* Shown(const GameObject& go) {
   return renderer->sharedMaterial().get();
 }
 
+// Drawn itself, or through the look's parts added under it.
+bool ShownWithParts(const GameObject& go) {
+  if (Shown(go)) return true;
+  for (const engine::Transform* child : go.transform()->children())
+    if (child->gameObject()->name.rfind("Look ", 0) == 0 && Shown(*child->gameObject())) return true;
+  return false;
+}
+
 bool IsSolid(const GameObject& go) {
   for (const engine::Collider* c : go.GetComponents<engine::Collider>())
     if (!c->isTrigger) return true;
@@ -121,7 +129,7 @@ TEST(Looks, EverySceneShowsItsSolidShapes) {
       ++solid;
       const bool unseen = go->layer == 16 || go->layer == 17;  // the arena's see-through walls and sky
       if (!unseen && !go->GetComponent<engine::CharacterController>()) {
-        EXPECT_TRUE(Shown(*go) || go->transform()->Find("Look Body")) << name << ": " << go->name;
+        EXPECT_TRUE(ShownWithParts(*go)) << name << ": " << go->name;
       }
     }
     if (solid > 0) {
