@@ -1,5 +1,7 @@
 #include "app/Runner.h"
 
+#include "app/WindowRun.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -164,6 +166,13 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     }
     traceOut = &traceFile;
   }
+  // The display is the last thing that can be refused.
+  WindowRun display;
+  bool displayed = WindowRun::Wanted(options);
+  if (displayed && !display.Open(options, error)) {
+    err << "trio: " << error << "\n";
+    return 2;
+  }
   std::error_code ec;
   fs::create_directories(dataFolder, ec);
   if (ec) {
@@ -202,14 +211,19 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
   else
     hostDriver.host().UseStoreDefaults();
 
+  if (displayed) display.Attach(*runtime);
+
   runtime->LoadNow(first);
-  runtime->RunFor(options.seconds);
+  if (displayed)
+    display.Run(*runtime, err);
+  else
+    runtime->RunFor(options.seconds);
   bool gameQuit = runtime->quitRequested();
   runtime->SendApplicationQuit();
   engine::Prefs::Save();
   engine::Trace::Emit(engine::TraceEvent("quit"));
   int frames = runtime->clock().frameCount;
-  report.Line(std::string(gameQuit ? "the game quit" : "the time is up") + " after " +
+  report.Line(std::string(gameQuit ? "the game quit" : display.windowClosed() ? "the window was closed" : "the time is up") + " after " +
               std::to_string(frames) + " frames");
   runtime.reset();
 
