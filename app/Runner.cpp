@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/BuildList.h"
+#include "content/kit/AtlasPainter.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Files.h"
@@ -211,7 +212,10 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
   else
     hostDriver.host().UseStoreDefaults();
 
-  if (displayed) display.Attach(*runtime);
+  if (displayed) {
+    display.Attach(*runtime);
+    content::kit::PaintAtlases(*runtime);
+  }
 
   runtime->LoadNow(first);
   if (displayed)
