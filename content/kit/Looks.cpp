@@ -16,6 +16,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Terrain.h"
 #include "engine/assets/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace content::kit {
 namespace {
@@ -76,7 +78,16 @@ std::vector<std::pair<Game, LookRule>>& Rules() {
   return rules;
 }
 
+bool Dressed(const GameObject& go) {
+  for (const engine::Transform* child : go.transform()->children())
+    if (child->gameObject()->name.rfind("Look ", 0) == 0) return true;
+  return false;
+}
+
 void DressTree(GameObject* go, Dresser& dresser, const std::vector<const LookRule*>& rules) {
+  // A copy of a dressed template comes dressed.
+  if (Dressed(*go)) return;
+  dresser.CanvasImage(go);
   bool skipChildren = false;
   bool taken = false;
   for (const LookRule* rule : rules)
@@ -177,11 +188,16 @@ void Dresser::Figure(GameObject* root, const Color& body, float height, float ra
 
 void Dresser::Token(GameObject* root, const Color& colour, float size, const Vector3& forward) {
   engine::Transform* t = root->transform();
-  Part(t, "Token", PrimitiveType::Cylinder, {size, 0.05f, 0}, {0, 0, -0.05f}, Material(colour), {90, 0, 0});
+  // Drawn after the field's sprites, which keep no depth.
+  Part(t, "Token", PrimitiveType::Cylinder, {size, 0.05f, 0}, {0, 0, -0.05f}, Material(colour), {90, 0, 0})
+      ->GetComponent<engine::MeshRenderer>()
+      ->sortingOrder = 10;
   const bool alongX = std::fabs(forward.x) > std::fabs(forward.y);
   const Vector3 bar = alongX ? Vector3(size * 0.45f, size * 0.2f, 0.05f) : Vector3(size * 0.2f, size * 0.45f, 0.05f);
   Part(t, "Pointer", PrimitiveType::Cube, bar, forward.normalized() * (size * 0.3f) + Vector3(0, 0, -0.1f),
-       Material(Kind::Accent));
+       Material(Kind::Accent))
+      ->GetComponent<engine::MeshRenderer>()
+      ->sortingOrder = 11;
 }
 
 void Dresser::Vehicle(GameObject* root, const Color& colour, const Vector3& size) {
@@ -240,6 +256,60 @@ std::shared_ptr<engine::Sprite> Dresser::BlankSprite(float size) {
   sprite->pixelsPerUnit = static_cast<float>(blank_->width) / std::max(size, 0.01f);
   sprites_.emplace_back(size, sprite);
   return sprite;
+}
+
+std::shared_ptr<engine::Sprite> Dresser::UiSprite(UiStyle style) {
+  auto& slot = ui_[static_cast<size_t>(style)];
+  if (slot) return slot;
+  constexpr int n = 64;
+  std::shared_ptr<engine::Texture> t = engine::Texture::Create(n, n, "Ui");
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const float px = static_cast<float>(x) + 0.5f - n / 2.0f, py = static_cast<float>(y) + 0.5f - n / 2.0f;
+      const float up = static_cast<float>(y) / n;
+      Color out = Color::clear();
+      if (style == UiStyle::Ring) {
+        const float d = std::sqrt(px * px + py * py);
+        if (d < n / 2.0f) out = d > n * 0.42f ? Color(1, 1, 1, 0.75f) : Color(0.6f, 0.65f, 0.75f, 0.3f);
+      } else {
+        // A rounded box with a rim: corners of radius n/6.
+        const float r = n / 6.0f, hx = n / 2.0f - r;
+        const float qx = std::max(std::fabs(px) - hx, 0.0f), qy = std::max(std::fabs(py) - hx, 0.0f);
+        const float d = std::sqrt(qx * qx + qy * qy) - r;
+        if (d <= 0) {
+          const bool rim = d > -2.5f;
+          switch (style) {
+            case UiStyle::Button:
+              out = rim ? Color(0.05f, 0.07f, 0.12f, 1) : Color::Lerp(Color(0.16f, 0.36f, 0.70f, 1), Color(0.38f, 0.60f, 0.92f, 1), up);
+              break;
+            case UiStyle::Panel:
+              out = rim ? Color(0.70f, 0.74f, 0.82f, 0.9f) : Color(0.10f, 0.12f, 0.18f, 0.5f);
+              break;
+            default: out = rim ? Color(0.8f, 0.8f, 0.8f, 1) : Color::white(); break;
+          }
+        }
+      }
+      t->SetPixel(x, y, out);
+    }
+  t->Apply();
+  slot = std::make_shared<engine::Sprite>();
+  slot->name = "Ui";
+  slot->texture = t;
+  slot->rect = engine::Rect(0, 0, n, n);
+  return slot;
+}
+
+void Dresser::CanvasImage(GameObject* go) {
+  auto* image = go->GetComponent<engine::Image>();
+  if (!image || image->sprite || image->overrideSprite) return;
+  std::string name = Lower(go->name);
+  UiStyle style = UiStyle::Plain;  // a tinted image keeps its colour
+  if (image->color == Color::white()) {
+    if (go->GetComponent<engine::Button>()) style = UiStyle::Button;
+    else if (HasAny(name, {"joystick", "stick", "pad"})) style = UiStyle::Ring;
+    else style = UiStyle::Panel;
+  }
+  image->sprite = UiSprite(style);
 }
 
 namespace {

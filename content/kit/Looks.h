@@ -9,6 +9,7 @@
 // for what only it knows (its players, enemies, projectiles, pickups) with AddLookRule; the
 // first rule that takes an object decides its look, and the kit's own shapes come after.
 // Renderers are data: nothing here changes what a headless run does.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,6 +94,13 @@ class Dresser {
   // for sprite renderers that were given no picture: their colour is what they show.
   std::shared_ptr<engine::Sprite> BlankSprite(float size);
 
+  // A canvas image without a picture gets one made here: a button's face, a round pad for a
+  // joystick, a dark framed backing for a panel, or a plain rounded one for an image the
+  // builder tinted (its colour shows as it was). The image's colour is left as it is.
+  enum class UiStyle { Plain, Button, Ring, Panel };
+  std::shared_ptr<engine::Sprite> UiSprite(UiStyle style);
+  void CanvasImage(engine::GameObject* go);
+
   // The kind a shape is taken for from its name, tag and size.
   Kind KindOf(const engine::GameObject& go, const engine::Vector3& size) const;
 
@@ -102,6 +110,7 @@ class Dresser {
   std::vector<std::pair<engine::Color, std::shared_ptr<engine::Material>>> colours_;
   std::shared_ptr<engine::Texture> blank_;
   std::vector<std::pair<float, std::shared_ptr<engine::Sprite>>> sprites_;
+  std::array<std::shared_ptr<engine::Sprite>, 4> ui_;
 };
 
 // A game's rule: gives `go` its look and returns true, or returns false to leave it to the next
