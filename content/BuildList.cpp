@@ -99,8 +99,11 @@ void DressAuthored() {
   AddArenaLooks();
   AddPartyLooks();
   AddSurvivalLooks();
-  engine::SetAuthoredHook([](const std::vector<engine::GameObject*>& roots, bool) {
-    if (engine::Runtime::HasCurrent()) kit::Dress(GameOfActiveScene(), roots);
+  engine::SetAuthoredHook([](const std::vector<engine::GameObject*>& roots, bool isTemplate) {
+    if (!engine::Runtime::HasCurrent()) return;
+    const kit::Game game = GameOfActiveScene();
+    kit::Dress(game, roots);
+    if (!isTemplate) kit::KeysHelp(game);
   });
 }
 

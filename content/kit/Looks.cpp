@@ -17,7 +17,11 @@
 #include "engine/render/Terrain.h"
 #include "engine/assets/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "content/kit/CanvasBuilder.h"
 
 namespace content::kit {
 namespace {
@@ -88,6 +92,7 @@ void DressTree(GameObject* go, Dresser& dresser, const std::vector<const LookRul
   // A copy of a dressed template comes dressed.
   if (Dressed(*go)) return;
   dresser.CanvasImage(go);
+  dresser.CanvasScale(go);
   bool skipChildren = false;
   bool taken = false;
   for (const LookRule* rule : rules)
@@ -299,6 +304,17 @@ std::shared_ptr<engine::Sprite> Dresser::UiSprite(UiStyle style) {
   return slot;
 }
 
+void Dresser::CanvasScale(GameObject* go) {
+  auto* canvas = go->GetComponent<engine::Canvas>();
+  if (!canvas || !canvas->isRootCanvas() || go->GetComponent<engine::CanvasScaler>()) return;
+  // Laid out for 960 x 640: a taller or shorter screen scales the canvas by its height, so that
+  // texts keep fitting their rectangles (at 960 x 640 nothing changes).
+  auto* scaler = go->AddComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = engine::Vector2(960, 640);
+  scaler->matchWidthOrHeight = 1;
+}
+
 void Dresser::CanvasImage(GameObject* go) {
   auto* image = go->GetComponent<engine::Image>();
   if (!image || image->sprite || image->overrideSprite) return;
@@ -388,6 +404,29 @@ bool HasLook(const GameObject& go) {
   if (auto* sprite = go.GetComponent<engine::SpriteRenderer>(); sprite && sprite->sprite) return true;
   auto* filter = go.GetComponent<engine::MeshFilter>();
   return filter && filter->sharedMesh() && go.GetComponent<engine::MeshRenderer>();
+}
+
+const char* KeysHelpText(Game game) {
+  switch (game) {
+    case Game::Arena: return "WASD or arrows: move    left button: fire, and the on-screen pads and buttons";
+    case Game::Party: return "player 1: WASD    player 2: arrows    left button: the on-screen sticks and buttons";
+    case Game::Survival:
+      return "WASD or arrows: move    Space: jump    left button: fire    E: inventory    F: take    1-9: shortcuts    Esc: menu";
+    case Game::Shell: break;
+  }
+  return "";
+}
+
+void KeysHelp(Game game) {
+  const std::string text = KeysHelpText(game);
+  if (text.empty()) return;
+  CanvasBuilder canvas("KeysHelp", 100);
+  engine::Text* line = canvas.AddText("KeysHelp/Line", text, 14,
+                                      {engine::Vector2(0, 1), engine::Vector2(1, 1), engine::Vector2(0.5f, 1),
+                                       engine::Vector2(0, -2), engine::Vector2(0, 20)});
+  line->raycastTarget = false;
+  line->color = Color(1, 1, 1, 0.85f);
+  Dresser(game).CanvasScale(canvas.root());
 }
 
 void AddLookRule(Game game, LookRule rule) { Rules().emplace_back(game, std::move(rule)); }

@@ -100,6 +100,8 @@ class Dresser {
   enum class UiStyle { Plain, Button, Ring, Panel };
   std::shared_ptr<engine::Sprite> UiSprite(UiStyle style);
   void CanvasImage(engine::GameObject* go);
+  // A root canvas without a scaler of its own scales with the screen's height from 960 x 640.
+  void CanvasScale(engine::GameObject* go);
 
   // The kind a shape is taken for from its name, tag and size.
   Kind KindOf(const engine::GameObject& go, const engine::Vector3& size) const;
@@ -123,6 +125,12 @@ void ClearLookRules();
 
 // Dresses the trees under these roots with the game's rules and the kit's shapes.
 void Dress(Game game, const std::vector<engine::GameObject*>& roots);
+
+// The game's keys in one line along the top of the screen ("KeysHelp", a canvas above the
+// game's own that takes no pointer), for the scenes where the game is played; none for the
+// shell.
+const char* KeysHelpText(Game game);
+void KeysHelp(Game game);
 
 // True when the object has a renderer that draws a mesh or a sprite.
 bool HasLook(const engine::GameObject& go);
