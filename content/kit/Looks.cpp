@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "engine/core/Clock.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
@@ -417,6 +418,21 @@ const char* KeysHelpText(Game game) {
   return "";
 }
 
+namespace {
+// Shows the keys for the first seconds of a scene, then steps out of the game's way.
+class KeysHelpLine : public engine::Behaviour {
+ public:
+  static constexpr float kShown = 8;
+  void Start() override { since_ = engine::Time::unscaledTime(); }
+  void Update() override {
+    if (engine::Time::unscaledTime() - since_ >= kShown) gameObject()->SetActive(false);
+  }
+
+ private:
+  float since_ = 0;
+};
+}  // namespace
+
 void KeysHelp(Game game) {
   const std::string text = KeysHelpText(game);
   if (text.empty()) return;
@@ -427,6 +443,7 @@ void KeysHelp(Game game) {
   line->raycastTarget = false;
   line->color = Color(1, 1, 1, 0.85f);
   Dresser(game).CanvasScale(canvas.root());
+  canvas.root()->AddComponent<KeysHelpLine>();
 }
 
 void AddLookRule(Game game, LookRule rule) { Rules().emplace_back(game, std::move(rule)); }

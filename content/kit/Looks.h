@@ -127,8 +127,8 @@ void ClearLookRules();
 void Dress(Game game, const std::vector<engine::GameObject*>& roots);
 
 // The game's keys in one line along the top of the screen ("KeysHelp", a canvas above the
-// game's own that takes no pointer), for the scenes where the game is played; none for the
-// shell.
+// game's own that takes no pointer) for the first 8 seconds of each of the game's scenes; none
+// for the shell.
 const char* KeysHelpText(Game game);
 void KeysHelp(Game game);
 

@@ -16,7 +16,9 @@
 #include "app/Runner.h"
 #include "content/BuildList.h"
 #include "content/kit/AtlasPainter.h"
+#include "engine/core/Random.h"
 #include "engine/host/SimulatedHost.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -114,6 +116,9 @@ TEST(KeptFrames, EachListedFrameComesOutAsKept) {
 class GameLooks : public DisplayTest {
  protected:
   void Play(const std::string& scene, const std::string& script, const std::string& host, double seconds) {
+    // As a fresh run of the program starts.
+    engine::Input::Reset();
+    engine::Random::InitState(1);
     content::ResetProcessState();
     content::RegisterHostRewards();
     content::RegisterScenes(sim->rt());
