@@ -97,7 +97,7 @@ TEST(WindowProgram, ClosingTheWindowEndsTheRunAndSavesThePreferences) {
                     err, ProbeScene);
   EXPECT_EQ(rc, 0) << err.str();
   EXPECT_NE(err.str().find("the window was closed"), std::string::npos) << err.str();
-  EXPECT_NE(ReadAll(dir.path / "data" / "prefs.json").find("\"Probe\""), std::string::npos);
+  EXPECT_NE(ReadAll(dir.path / "data" / "data" / "prefs.json").find("\"Probe\""), std::string::npos);
   EXPECT_GT(Probe::redSeen, 200) << "game code reads the frame the window drew";
 }
 
