@@ -227,6 +227,7 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     }
     traceOut = &traceFile;
   }
+  std::string dataFolder = (fs::path(dataRoot) / "data").string();
   // The display is the last thing that can be refused.
   WindowRun display;
   bool displayed = WindowRun::Wanted(options);
@@ -234,7 +235,6 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     err << "trio: " << error << "\n";
     return 2;
   }
-  std::string dataFolder = (fs::path(dataRoot) / "data").string();
   std::error_code ec;
   fs::create_directories(dataFolder, ec);
   if (ec) {
@@ -283,14 +283,17 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
   {
     // The trace goes out frame by frame, so that what ran is on disk whatever ends the run.
     Interrupt::Guard interrupts;
+    auto afterFrame = [&] {
+      if (traceOut) traceOut->flush();
+      return (signal = Interrupt::Received()) == 0;
+    };
     if (displayed) {
-      display.Run(*runtime, err);
+      display.Run(*runtime, err, afterFrame);
     } else {
       const double end = runtime->clock().unscaledTime + options.seconds - 1e-9;
       while (runtime->clock().unscaledTime < end && !runtime->quitRequested()) {
         runtime->Step();
-        if (traceOut) traceOut->flush();
-        if ((signal = Interrupt::Received())) break;
+        if (!afterFrame()) break;
       }
     }
     bool gameQuit = runtime->quitRequested();
@@ -300,10 +303,10 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     engine::Prefs::Save();
     engine::Trace::Emit(engine::TraceEvent("quit"));
     auto frames = runtime->clock().frameCount;
-    std::string why = signal                    ? (signal == SIGINT ? "interrupted" : "terminated")
-                      : gameQuit                ? "the game quit"
+    std::string why = signal                  ? (signal == SIGINT ? "interrupted" : "terminated")
+                      : gameQuit              ? "the game quit"
                       : display.windowClosed() ? "the window was closed"
-                                                : "the time is up";
+                                              : "the time is up";
     report.Line(why + " after " + std::to_string(frames) + " frames");
   }
   runtime.reset();

@@ -55,7 +55,7 @@ void WindowRun::Attach(engine::Runtime& runtime) {
   if (driver_) driver_->Attach(runtime);
 }
 
-void WindowRun::Run(engine::Runtime& runtime, std::ostream& err) {
+void WindowRun::Run(engine::Runtime& runtime, std::ostream& err, const std::function<bool()>& afterFrame) {
   if (!driver_) return;
   auto shots = options_.screenshots;
   std::stable_sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
@@ -74,6 +74,7 @@ void WindowRun::Run(engine::Runtime& runtime, std::ostream& err) {
       break;
     }
     runtime.Step();
+    bool goOn = !afterFrame || afterFrame();
     double now = clock.unscaledTime + 1e-9;
     bool shotDue = next < shots.size() && shots[next].at <= now;
     if (window || shotDue) driver_->DrawFrame();
@@ -82,6 +83,7 @@ void WindowRun::Run(engine::Runtime& runtime, std::ostream& err) {
         err << "trio: [" << engine::FormatFloat(static_cast<float>(clock.time)) << "s] screenshot " << shots[next].file
             << "\n";
     }
+    if (!goOn) break;
     if (window) {
       // One frame of game time for each 1/fps of wall time; a run that falls behind does not
       // hurry to catch up.

@@ -41,11 +41,12 @@ bool DisplayDriver::Open(const DisplayOptions& options, std::string& error) {
   if (!window_->Open(w, error)) return false;
   if (!renderer_->Init(error)) return false;
   open_ = true;
-  ScreenCapture::SetFrameReader([this](int channels) { return renderer_->Read(channels); });
-  if (!options.hidden) {
-    sound_ = std::make_unique<SoundOut>();
-    sound_->Open(options.mute);
-  }
+  // Game code reading the screen gets this frame: drawn now when it has not been (a hidden
+  // window draws only the frames it saves).
+  ScreenCapture::SetFrameReader([this](int channels) {
+    if (Runtime::HasCurrent() && Runtime::Current().clock().frameCount != drawnFrame_) Draw();
+    return renderer_->Read(channels);
+  });
   return true;
 }
 
@@ -59,7 +60,8 @@ void DisplayDriver::Attach(Runtime& runtime) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_->sdl(), &w, &h);
     input_->SetWindowSize(w, h);
-    if (sound_) sound_->Attach(runtime);
+    sound_ = std::make_unique<SoundOut>();
+    sound_->Open(options_.mute);  // no device is only a warning: the game plays on silent
   }
 }
 
@@ -95,9 +97,14 @@ bool DisplayDriver::PollEvents() {
   return !closed_;
 }
 
+void DisplayDriver::Draw() {
+  renderer_->Draw();
+  drawnFrame_ = Runtime::HasCurrent() ? Runtime::Current().clock().frameCount : -1;
+}
+
 void DisplayDriver::DrawFrame() {
   if (!open_) return;
-  renderer_->Draw();
+  Draw();
   if (sound_) sound_->Update();
   if (options_.hidden) return;
   renderer_->Present(window_->width(), window_->height());

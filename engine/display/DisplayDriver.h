@@ -34,7 +34,8 @@ class DisplayDriver {
   // Opens the window and its GL context; false with a one-line reason (no display, no GL 3.3).
   bool Open(const DisplayOptions& options, std::string& error);
   // Feeds the runtime: the screen the game sees takes the window's size, the window's input
-  // reaches it from the next frame on (after the input script's), and its plays are heard.
+  // reaches it from the next frame on (after the input script's), and its plays are heard
+  // (the audio device opens here, so that a missing one is warned in the run's log).
   // Call after the runtime's input driver exists.
   void Attach(Runtime& runtime);
 
@@ -57,6 +58,7 @@ class DisplayDriver {
 
  private:
   void FollowWindowSize();
+  void Draw();
 
   std::unique_ptr<DisplayWindow> window_;
   std::unique_ptr<FrameRenderer> renderer_;
@@ -66,6 +68,7 @@ class DisplayDriver {
   DisplayOptions options_;
   bool closed_ = false;
   bool open_ = false;
+  long long drawnFrame_ = -1;  // the frame count when the last frame was drawn
 };
 
 }  // namespace engine

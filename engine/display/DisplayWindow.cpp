@@ -27,6 +27,7 @@ bool DisplayWindow::DisplayAvailable(std::string* why) {
     if (why) *why = "no display (DISPLAY is not set)";
     return false;
   }
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   bool started = SDL_WasInit(SDL_INIT_VIDEO) != 0;
   if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (why) *why = std::string("no display: ") + SDL_GetError();
@@ -46,6 +47,8 @@ bool DisplayWindow::Open(const WindowOptions& options, std::string& error) {
     error = "no display (DISPLAY is not set)";
     return false;
   }
+  // The program handles Ctrl-C itself; SDL must not turn it into a window event.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display: ") + SDL_GetError();
     return false;

@@ -42,13 +42,23 @@ using detail::Vertex;
 
 namespace {
 
+// Pixels as whole numbers; NaN reads 0 and the far-off are held within reach of any frame.
+int Pixel(float v) {
+  if (!std::isfinite(v)) return v > 0 ? (1 << 20) : v < 0 ? -(1 << 20) : 0;
+  return static_cast<int>(std::clamp(v, -1048576.0f, 1048576.0f));
+}
+
+bool FiniteRect(const Rect& r) {
+  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
 // A scissor box in frame pixels; `on` false means the whole frame.
 struct Clip {
   bool on = false;
   int x = 0, y = 0, w = 0, h = 0;
   Clip Intersect(const Rect& r) const {
-    int x0 = static_cast<int>(std::floor(r.xMin())), y0 = static_cast<int>(std::floor(r.yMin()));
-    int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
+    int x0 = Pixel(std::floor(r.xMin())), y0 = Pixel(std::floor(r.yMin()));
+    int x1 = Pixel(std::ceil(r.xMax())), y1 = Pixel(std::ceil(r.yMax()));
     if (on) {
       x0 = std::max(x0, x), y0 = std::max(y0, y);
       x1 = std::min(x1, x + w), y1 = std::min(y1, y + h);
@@ -152,6 +162,10 @@ bool FrameRenderer::Init(std::string& error) {
 
 TextPainter& FrameRenderer::text() { return impl_->text; }
 bool FrameRenderer::contextLost() const { return impl_->lost; }
+
+void FrameRenderer::Finish() {
+  if (impl_->ready && !impl_->lost) glFinish();
+}
 
 void FrameRenderer::Draw() {
   if (!impl_->ready || impl_->lost) return;
@@ -289,9 +303,9 @@ bool FrameRenderer::Impl::Culled(const Camera& camera, const GameObject& go, con
 void FrameRenderer::Impl::DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers,
                                      const std::vector<ParticleSystem*>& particles) {
   Rect px = camera.pixelRect();
-  int x0 = static_cast<int>(std::lround(px.xMin())), y0 = static_cast<int>(std::lround(px.yMin()));
-  int w = static_cast<int>(std::lround(px.xMax())) - x0, h = static_cast<int>(std::lround(px.yMax())) - y0;
-  if (w <= 0 || h <= 0) {
+  int x0 = Pixel(std::round(px.xMin())), y0 = Pixel(std::round(px.yMin()));
+  int w = Pixel(std::round(px.xMax())) - x0, h = Pixel(std::round(px.yMax())) - y0;
+  if (!FiniteRect(px) || w <= 0 || h <= 0) {
     detail::WarnOnce("viewport:" + camera.gameObject()->name,
                      "the camera " + camera.gameObject()->name + " has an empty viewport; it draws nothing");
     return;
@@ -326,7 +340,9 @@ void FrameRenderer::Impl::DrawCamera(Camera& camera, const std::vector<Renderer*
       auto* filter = go->GetComponent<MeshFilter>();
       if (filter && filter->sharedMesh()) DrawMesh(*filter->sharedMesh(), r->sharedMaterials(), t->localToWorldMatrix(), viewProj, *go);
     } else if (auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r)) {
-      if (sk->sharedMesh) DrawMesh(*sk->sharedMesh, r->sharedMaterials(), t->localToWorldMatrix(), viewProj, *go);
+      // The mesh has no weights of its own: it follows the skeleton's root where there is one.
+      Transform* root = sk->rootBone ? sk->rootBone.get() : t;
+      if (sk->sharedMesh) DrawMesh(*sk->sharedMesh, r->sharedMaterials(), root->localToWorldMatrix(), viewProj, *go);
     } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
       DrawLine(*line, viewProj);
     } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) {
@@ -487,9 +503,9 @@ void FrameRenderer::Impl::FlatRect(const Rect& r, Color color) {
 
 void FrameRenderer::Impl::TextIn(const Rect& r, const std::string& s, int pixelSize, bool bold, TextAnchor anchor,
                                  bool wrap, Color color) {
-  if (s.empty() || !text.ready()) return;
+  if (s.empty() || !text.ready() || !FiniteRect(r)) return;
   int column = Column(anchor), row = Row(anchor);
-  int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(r.width))) : 0;
+  int wrapWidth = wrap ? std::max(1, Pixel(std::floor(r.width))) : 0;
   const TextImage& image = text.Get(s, pixelSize, bold, wrapWidth, column);
   if (!image.texture) return;
   float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
@@ -648,14 +664,16 @@ void FrameRenderer::Impl::DrawText(const Text& txt, const RectTransform& rt) {
   if (!std::isfinite(scale) || scale <= 0) scale = 1;
   bool bold = txt.fontStyle == FontStyle::Bold || txt.fontStyle == FontStyle::BoldAndItalic;
   bool wrap = txt.horizontalOverflow == HorizontalWrapMode::Wrap;
-  int size = static_cast<int>(std::lround(static_cast<float>(txt.fontSize) * scale));
+  if (!FiniteRect(screen)) return;
+  auto sized = [scale](int points) { return std::clamp(Pixel(std::round(static_cast<float>(points) * scale)), 1, 400); };
+  int size = sized(txt.fontSize);
   if (txt.resizeTextForBestFit) {
     // The largest size from the range whose lines fit the rectangle.
-    int hi = static_cast<int>(std::lround(static_cast<float>(txt.resizeTextMaxSize) * scale));
-    int lo = std::max(1, static_cast<int>(std::lround(static_cast<float>(txt.resizeTextMinSize) * scale)));
+    int hi = sized(txt.resizeTextMaxSize);
+    int lo = sized(txt.resizeTextMinSize);
     size = std::max(lo, hi);
     while (size > lo) {
-      const TextImage& im = text.Get(shown, size, bold, wrap ? static_cast<int>(screen.width) : 0, Column(txt.alignment));
+      const TextImage& im = text.Get(shown, size, bold, wrap ? Pixel(screen.width) : 0, Column(txt.alignment));
       if (im.width <= screen.width + 1 && im.height <= screen.height + 1) break;
       size = std::max(lo, size * 7 / 8);
     }

@@ -35,6 +35,8 @@ class FrameRenderer {
   // The last frame drawn, bottom row first; an empty image before the first.
   ScreenImage Read(int channels) const;
   bool contextLost() const;
+  // Waits until the GL has finished what was asked of it (for measuring a frame's cost).
+  void Finish();
   TextPainter& text();
 
  private:

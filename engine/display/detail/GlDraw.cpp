@@ -149,6 +149,9 @@ bool GlDraw::Init(std::string& error) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  maxTexture_ = largest > 0 ? largest : 2048;
   glUseProgram(program_);
   glUniform1i(uTex_, 0);
   glEnable(GL_PROGRAM_POINT_SIZE);
@@ -208,6 +211,12 @@ unsigned GlDraw::TextureOf(const std::shared_ptr<Texture>& texture) {
                                                    std::to_string(texture->pixels.size()) + " pixels for " +
                                                    std::to_string(texture->width) + "x" +
                                                    std::to_string(texture->height) + "; drawn without it");
+    return 0;
+  }
+  const int largest = maxTexture_;
+  if (texture->width > largest || texture->height > largest) {
+    WarnOnce("texture-large:" + texture->name, "the texture \"" + texture->name + "\" is larger than the GL takes (" +
+                                                    std::to_string(largest) + " pixels a side); drawn without it");
     return 0;
   }
   Upload& up = uploads_[texture.get()];

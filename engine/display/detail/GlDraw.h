@@ -80,6 +80,7 @@ class GlDraw {
   unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   unsigned fbo_ = 0, colour_ = 0, depth_ = 0;
   int frameWidth_ = 0, frameHeight_ = 0;
+  int maxTexture_ = 2048;
   int uMvp_ = -1, uModel_ = -1, uTint_ = -1, uTex_ = -1, uLit_ = -1, uLightDir_ = -1, uLightColor_ = -1,
       uAmbient_ = -1, uUvScale_ = -1, uUvOffset_ = -1, uPointSize_ = -1;
   struct Upload {

@@ -147,6 +147,24 @@ TEST_F(DisplayTest, CanvasAndGuiElementsDrawInsideTheirRects) {
          canvas.AddImage("Canvas/Panel", nullptr, RectDef::Centered({50, -30}, {80, 40}))->color = Color::yellow();
        },
        Rect(170, 50, 80, 40)},
+      {"canvas image filled from the left to half",
+       [] {
+         CanvasBuilder canvas;
+         auto* image = canvas.AddImage("Canvas/Bar", nullptr, RectDef::Centered({0, 0}, {200, 40}));
+         image->type = engine::Image::Type::Filled;
+         image->fillMethod = engine::Image::FillMethod::Horizontal;
+         image->SetFillAmount(0.5f);
+       },
+       Rect(60, 80, 100, 40)},
+      {"canvas image filled a quarter round from the bottom, clockwise",
+       [] {
+         CanvasBuilder canvas;
+         auto* image = canvas.AddImage("Canvas/Dial", nullptr, RectDef::Centered({0, 0}, {100, 100}));
+         image->type = engine::Image::Type::Filled;
+         image->fillMethod = engine::Image::FillMethod::Radial360;
+         image->SetFillAmount(0.25f);
+       },
+       Rect(110, 50, 50, 50)},
       {"gui button",
        [] {
          engine::GameObject::Create("Gui")->AddComponent<GuiDrawer>()->draw = [] { engine::GUI::Button(Rect(20, 20, 100, 40), "Go"); };
@@ -232,6 +250,15 @@ TEST_F(DisplayTest, BadRenderDataIsDrawnOrSkippedWithOneWarning) {
        1},
       {"a camera with an empty viewport",
        [] { BlackCamera({0, 0, -5})->rect = Rect(0.3f, 0.3f, 0, 0.5f); },
+       1},
+      {"rectangles that are not finite",
+       [] {
+         const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+         BlackCamera({0, 0, -5})->rect = Rect(nan, 0, 1, 1);
+         CanvasBuilder canvas;
+         canvas.AddText("Canvas/Lost", "Lost", 20, RectDef::Centered({nan, 0}, {inf, 40}));
+         canvas.AddImage("Canvas/Far", nullptr, RectDef::Centered({inf, 0}, {40, 40}));
+       },
        1},
       {"texts the face has no glyph for, or that are not UTF-8",
        [] {

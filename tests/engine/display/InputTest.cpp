@@ -6,6 +6,7 @@
 #include "engine/display/DisplayWindow.h"
 #include "engine/display/WindowInput.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 
 namespace displaytest {
@@ -90,6 +91,21 @@ TEST_F(DisplayTest, KeysTextAndTheWheelReachTheInputOnTheirFrames) {
   Frame();
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
   EXPECT_EQ(Input::inputString(), "\b") << "Backspace deletes in the focused field, as the script's type does";
+}
+
+// The screen the game sees follows the window's size, and the frame is drawn at that size.
+TEST_F(DisplayTest, AResizedWindowResizesTheScreenTheGameSees) {
+  Open(true);
+  SDL_SetWindowSize(driver->window().sdl(), 400, 300);
+  for (int i = 0; i < 50 && engine::Screen::width() != 400; ++i) {
+    SDL_Delay(10);
+    Frame();
+  }
+  EXPECT_EQ(engine::Screen::width(), 400);
+  EXPECT_EQ(engine::Screen::height(), 300);
+  auto frame = Frame();
+  EXPECT_EQ(frame.width, 400);
+  EXPECT_EQ(frame.height, 300);
 }
 
 TEST(WindowInputKeys, MapToTheEngineCodes) {

@@ -103,9 +103,10 @@ TEST(WindowProgram, ClosingTheWindowEndsTheRunAndSavesThePreferences) {
 
 TEST(WindowProgram, ScreenshotsOfAHeadlessRunAreTheDrawnFrames) {
   TempDir dir;
+  Probe::redSeen = -1;
   auto early = dir.path / "early.png", late = dir.path / "late.png";
   std::ostringstream err;
-  int rc = app::Run(Parse({"--scene", "Probe", "--seconds", "0.2", "--screen", "320x200", "--data",
+  int rc = app::Run(Parse({"--scene", "Probe", "--seconds", "0.5", "--screen", "320x200", "--data",
                            (dir.path / "data").string(), "--screenshot", "0.1", late.string(), "--screenshot", "0",
                            early.string(), "--screenshot", "5", (dir.path / "never.png").string()}),
                     err, ProbeScene);
@@ -121,6 +122,7 @@ TEST(WindowProgram, ScreenshotsOfAHeadlessRunAreTheDrawnFrames) {
     EXPECT_GT(pixels[centre], 200);
     EXPECT_LT(pixels[corner], 20);
   }
+  EXPECT_GT(Probe::redSeen, 200) << "game code reads the frame, drawn for it when no screenshot was due";
   EXPECT_FALSE(fs::exists(dir.path / "never.png"));
   EXPECT_NE(err.str().find("never.png at 5s: the run ended first"), std::string::npos) << err.str();
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "DisplayFixture.h"
 #include "content/BuildList.h"
 #include "engine/assets/Material.h"
@@ -12,13 +15,28 @@ namespace {
 using engine::Color32;
 using engine::Rect;
 
-void Paint(const char* material, Color32 colour) {
-  auto m = UIResourceMgr::GetInstance().GetMaterial(material);
-  ASSERT_TRUE(m && m->mainTexture) << material;
-  auto& t = *m->mainTexture;
-  ASSERT_GT(t.width * t.height, 0) << material;
-  t.pixels.assign(static_cast<size_t>(t.width) * static_cast<size_t>(t.height), colour);
-}
+// Gives a toolkit atlas plain pixels for the test's life; the atlases are the process's, so
+// their own pixels come back after.
+struct Paint {
+  std::shared_ptr<engine::Texture> texture;
+  std::vector<engine::Color32> before;
+  Paint(const char* material, Color32 colour) {
+    auto m = UIResourceMgr::GetInstance().GetMaterial(material);
+    if (!m || !m->mainTexture || m->mainTexture->width * m->mainTexture->height <= 0) {
+      ADD_FAILURE() << "no atlas for " << material;
+      return;
+    }
+    texture = m->mainTexture;
+    before = texture->pixels;
+    texture->pixels.assign(static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height), colour);
+    ++texture->updateCount;
+  }
+  ~Paint() {
+    if (!texture) return;
+    texture->pixels = before;
+    ++texture->updateCount;
+  }
+};
 
 // The start menu's sprite page, with its atlases given plain colours: NEW GAME shows where the
 // toolkit's rectangle puts it, and everything else is the page's background: CONTINUE is hidden
@@ -31,8 +49,8 @@ TEST_F(DisplayTest, TheStartMenuShowsItsButtonsWhereTheToolkitPutsThem) {
   ASSERT_TRUE(sim->rt().LoadNow("StartMenuUI"));
   Frame(2);
   const Color32 page(20, 40, 160, 255), button(220, 30, 30, 255);
-  Paint("StartMenu", page);
-  Paint("Buttons", button);
+  Paint pagePixels("StartMenu", page);
+  Paint buttonPixels("Buttons", button);
   auto frame = Frame(2);
 
   const Rect buttons[] = {Rect(22, 74, 356, 116)};
