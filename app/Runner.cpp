@@ -15,6 +15,7 @@
 
 #include "app/Interrupt.h"
 #include "content/BuildList.h"
+#include "content/kit/AtlasPainter.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Files.h"
@@ -245,10 +246,14 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
   Report report(err, options.quiet);
   std::unique_ptr<TraceWriter> writer;
   if (traceOut) writer = std::make_unique<TraceWriter>(traceOut);
-  engine::Trace::SetSink([w = writer.get(), &report](const engine::TraceEvent& e) {
-    if (w) w->Write(e);
-    report.Event(e);
-  });
+  // Without a trace file the sink only follows the run for the report, and the games'
+  // observers stay idle.
+  engine::Trace::SetSink(
+      [w = writer.get(), &report](const engine::TraceEvent& e) {
+        if (w) w->Write(e);
+        report.Event(e);
+      },
+      writer != nullptr);
   int logSink = engine::Debug::AddSink([traced = traceOut != nullptr, &report](const engine::LogLine& line) {
     if (traced)
       engine::Trace::Emit(engine::TraceEvent("log").Str("level", engine::ToString(line.level)).Str("text", line.text));
@@ -272,7 +277,10 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
   else
     hostDriver.host().UseStoreDefaults();
 
-  if (displayed) display.Attach(*runtime);
+  if (displayed) {
+    display.Attach(*runtime);
+    content::kit::PaintAtlases(*runtime);
+  }
 
   runtime->LoadNow(first);
   int signal = 0;
