@@ -208,7 +208,7 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
   runtime->SendApplicationQuit();
   engine::Prefs::Save();
   engine::Trace::Emit(engine::TraceEvent("quit"));
-  int frames = runtime->clock().frameCount;
+  int64_t frames = runtime->clock().frameCount;
   report.Line(std::string(gameQuit ? "the game quit" : "the time is up") + " after " +
               std::to_string(frames) + " frames");
   runtime.reset();

@@ -5,6 +5,7 @@
 // so every screen that asks in one frame gets the same records. Its state is process-wide and
 // survives scene loads: a press held through a load goes on as Moved records without a Began.
 // Scripted clicks on toolkit controls come through here too (Press), as a finger would.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -28,7 +29,7 @@ class iPhoneInputMgr {
   static bool buttonDown;
   static engine::Vector2 lastPosition;
   static float lastTime;  // game time of the last Began or Moved record
-  static int lastFrameCounter;
+  static int64_t lastFrameCounter;
   static std::vector<engine::Vector2> presses;  // scripted, the first one under way
   static bool pressBegun;
 };

@@ -56,6 +56,9 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
       {{"--data"}, "needs a value"},     {{"stray"}, "stray"},
       {{"--bogus"}, "unknown option --bogus"}, {{"--seed", "1", "--bogus"}, "unknown option --bogus"},
       {{"--scene", ""}, "--scene needs a scene name"}, {{"--input", ""}, "--input needs a file"},
+      // More frames than the clock counts exactly (2^53), in either order of the two options.
+      {{"--seconds", "1e300"}, "--seconds at 60 fps may be at most"},
+      {{"--seconds", "1e13", "--fps", "1000"}, "--seconds at 1000 fps may be at most 9007199254740.992"},
   };
   for (auto& c : cases) {
     app::Options o;
