@@ -1,7 +1,7 @@
 // Many arena battles in one run: the shipped "Dunmarsh_Arena" scene loaded afresh for each
-// battle and played for 20 s of game time (its day of waves, the player standing at its spawn
-// point until the zombies reach it), one after the other in the same process, as a long session
-// plays them. What the run keeps between battles must stay flat: the resident memory after the
+// battle and played for 45 s of game time (its day of waves: the zombies reach the player, who
+// stands at the spawn point, after 30 s, kill it by 40 s, and the revive panel ends the battle),
+// one after the other in the same process, as a long session plays them. What the run keeps between battles must stay flat: the resident memory after the
 // first battles and after the last, their difference per battle, and the lengths of the
 // journals the engine keeps for tests (audio plays, host calls).
 //
@@ -37,6 +37,8 @@ double ResidentKiB() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1024.0;
 }
 
+constexpr double kBattleSeconds = 45;
+
 int Battles() {
   const char* text = std::getenv("TRIO_SOAK_BATTLES");
   int n = text ? std::atoi(text) : 0;
@@ -60,7 +62,7 @@ void BM_ArenaSoak(benchmark::State& state) {
     double start = 0;
     for (int i = 0; i < battles; ++i) {
       sim.rt().LoadNow("Dunmarsh_Arena");
-      sim.Seconds(20);
+      sim.Seconds(kBattleSeconds);
       if (i + 1 == warmUp) start = ResidentKiB();
     }
     const double end = ResidentKiB();
