@@ -5,6 +5,8 @@
 // first battles and after the last, their difference per battle, and the lengths of the
 // journals the engine keeps for tests (audio plays, host calls).
 //
+// The content is the program's own ($TRIO_CONTENT, else "content" beside the program).
+//
 //   bench_soak                          2,000 battles (several minutes)
 //   TRIO_SOAK_BATTLES=200 bench_soak    a shorter soak
 #include <benchmark/benchmark.h>
@@ -63,6 +65,7 @@ void BM_ArenaSoak(benchmark::State& state) {
     for (int i = 0; i < battles; ++i) {
       sim.rt().LoadNow("Dunmarsh_Arena");
       sim.Seconds(kBattleSeconds);
+      sim.log().Clear();  // the test harness's own record of the log, which the program has not
       if (i + 1 == warmUp) start = ResidentKiB();
     }
     const double end = ResidentKiB();
