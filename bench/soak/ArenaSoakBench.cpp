@@ -1,9 +1,10 @@
 // Many arena battles in one run: the shipped "Dunmarsh_Arena" scene loaded afresh for each
 // battle and played for 45 s of game time (its day of waves: the zombies reach the player, who
 // stands at the spawn point, after 30 s, kill it by 40 s, and the revive panel ends the battle),
-// one after the other in the same process, as a long session plays them. What the run keeps between battles must stay flat: the resident memory after the
-// first battles and after the last, their difference per battle, and the lengths of the
-// journals the engine keeps for tests (audio plays, host calls).
+// one after the other in the same process, as a long session plays them. What the run keeps
+// between battles must stay flat: the resident memory after the first battles and after the
+// last, their difference per battle, and the lengths of the journals the engine keeps for tests
+// (audio plays, host calls).
 //
 // The content is the program's own ($TRIO_CONTENT, else "content" beside the program).
 //
