@@ -25,6 +25,9 @@
 #include "content/shell/ShellScenes.h"
 #include "content/survival/SurvivalScenes.h"
 #include "party/hub/MenuController.h"
+#include "services/Service.h"
+#include "services/Service_Zombie.h"
+#include "survival/manage/Bastio.h"
 #include "survival/world/SurvivalRewards.h"
 #include "uikit/ButtonsTexturePosition.h"
 #include "uikit/DialogTexturePosition.h"
@@ -57,6 +60,10 @@ void ResetProcessState() {
   MapUITexturePosition::ResetForTests();
   CreditsMenuTexturePosition::ResetForTests();
   WeaponsLogoTexturePosition::ResetForTests();
+  Service::ResetSlots();
+  Service_Zombie::ResetSlots();
+  Service_Zombie::order_num3 = Service_Zombie::kNone;
+  Bastio::ResetProcessState();
 }
 
 void RegisterScenes(engine::Runtime& runtime) {
