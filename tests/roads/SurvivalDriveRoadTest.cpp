@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/Prefs.h"
 #include "tests/roads/SurvivalRoad.h"
 
 namespace {
@@ -98,6 +99,40 @@ TEST_F(SurvivalDriveRoadTest, TheCharacterPlacesACrateOnTheBuildPad) {
   EXPECT_NEAR(Field(placed, "x"), 0, 0.05);
   EXPECT_GT(Field(placed, "z"), -9.5);
   EXPECT_LT(Field(placed, "z"), -6.5);
+}
+
+// The crate placed on the build pad is saved with the zombie land; the game started again on the
+// same data folder places it again where it stood. An entry damaged in the store meanwhile is
+// skipped with a warning, and the entries beside it are placed.
+TEST_F(SurvivalDriveRoadTest, ThePlacedCrateStandsWhereItWasAfterARestart) {
+  std::string before;
+  for (const std::string& line : Run({.input = "place", .host = "place", .seconds = 8, .scene = "zombieland"}))
+    if (Has(line, R"("ev":"hands")") && Has(line, R"("placed":1)")) before = line;
+  ASSERT_FALSE(before.empty());
+  const std::string at = before.substr(before.find(R"("last")"));
+
+  // Beside the saved crate: one more in front of it, and one whose position is no number.
+  ASSERT_TRUE(engine::Prefs::Open((dir / "data").string()));
+  auto put = [](const char* key, const std::string& more) {
+    const std::string stored = engine::Prefs::GetString(std::string("zombieland") + key, "");
+    const size_t first = stored.find(key[3] == 'P' || key[3] == 'R' ? '|' : ',');
+    ASSERT_NE(first, std::string::npos) << key << " " << stored;
+    engine::Prefs::SetString(std::string("zombieland") + key, stored.substr(0, first + 1) + more + stored.substr(first + 1));
+  };
+  put("OBJID", "QK13,QK13,");
+  put("OBJUID", "5EED-1-1,5EED-1-2,");
+  put("OBJPOS", "1,0.1,-8|1,oops,-8|");
+  put("OBJROT", "0,0,0,1|0,0,0,1|");
+  engine::Prefs::Save();
+
+  std::string after, skipped;
+  for (const std::string& line : Run({.host = "place", .seconds = 2, .scene = "zombieland", .trace = "again"})) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    if (Has(line, R"("ev":"hands")")) after = line;
+    if (Has(line, R"("level":"warning")") && Has(line, "skipped")) skipped = line;
+  }
+  EXPECT_TRUE(Has(after, R"("placed":2,)" + at)) << after << " after " << before;
+  EXPECT_TRUE(Has(skipped, "position")) << skipped;
 }
 
 }  // namespace
