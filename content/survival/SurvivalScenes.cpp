@@ -144,7 +144,6 @@ void DefineSurvivalTemplates(engine::Runtime& runtime) {
     go->AddComponent<PlayerConnector>();
   });
   DefineSurvivalItemTemplates(runtime);
-  DefineSurvivalVehicleTemplates(runtime);
   DefineSurvivalWorldTemplates(runtime);
   DefineSurvivalTouchTemplates(runtime);
   for (const PresetDef& def : kPresets) runtime.DefineTemplate(PresetTemplate(def.name), [&def] { BuildCharacter(def); });
