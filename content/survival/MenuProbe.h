@@ -7,13 +7,15 @@
 namespace content {
 
 // Traces the survival menu for scripted runs whenever its open page or its list of character
-// badges changes. Nothing is traced without a trace.
+// badges changes ("survmenu"), and the daily gift cells' statuses (0 not yet, 1 can be taken,
+// 2 taken) with the gold whenever they change ("gifts"). Nothing is traced without a trace.
 class MenuProbe : public engine::Behaviour {
  public:
   void Update() override;
 
  private:
   ChangeTrace trace_;
+  ChangeTrace gifts_;
 };
 
 }  // namespace content

@@ -15,6 +15,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/DailyGiftController.h"
+#include "services/DailyGiftItem.h"
 #include "services/ShowGold.h"
 #include "survival/manage/CharacterBadge.h"
 #include "survival/manage/CharacterCreatorCanvas.h"
@@ -49,6 +51,35 @@ GameObject* LevelList(kit::CanvasBuilder& canvas, const char* name) {
   GameObject* list = canvas.Element(std::string(kRoot) + "/" + name, RectDef::Stretch());
   list->SetActive(false);
   return list;
+}
+
+// The page "DailyGift": a row of five gift cells, each with its day and gift texts, its button
+// and its panels (taken, locked), and the gold it pays into.
+void DailyGiftPage(kit::CanvasBuilder& canvas, MainMenuManager* menu, GameObject* root) {
+  const std::string page = std::string(kRoot) + "/DailyGift";
+  Page(canvas, menu, "DailyGift");
+  canvas.AddText(page + "/Title", "Daily gift", 40, At(0, 220, 600, 60));
+  for (int i = 0; i < 5; ++i) {
+    const std::string cell = page + "/Day" + std::to_string(i + 1);
+    GameObject* go = canvas.Element(cell, At(-320 + static_cast<float>(i) * 160, 40, 150, 200));
+    auto* item = go->AddComponent<DailyGiftItem>();
+    item->day = canvas.AddText(cell + "/Day", "", 20, At(0, 70, 150, 30));
+    item->giftInfo = canvas.AddText(cell + "/Gift", "", 20, At(0, 30, 150, 30));
+    item->GiftedPanel = canvas.AddImage(cell + "/Gifted", nullptr, At(0, -40, 130, 60))->gameObject();
+    item->GiftedText = canvas.AddText(cell + "/GiftedText", "Taken", 20, At(0, -40, 130, 30))->gameObject();
+    engine::Button* get = canvas.AddButton(cell + "/Get", At(0, -40, 130, 60), "Get");
+    get->onClick.AddPersistent(go, "OnClickGetGift");
+    item->GetGiftButton = get->gameObject();
+    item->LockedPanel = canvas.AddImage(cell + "/Locked", nullptr, At(0, -40, 130, 60))->gameObject();
+    item->UseLockedPanel = true;
+  }
+  // The controller comes after its cells: it collects them when the page is first shown.
+  GameObject* pageObject = canvas.Element(page);
+  auto* gifts = pageObject->AddComponent<DailyGiftController>();
+  gifts->LockeInActiveGifts = true;
+  gifts->Audio = pageObject->AddComponent<engine::AudioSource>();
+  gifts->GoldUpdate = canvas.AddText(page + "/Gold", "0", 26, At(0, -120, 200, 40))->gameObject()->AddComponent<ShowGold>();
+  Bound(canvas, page + "/Back", At(0, -200), "Back", root, {"PlaySound", "OpenPanelByName"}, "Welcome");
 }
 
 }  // namespace
@@ -105,6 +136,8 @@ void BuildSurvivalMenuPages() {
   Bound(canvas, "MenuCanvas/Welcome/Online", At(0, -60), "Online games", root, {"FindInternetGame"});
   Bound(canvas, "MenuCanvas/Welcome/Games", At(0, -130), "More games", root, {"ToGames"});
   Bound(canvas, "MenuCanvas/Welcome/Back", At(0, -200), "Back", root, {"BackMainMenu"});
+  Bound(canvas, "MenuCanvas/Welcome/DailyGift", At(0, 150), "Daily gift", root, {"PlaySound", "OpenPanelByName"},
+        "DailyGift");
   menu->MoreGame1 = canvas.Element("MenuCanvas/Welcome/Games");
 
   GameObject* load = Page(canvas, menu, "LoadCharacter");
@@ -142,6 +175,8 @@ void BuildSurvivalMenuPages() {
   Page(canvas, menu, "Connecting");
   canvas.AddText("MenuCanvas/Connecting/Text", "Connecting...", 30, At(0, 0, 500, 50));
   Bound(canvas, "MenuCanvas/Connecting/Cancel", At(0, -100), "Cancel", root, {"ConnectingDeny", "BackInicio"});
+
+  DailyGiftPage(canvas, menu, root);
 
   menu->level0 = LevelList(canvas, "Level0");
   menu->level1 = LevelList(canvas, "Level1");

@@ -13,8 +13,9 @@ class SurvivalMenuRoadTest : public roads::SurvivalRoad {
  protected:
   SurvivalMenuRoadTest() : SurvivalRoad("survival_menu") {}
 
-  std::vector<std::string> Run(const std::string& script, double seconds) {
-    return SurvivalRoad::Run({.input = script, .host = "menu", .seconds = seconds});
+  std::vector<std::string> Run(const std::string& script, double seconds, const std::string& date = "2026-12-26") {
+    return SurvivalRoad::Run({.input = script, .host = "menu", .seconds = seconds, .trace = script + date,
+                              .more = {"--date", date}});
   }
   static std::vector<std::string> Menu(const std::vector<std::string>& lines) { return Probe(lines, "survmenu", "page"); }
 };
@@ -45,6 +46,26 @@ TEST_F(SurvivalMenuRoadTest, ACharacterMadeByNameIsPlayedInTheZombieLandAndListe
   NoErrors(lines);
   EXPECT_EQ(Menu(lines), (std::vector<std::string>{R"("page":"Welcome","badges":""})",
                                                    R"("page":"EnterWorld","badges":"Hero"})"}));
+}
+
+// The daily gift on its page of the survival menu: one gift a day, taken by its cell's button,
+// paid in gold; on the next day the ladder climbs to the second cell.
+TEST_F(SurvivalMenuRoadTest, TheDailyGiftIsTakenOnceADayAndClimbsTheNextDay) {
+  std::vector<std::string> lines = Run("gift", 11);
+  NoErrors(lines);
+  // Day one offered and taken; nothing more today.
+  EXPECT_EQ(Probe(lines, "gifts", "cells"),
+            (std::vector<std::string>{R"("cells":"10000","gold":0})", R"("cells":"20000","gold":10})"}));
+  EXPECT_EQ(Menu(lines).back(), R"("page":"Welcome","badges":"Survivor"})");
+
+  // The same day again: nothing to take.
+  lines = Run("gift", 11);
+  EXPECT_EQ(Probe(lines, "gifts", "cells"), (std::vector<std::string>{R"("cells":"20000","gold":10})"}));
+  // The next day: the second gift.
+  lines = Run("gift2", 10, "2026-12-27");
+  NoErrors(lines);
+  EXPECT_EQ(Probe(lines, "gifts", "cells"),
+            (std::vector<std::string>{R"("cells":"21000","gold":10})", R"("cells":"22000","gold":30})"}));
 }
 
 }  // namespace
