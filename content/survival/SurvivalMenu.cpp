@@ -21,8 +21,11 @@
 #include "survival/manage/CharacterBadge.h"
 #include "survival/manage/CharacterCreatorCanvas.h"
 #include "survival/manage/CharactersBadgesRefresher.h"
+#include "survival/manage/ConnectingEvent.h"
 #include "survival/manage/GUICharacterPreset.h"
 #include "survival/manage/GUICharacterPresetLoader.h"
+#include "survival/manage/GUIGameRoom.h"
+#include "survival/manage/GUIGameRoomLoader.h"
 #include "survival/manage/MainMenuManager.h"
 #include "survival/manage/PanelInstance.h"
 
@@ -35,6 +38,7 @@ using kit::RectDef;
 
 constexpr const char* kBadge = "Survival/CharacterBadge";
 constexpr const char* kPreset = "Survival/CharacterPresetButton";
+constexpr const char* kRoom = "Survival/GameRoom";
 constexpr const char* kRoot = "MenuCanvas";
 
 RectDef At(float x, float y, float w = 260, float h = 50) { return RectDef::Centered(Vector2(x, y), Vector2(w, h)); }
@@ -100,6 +104,18 @@ void DefineSurvivalMenuTemplates(engine::Runtime& runtime) {
         ->onClick.AddPersistent(badge.root(), "PlayThisCharacter");
     badge.AddButton("Delete", RectDef::Centered(Vector2(210, 0), Vector2(80, 50)), "Delete")
         ->onClick.AddPersistent(badge.root(), "Delete");
+  });
+  // A row of the room list: its label, and a press that chooses its match.
+  runtime.DefineTemplate(kRoom, [] {
+    kit::CanvasBuilder row(GameObject::Create("GameRoom"));
+    auto* rect = engine::RectTransform::Of(row.root());
+    rect->anchorMin = rect->anchorMax = Vector2(0, 1);
+    rect->pivot = Vector2(0, 1);
+    rect->sizeDelta = Vector2(490, 50);
+    auto* room = row.root()->AddComponent<GUIGameRoom>();
+    engine::Button* join = row.AddButton("Join", RectDef::Stretch(), " ");
+    join->onClick.AddPersistent(row.root(), "JoinRoom");
+    room->RoomName = join->transform()->Find("Text")->GetComponent<engine::Text>();
   });
   runtime.DefineTemplate(kPreset, [] {
     kit::CanvasBuilder preset(GameObject::Create("CharacterPreset"));
@@ -170,10 +186,20 @@ void BuildSurvivalMenuPages() {
   Bound(canvas, "MenuCanvas/EnterWorld/Host", At(0, -80), "Host online", root, {"HostGameOnline"});
   Bound(canvas, "MenuCanvas/EnterWorld/Back", At(0, -150), "Characters", root, {"OpenPanelByName"}, "LoadCharacter");
 
-  Page(canvas, menu, "FindGame");
-  Bound(canvas, "MenuCanvas/FindGame/Back", At(0, -200), "Back", root, {"StopFindGame", "BackInicio"});
-  Page(canvas, menu, "Connecting");
-  canvas.AddText("MenuCanvas/Connecting/Text", "Connecting...", 30, At(0, 0, 500, 50));
+  // The room list: a refresh asks the matchmaker, a row per match answered; a row chosen joins.
+  GameObject* find = Page(canvas, menu, "FindGame");
+  canvas.AddText("MenuCanvas/FindGame/Title", "Online games", 40, At(0, 220, 600, 60));
+  auto* rooms = find->AddComponent<GUIGameRoomLoader>();
+  rooms->GameRoomPrefab = engine::Runtime::Current().GetTemplate(kRoom);
+  rooms->Canvas = canvas.Element("MenuCanvas/FindGame/Rooms",
+                                 RectDef{Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -160), Vector2(500, 250)})
+                      ->GetComponent<engine::RectTransform>();
+  canvas.AddButton("MenuCanvas/FindGame/Refresh", At(-150, -200), "Refresh")->onClick.AddPersistent(find, "Refresh");
+  Bound(canvas, "MenuCanvas/FindGame/Back", At(150, -200), "Back", root, {"StopFindGame", "BackInicio"});
+  GameObject* connecting = Page(canvas, menu, "Connecting");
+  auto* event = connecting->AddComponent<ConnectingEvent>();
+  event->TextInfo = canvas.AddText("MenuCanvas/Connecting/Text", "Connecting...", 30, At(0, 0, 500, 50));
+  event->Preloading = canvas.AddText("MenuCanvas/Connecting/Preloading", "...", 30, At(0, 60, 200, 50))->gameObject();
   Bound(canvas, "MenuCanvas/Connecting/Cancel", At(0, -100), "Cancel", root, {"ConnectingDeny", "BackInicio"});
 
   DailyGiftPage(canvas, menu, root);
