@@ -155,6 +155,7 @@ void BuildSurvivalMenuPages() {
   Bound(canvas, "MenuCanvas/Welcome/DailyGift", At(0, 150), "Daily gift", root, {"PlaySound", "OpenPanelByName"},
         "DailyGift");
   menu->MoreGame1 = canvas.Element("MenuCanvas/Welcome/Games");
+  menu->Notice = canvas.AddText("MenuCanvas/Welcome/Notice", "", 20, At(0, -260, 700, 30));
 
   GameObject* load = Page(canvas, menu, "LoadCharacter");
   list->Canvas = canvas.Element("MenuCanvas/LoadCharacter/List",
