@@ -53,17 +53,23 @@ TEST_F(SurvivalDriveRoadTest, TheCharacterGetsIntoTheJeepDrivesItAndGetsOut) {
   EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
 }
 
-// The character takes the pistol and its ammunition lying ahead, takes the pistol into its
-// hands and fires: each shot uses up a loaded bullet; the reload key fills the gun from the
-// ammunition in the inventory. A "hands" line follows every change of the loaded bullets.
+// The character looks at the pistol and at its ammunition lying ahead among other items and
+// takes each, takes the pistol into its hands and fires: each shot uses up a loaded bullet; the
+// reload key fills the gun from the ammunition in the inventory. A "hands" line follows every
+// change of the loaded bullets.
 TEST_F(SurvivalDriveRoadTest, TheCharacterFiresAHeldPistolAndReloadsIt) {
   std::vector<std::string> lines = Run({.input = "gun", .host = "gun", .seconds = 7, .scene = "zombieland"});
   ASSERT_FALSE(lines.empty());
-  std::vector<std::string> hands;
+  std::vector<std::string> hands, afterF;
   for (const std::string& line : lines) {
     EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
     if (Has(line, R"("ev":"hands")") && Has(line, R"("item":"QK4")")) hands.push_back(line);
+    if (Has(line, R"("ev":"items","after":"F")")) afterF.push_back(line);
   }
+  // F takes what the aim rests on and nothing else that lies near: the pistol, then the rounds.
+  ASSERT_EQ(afterF.size(), 2u);
+  EXPECT_TRUE(Has(afterF[0], R"("items":"QK2,QK3,QK4,|)")) << afterF[0];
+  EXPECT_TRUE(Has(afterF[1], R"("items":"QK2,QK3,QK4,QK5,|)")) << afterF[1];
   std::vector<std::pair<int, int>> seen;  // loaded bullets and ammunition left, in order
   for (const std::string& line : hands) {
     const std::pair<int, int> now(static_cast<int>(Field(line, "ammo")), static_cast<int>(Field(line, "have")));
