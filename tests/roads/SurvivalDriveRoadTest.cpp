@@ -118,7 +118,7 @@ TEST_F(SurvivalDriveRoadTest, ThePlacedCrateStandsWhereItWasAfterARestart) {
   const std::string at = before.substr(before.find(R"("last")"));
 
   // Beside the saved crate: one more in front of it, and one whose position is no number.
-  ASSERT_TRUE(engine::Prefs::Open((dir / "data").string()));
+  ASSERT_TRUE(engine::Prefs::Open((dir / "data" / "data").string()));
   auto put = [](const char* key, const std::string& more) {
     const std::string stored = engine::Prefs::GetString(std::string("zombieland") + key, "");
     const size_t first = stored.find(key[3] == 'P' || key[3] == 'R' ? '|' : ',');
