@@ -12,6 +12,8 @@
 //   send 12.0 GetPayCallback true                 an unasked answer at that time
 //   match "North camp" 1 4 [private]              a match the match service lists (name,
 //                                                 players in it, room for, private flag)
+#include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,9 +42,15 @@ class SimulatedHost : public HostActivity {
   // the program to end after the current frame, as the activity would close the app.
   void Call(std::string_view method, std::vector<HostArg> args) override;
 
+  // The latest calls, oldest first: at least kKeptCalls of them, so that a long run stays flat.
+  static constexpr size_t kKeptCalls = 1024;
   const std::vector<HostCall>& Calls() const { return calls_; }
+  // Calls of method since the start or the last ClearCalls, also those no longer kept.
   int Count(std::string_view method) const;
-  void ClearCalls() { calls_.clear(); }
+  void ClearCalls() {
+    calls_.clear();
+    counts_.clear();
+  }
 
   // Every later call of method is answered delaySeconds after it. Several rules for one
   // method each answer.
@@ -84,6 +92,7 @@ class SimulatedHost : public HostActivity {
   void Schedule(double due, HostAnswer answer);
 
   std::vector<HostCall> calls_;
+  std::map<std::string, int, std::less<>> counts_;  // one entry per method name the game calls
   std::vector<Rule> rules_;
   std::vector<Pending> pending_;
   std::vector<ListedMatch> matches_;

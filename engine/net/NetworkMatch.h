@@ -3,6 +3,7 @@
 // service is reachable from this build: every request is answered on the next frame, on the
 // main thread: a list holds the matches the run's simulated service lists (none unless a host
 // script names some), creating and joining fail, dropping succeeds.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ class NetworkMatch final : public Behaviour {
 
  private:
   struct Pending {
-    int frame;
+    int64_t frame;
     std::function<void()> answer;
   };
   void Queue(std::function<void()> answer);
