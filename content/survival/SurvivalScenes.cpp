@@ -32,6 +32,7 @@
 #include "survival/manage/PlayerManager.h"
 #include "survival/manage/PlayerSave.h"
 #include "survival/manage/PlayerSpawner.h"
+#include "survival/manage/SceneSave.h"
 #include "survival/manage/TreesManager.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterLiving.h"
@@ -124,6 +125,9 @@ void SceneManagers(bool world) {
     sync->AddComponent<EnvironmentManager>();
     sync->AddComponent<ChatLog>();
     BuildSurvivalWorldParts(sync);
+    GameObject* placed = GameObject::Create("SceneSave");
+    placed->AddComponent<engine::NetworkIdentity>();
+    placed->AddComponent<SceneSave>();
     GameObject* start = GameObject::Create("SurvivalStart");
     start->AddComponent<SurvivalStart>();
     start->AddComponent<SurvivalProbe>();
@@ -140,7 +144,6 @@ void DefineSurvivalTemplates(engine::Runtime& runtime) {
     go->AddComponent<PlayerConnector>();
   });
   DefineSurvivalItemTemplates(runtime);
-  DefineSurvivalVehicleTemplates(runtime);
   DefineSurvivalWorldTemplates(runtime);
   DefineSurvivalTouchTemplates(runtime);
   for (const PresetDef& def : kPresets) runtime.DefineTemplate(PresetTemplate(def.name), [&def] { BuildCharacter(def); });

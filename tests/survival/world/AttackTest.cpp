@@ -134,6 +134,26 @@ TEST_F(AttackTest, TheBareHandsStrikeOnceAPressAndAHeldItemTakesTheTrigger) {
   EXPECT_EQ(dummy->got.size(), 2u);
 }
 
+// A press that eats the last can leaves the bare hands in its place; the same press strikes no
+// blow, however many frames it is held. The next press does.
+TEST_F(AttackTest, APressThatUsesUpTheLastItemStrikesNoBlow) {
+  Prefs::SetInt("INVULNERAVEL", 1);
+  auto* fps = hero->GetComponent<FPSController>();
+  ASSERT_NE(fps, nullptr);
+  inv->AddItemByItemData(Template(Food), 1, -1, -1);
+  inv->EquipItemByCollector(inv->GetItemCollectorByItemIndex(Food));
+  sim.Frames(30);
+  for (int frame = 0; frame < 3; ++frame) {
+    fps->Trigger1(true);
+    sim.Frames(1);
+  }
+  fps->Trigger1(false);
+  EXPECT_EQ(inv->GetItemNum(Template(Food)), 0);
+  EXPECT_TRUE(dummy->got.empty());
+  fps->Trigger1(true);
+  EXPECT_EQ(dummy->got.size(), 1u);
+}
+
 TEST_F(AttackTest, APickedUpItemReachesThePickersInventoryThroughTheServer) {
   ItemData* wood = Lay(Wood, 3, Vector3(0, 1, 1.5f));
   ASSERT_NE(wood, nullptr);
