@@ -131,14 +131,18 @@ void CharacterSystem::OriginDamage() {
 
 // ---- hand-over of what the character picked up on the server ----
 
+// The server's copy of a peer's inventory takes what the peer is handed, as the peer's client
+// does; the host's own character is that copy itself and is handed its items directly.
 void CharacterSystem::PickupItemCallback(ItemData* item) {
   if (!item || !connectionToClient()) return;
+  if (!FromHost(connectionToClient())) TargetReciveItem(nullptr, item->ItemID, item->NumTag.get(), item->Quantity.get());
   engine::TargetSend(this, connectionToClient(), "TargetReciveItem", item->ItemID, item->NumTag.get(),
                      item->Quantity.get());
 }
 
 void CharacterSystem::PickupItemBackpackCallback(ItemBackpack* item) {
   if (!item || !connectionToClient()) return;
+  if (!FromHost(connectionToClient())) TargetReciveItemBackpack(nullptr, item->SyncItemdata);
   engine::TargetSend(this, connectionToClient(), "TargetReciveItemBackpack", item->SyncItemdata);
 }
 
@@ -303,7 +307,9 @@ void CharacterSystem::TargetReciveItem(engine::NetworkConnection*, std::string i
   CharacterInventory* items = inventory.get();
   if (!item || !items || !items->AddItemTest(item, num)) return;
   items->AddItemByItemData(item, num, numtag, -1);
-  if (item->SoundPickup) engine::AudioSource::PlayClipAtPoint(item->SoundPickup, transform()->position());
+  // The server's copy of a peer's inventory takes it silently.
+  if (item->SoundPickup && (!isServer() || IsMine))
+    engine::AudioSource::PlayClipAtPoint(item->SoundPickup, transform()->position());
 }
 
 void CharacterSystem::TargetReciveItemBackpack(engine::NetworkConnection*, std::string itemdata) {
@@ -441,7 +447,13 @@ void CharacterSystem::CmdGetSaveData(engine::NetworkConnection* from, std::strin
   if (UserID.get().empty()) return;
   PlayerSave* save = Bastio::playerSave.get();
   if (!save) return;
-  engine::TargetSend(this, from ? from : connectionToClient(), "TargetGetData", save->GetDataFromServer(hasKey, *this));
+  const std::string data = save->GetDataFromServer(hasKey, *this);
+  // The server's copy of a peer's inventory starts from the items the server stored for it.
+  if (CharacterInventory* items = inventory.get(); items && !FromHost(from ? from : connectionToClient())) {
+    items->SetupStarterItem();
+    items->SetItemsFromText(PlayerSave::GetSaveDataFromText(data).ItemData);
+  }
+  engine::TargetSend(this, from ? from : connectionToClient(), "TargetGetData", data);
 }
 
 void CharacterSystem::TargetGetData(engine::NetworkConnection*, std::string data) {
