@@ -126,6 +126,7 @@ class CharacterSystem : public DamageManager {
     float up = 0;
     float down = 0;
     bool spawnOpen = true;   // the place of a loaded save may still come, once
+    bool loadOpen = true;    // the stored items may still come into the server's copy, once
     bool respawned = false;  // the next place may be a spawn point
     float shotCredit = 1;    // shots the held weapon's interval allows by now
     float shotTime = 0;

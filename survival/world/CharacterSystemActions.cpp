@@ -439,8 +439,20 @@ void CharacterSystem::RemoveCharacterData() {
   if (isServer()) PlayerSave::DeleteSave(UserID, CharacterKey, UserName);
 }
 
-void CharacterSystem::CmdSaveCharacterData(engine::NetworkConnection* /*from*/, std::string savedata) {
-  if (PlayerSave* save = Bastio::playerSave.get()) save->SaveToServer(savedata, *this);
+void CharacterSystem::CmdSaveCharacterData(engine::NetworkConnection* from, std::string savedata) {
+  PlayerSave* save = Bastio::playerSave.get();
+  if (!save) return;
+  if (!FromHost(from)) {
+    // A peer's stored state from now on is this session's: loading it again brings no items.
+    hostRecord.loadOpen = false;
+    // What a peer carries is what the server handed it, whatever its text says.
+    if (CharacterInventory* items = inventory.get()) {
+      PlayerSaveData data = PlayerSave::GetSaveDataFromText(savedata);
+      data.ItemData = items->GetItemDataText();
+      savedata = PlayerSave::PlayerSaveDataText(data);
+    }
+  }
+  save->SaveToServer(savedata, *this);
 }
 
 void CharacterSystem::CmdGetSaveData(engine::NetworkConnection* from, std::string hasKey) {
@@ -448,8 +460,11 @@ void CharacterSystem::CmdGetSaveData(engine::NetworkConnection* from, std::strin
   PlayerSave* save = Bastio::playerSave.get();
   if (!save) return;
   const std::string data = save->GetDataFromServer(hasKey, *this);
-  // The server's copy of a peer's inventory starts from the items the server stored for it.
-  if (CharacterInventory* items = inventory.get(); items && !FromHost(from ? from : connectionToClient())) {
+  // The server's copy of a peer's inventory starts from the items the server stored for it, once,
+  // before this session stores anything.
+  if (CharacterInventory* items = inventory.get();
+      items && hostRecord.loadOpen && !FromHost(from ? from : connectionToClient())) {
+    hostRecord.loadOpen = false;
     items->SetupStarterItem();
     items->SetItemsFromText(PlayerSave::GetSaveDataFromText(data).ItemData);
   }
