@@ -333,7 +333,7 @@ void PlayerSave::ApplyPlayerData(const PlayerSaveData& data) { ApplyPlayerData(d
 void PlayerSave::ApplyPlayerData(const PlayerSaveData& data, CharacterSystem* character) {
   if (!character || !character->inventory) return;
   if (std::optional<engine::Vector3> loaded = ParsePosition(data.Position)) {
-    const engine::Vector3 p = PlayerManager::PlaceOnTheMap(*loaded, "The loaded place of " + data.PlayerName);
+    const engine::Vector3 p = PlayerManager::PlaceOnTheMap(*loaded, "The loaded place of " + character->UserName.get());
     character->transform()->SetPosition(p);
     engine::CmdSend(character, "CmdOnSpawned", p);
   }
