@@ -354,6 +354,7 @@ void CharacterSystem::CmdRequestSpawnObject(engine::NetworkConnection* from, Vec
   if (!placing || !placing->Item) return refuse("is not placeable");
   // Only where the placer could have aimed: the aim starts at the eyes and reaches Ranged.
   if (!((position - transform()->position()).magnitude() <= placing->Ranged + 2)) return refuse("is out of reach");
+  if (!std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w)) return refuse("has no rotation");
   engine::GameObject* go = engine::GameObject::Instantiate(placing->Item.get(), position, rotation);
   if (!go) return;
   if (auto* placed = go->GetComponent<ObjectPlacing>()) {

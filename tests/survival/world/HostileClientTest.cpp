@@ -306,12 +306,17 @@ TEST_F(HostileClientTest, APlaceFartherThanTheCharacterCouldGoIsClampedAndTheCli
   EXPECT_EQ(hero->transform()->position(), anaAt);
 }
 
-TEST_F(HostileClientTest, ARespawnComesOnlyForTheDeadInTheTeamTheServerGave) {
+TEST_F(HostileClientTest, OnlyARespawnBringsBackTheDeadAndOnlyInTheTeamTheServerGave) {
   eve->NetworkTeam(2);
   CmdSend(eveClient, "CmdRespawn", uint8_t{2}, -1);  // alive
   ExpectRefused("CmdRespawn");
   eve->ApplyDamage(255, Vector3::up(), hero->NetID, 0);
   ASSERT_EQ(eve->HP.get(), 0);
+  // Healing does not bring the dead back either.
+  CmdSend(eveClient->GetComponent<CharacterLiving>(), "CmdHealthUpdate", uint8_t{255});
+  ExpectRefused("CmdHealthUpdate");
+  EXPECT_EQ(eve->HP.get(), 0);
+  EXPECT_FALSE(eve->IsAlive);
   CmdSend(eveClient, "CmdRespawn", uint8_t{1}, -1);
   ExpectRefused("CmdRespawn");
   EXPECT_EQ(eve->HP.get(), 0);
