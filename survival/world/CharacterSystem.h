@@ -248,9 +248,11 @@ class CharacterSystem : public DamageManager {
   void TargetReciveItem(engine::NetworkConnection* conn, std::string itemid, int numtag, int num);
   void TargetReciveItemBackpack(engine::NetworkConnection* conn, std::string itemdata);
   void TargetReciveStock(engine::NetworkConnection* conn, engine::NetworkInstanceId objectid);
-  // The server stores the text only under the sending character's own identity.
+  // The server stores the text only under the sending character's own identity, with a place
+  // on the map; a peer's items are the ones the server keeps for it.
   void CmdSaveCharacterData(engine::NetworkConnection* from, std::string savedata);
-  // The server answers only with the sending character's own state.
+  // The server answers only with the sending character's own state; for a peer its stored
+  // items fill the server's copy of the inventory, once.
   void CmdGetSaveData(engine::NetworkConnection* from, std::string hasKey);
   void TargetGetData(engine::NetworkConnection* conn, std::string data);
   // The server places only a placeable item of the catalogue within reach; a refused placement
