@@ -16,8 +16,9 @@ const char* Usage() {
 const char* Help() {
   return "Runs the game headless until it quits or the time is up, then saves the preferences.\n"
          "\n"
-         "  --data DIR        the persistent data folder (default $XDG_DATA_HOME/trio,\n"
-         "                    else ~/.local/share/trio)\n"
+         "  --data DIR        the folder that keeps the game's state: DIR/data (preferences, game\n"
+         "                    files) and DIR/Documents (the arena save, the options file)\n"
+         "                    (default $XDG_DATA_HOME/trio, else ~/.local/share/trio)\n"
          "  --scene NAME      the scene to start in (default Splash, build index 0)\n"
          "  --seconds S       stop after S seconds of run time (default 30)\n"
          "  --fps N           frames per second, 1 to 1000; each frame is exactly 1/N s (default 60)\n"
@@ -32,8 +33,12 @@ const char* Help() {
          "  --quiet           no log on standard error\n"
          "  --help            this text\n"
          "\n"
-         "Exit status 0 after a run; 2 with one line on standard error for a bad argument or an\n"
-         "unusable file, and nothing is written then.\n";
+         "Ctrl-C or SIGTERM ends the run at the end of that frame as the time limit does (the\n"
+         "preferences saved, the trace complete); a second one ends it at once.\n"
+         "\n"
+         "Exit status 0 after a run; 2 with one line on standard error for a bad argument, an\n"
+         "unusable file or missing game content, and nothing is written then; 128 + the signal\n"
+         "after Ctrl-C (130) or SIGTERM (143).\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error) {

@@ -24,6 +24,7 @@
 #include "arena/hud/GameUIScript.h"
 #include "content/arena/ArenaResources.h"
 #include "content/arena/BattleProbe.h"
+#include "content/arena/OutcomeProbe.h"
 #include "content/arena/HudCanvas.h"
 #include "content/arena/TutorialProbe.h"
 #include "content/kit/Kit.h"
@@ -123,7 +124,9 @@ void SharedObjects() {
   deadMusic->playOnAwake = false;
   deadMusic->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"ZombieDead", 1.2f});
 
-  engine::GameObject::Create("BattleProbe")->AddComponent<BattleProbe>();
+  engine::GameObject* probe = engine::GameObject::Create("BattleProbe");
+  probe->AddComponent<BattleProbe>();
+  probe->AddComponent<ArenaOutcomeProbe>();
   BuildHudCanvas(canvas);
 }
 

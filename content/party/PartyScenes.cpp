@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/kit/Kit.h"
+#include "content/party/OutcomeProbe.h"
 #include "content/party/MatchCanvas.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
@@ -312,6 +313,7 @@ namespace {
 constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
 
 void BuildResults(TournamentResults* screen, const std::array<const char*, 4>& slotNames) {
+  screen->gameObject()->AddComponent<TournamentOutcomeProbe>();
   screen->CountPlusSound = Clip("CountPlusSound", 0.6f);
   screen->LuserSound = Clip("LuserSound", 0.8f);
   screen->WinnerSound = Clip("WinnerSound", 2.0f);

@@ -46,10 +46,10 @@ void EnsureDirectory(const fs::path& dir) {
 
 std::string DefaultDataFolder() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "trio").string();
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "trio" / "data").string();
   const char* home = std::getenv("HOME");
-  if (home && *home) return (fs::path(home) / ".local" / "share" / "trio").string();
-  return (fs::current_path() / "trio-data").string();
+  if (home && *home) return (fs::path(home) / ".local" / "share" / "trio" / "data").string();
+  return (fs::current_path() / "trio-data" / "data").string();
 }
 
 fs::path DocumentPath() {

@@ -17,8 +17,8 @@ class Paths {
   // Sets the persistent data folder, creating it if missing. Relative folders are taken from
   // the working directory.
   static void SetDataFolder(std::string dir);
-  // Absolute, no trailing slash. Default: $XDG_DATA_HOME/trio, else $HOME/.local/share/trio,
-  // created on first use.
+  // Absolute, no trailing slash. Default: $XDG_DATA_HOME/trio/data, else
+  // $HOME/.local/share/trio/data, created on first use.
   static const std::string& DataFolder();
   // DataFolder()/../Documents, normalised; created on first use.
   static std::string DocumentFolder();

@@ -102,6 +102,14 @@ class Input {
   using ClickHandler = std::function<bool(const std::string& path)>;
   static void SetClickHandler(int rank, ClickHandler handler);
   static void Click(const std::string& path);
+  // The paths a control tree of that rank takes clicks on, asked only when a click finds no
+  // handler, so that the warning can name the nearest paths that do exist.
+  using ClickPaths = std::function<std::vector<std::string>()>;
+  static void SetClickPaths(int rank, ClickPaths paths);
+  // Up to `count` of `paths`, nearest to `path` first (by edits to the whole path, then to its
+  // last part); ties keep the order given.
+  static std::vector<std::string> NearestPaths(const std::string& path, const std::vector<std::string>& paths,
+                                               size_t count = 3);
 
   // Text typed this frame, as a keyboard hands it to the focused text field (a canvas input
   // field, a GUI text field); BeginFrame clears it. TypeText adds to it.

@@ -29,7 +29,7 @@ class ArenaRoadTest : public roads::RoadTest {
     std::vector<std::string> args = {"--scene", scene, "--seconds", std::to_string(seconds),
                                      "--input", (road / input).string(),
                                      "--host",  (road / "battle.host").string(),
-                                     "--data",  (dir / "data").string(),
+                                     "--data",  dir.string(),
                                      "--trace", trace.string(),
                                      "--date",  "2026-12-26"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -102,6 +102,11 @@ TEST_F(ArenaRoadTest, ADayWonWithTheRiflePaysItsKillsSavesAsksForTheAdAndGoesToT
   EXPECT_EQ(Field(save, "frame"), Field(ad, "frame"));
   EXPECT_NEAR(Field(hub, "t") - Field(ad, "t"), 5.5, 0.05);
   EXPECT_TRUE(fs::exists(dir / "Documents" / "MySavedGame.game"));
+  // One outcome, as the battle is left: day 1 won, the save now holding day 2.
+  std::string outcome = First(lines, R"("ev":"outcome")");
+  EXPECT_TRUE(Has(outcome, R"("game":"arena","day":1,"result":"won","killed":7,"cash":5350,"saved":"MySavedGame.game","saved_day":2})"))
+      << outcome;
+  EXPECT_EQ(Field(outcome, "frame"), Field(hub, "frame"));
 }
 
 TEST_F(ArenaRoadTest, ADayLostEndsOnTheGameOverWithoutTheHub) {
