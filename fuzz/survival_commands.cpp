@@ -138,8 +138,12 @@ void Managers(testing::Sim& sim, bool world) {
     preset.Name = kind;
     characters->CharacterPresets.push_back(preset);
   }
-  for (const char* spawnable : {"Backpack", "Survivor"}) network->spawnPrefabs.emplace_back(sim.rt().GetTemplate(spawnable));
-  if (!world) return GameObject::Create("BastioManager")->AddComponent<BastioManager>(), void();
+  for (const char* spawnable : {"Backpack", "Survivor"})
+    network->spawnPrefabs.emplace_back(sim.rt().GetTemplate(spawnable));
+  if (!world) {
+    GameObject::Create("BastioManager")->AddComponent<BastioManager>();
+    return;
+  }
   GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
   GameObject* ground = GameObject::Create("Ground");
   ground->layer = 8;
@@ -152,7 +156,8 @@ void Managers(testing::Sim& sim, bool world) {
     p->AddComponent<PlayerSpawner>()->Index = i;
   }
   auto* catalogue = GameObject::Create("ItemManager")->AddComponent<ItemManager>();
-  for (const char* name : {"Wood", "Knife", "Gun"}) catalogue->ItemsList.emplace_back(sim.rt().GetTemplate(name)->GetComponent<ItemData>());
+  for (const char* name : {"Wood", "Knife", "Gun"})
+    catalogue->ItemsList.emplace_back(sim.rt().GetTemplate(name)->GetComponent<ItemData>());
   catalogue->Awake();
   GameObject* box = GameObject::Create("Box");
   box->AddComponent<NetworkIdentity>();
@@ -293,7 +298,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 8: CmdSend(peer, "CmddoOverlapDamage", a, b, b1, f1, f2, i1, b2); break;
       case 9: CmdSend(peer, "CmdDirectObjectInteractive", things[b1 % things.size()]); break;
       case 10: CmdSend(peer, "CmdInteractive", eve->Eyes() + a, b); break;
-      case 11: CmdSend(peer, "CmdSaveCharacterData", "U-eve^Eve^" + item + ",|" + std::to_string(i1) + ",|-1,|-1,^^0^" + t1 + "^Land^1^1^1^K-eve"); break;
+      case 11:
+        CmdSend(peer, "CmdSaveCharacterData",
+                "U-eve^Eve^" + item + ",|" + std::to_string(i1) + ",|-1,|-1,^^0^" + t1 + "^Land^1^1^1^K-eve");
+        break;
       case 12: CmdSend(peer, "CmdGetSaveData", b1 & 1 ? eve->SaveKey() : t1); break;
       case 13: CmdSend(peer, "CmdRequestSpawnObject", a, Quaternion::identity(), item, t1); break;
       case 14: CmdSend(peer, "CmdRequestThrowObject", a, Quaternion::identity(), item, b); break;
