@@ -339,6 +339,13 @@ void KeepRefusedItem(CharacterInventory* items, const std::string& itemID) {
   if (used && items->AddItemTest(used, 1)) items->AddItemByItemData(used, 1, -1, -1);
 }
 
+// A peer's placing or throw uses up one of what the server keeps for it, as its client does;
+// false when that copy holds none.
+bool UseUpOne(CharacterInventory* items, ItemData* used, bool infinite) {
+  if (!used || infinite) return true;
+  return items && items->GetItemNum(used) >= 1 && items->RemoveItem(used, 1);
+}
+
 }  // namespace
 
 void CharacterSystem::CmdRequestSpawnObject(engine::NetworkConnection* from, Vector3 position,
@@ -355,6 +362,8 @@ void CharacterSystem::CmdRequestSpawnObject(engine::NetworkConnection* from, Vec
   // Only where the placer could have aimed: the aim starts at the eyes and reaches Ranged.
   if (!((position - transform()->position()).magnitude() <= placing->Ranged + 2)) return refuse("is out of reach");
   if (!std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w)) return refuse("has no rotation");
+  if (!FromHost(from) && !UseUpOne(inventory.get(), placing->ItemUsed.get(), placing->InfinityAmmo))
+    return refuse("is not carried");
   engine::GameObject* go = engine::GameObject::Instantiate(placing->Item.get(), position, rotation);
   if (!go) return;
   if (auto* placed = go->GetComponent<ObjectPlacing>()) {
@@ -382,6 +391,8 @@ void CharacterSystem::CmdRequestThrowObject(engine::NetworkConnection* from, Vec
   const float strength = force.magnitude();
   if (!std::isfinite(strength) || !std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w))
     return refuse("has no direction");
+  if (!FromHost(from) && !UseUpOne(inventory.get(), thrower->ItemUsed.get(), thrower->InfinityAmmo))
+    return refuse("is not carried");
   const float most = std::max(thrower->Force1, thrower->Force2);
   if (strength > most) force = force * (most / strength);
   engine::GameObject* go = engine::GameObject::Instantiate(thrower->Item.get(), position, rotation);

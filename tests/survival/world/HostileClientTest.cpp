@@ -10,6 +10,8 @@
 #include "engine/net/NetworkConnection.h"
 #include "engine/physics/Physics.h"
 #include "survival/world/CharacterItemDroper.h"
+#include "survival/world/DamageBase.h"
+#include "survival/world/FPSItemThrow.h"
 #include "survival/world/FPSRayActive.h"
 #include "survival/world/FPSWeaponEquipment.h"
 #include "survival/world/ItemBackpack.h"
@@ -49,6 +51,7 @@ class HostileClientTest : public SurvivalGame {
   CharacterSystem* eveClient = nullptr;  // that client's copy, which sends the commands
   ItemStocker* box = nullptr;
   int gun = -1;
+  ItemData* pebble = nullptr;
 
   void SetUp() override {
     sim.rt().DefineTemplate("Backpack", [] {
@@ -147,9 +150,27 @@ class HostileClientTest : public SurvivalGame {
       body->itemType = EquipType::PrimaryGun;
       item->ItemEquip = body;
     });
+    // A throwable that uses itself up.
+    sim.rt().DefineTemplate("PebbleThrown", [] {
+      GameObject* go = GameObject::Create("PebbleThrown");
+      go->AddComponent<NetworkIdentity>();
+      go->AddComponent<DamageBase>();
+    });
+    sim.rt().DefineTemplate("Pebble", [this] {
+      GameObject* go = GameObject::Create("Pebble");
+      go->AddComponent<NetworkIdentity>();
+      auto* item = go->AddComponent<ItemData>();
+      item->ItemName = "Pebble";
+      auto* thrower = GameObject::Create("PebbleFPS")->AddComponent<FPSItemThrow>();
+      thrower->Item = sim.rt().GetTemplate("PebbleThrown");
+      thrower->ItemUsed = item;
+      item->ItemFPS = thrower;
+    });
     catalogue->ItemsList.emplace_back(sim.rt().GetTemplate("Gun")->GetComponent<ItemData>());
+    catalogue->ItemsList.emplace_back(sim.rt().GetTemplate("Pebble")->GetComponent<ItemData>());
     catalogue->Awake();
-    gun = static_cast<int>(catalogue->ItemsList.size()) - 1;
+    gun = static_cast<int>(catalogue->ItemsList.size()) - 2;
+    pebble = catalogue->GetItem(gun + 1);
   }
 
   // Hands Eve n of an item the way the game does: it lies beside her and she picks it up.
@@ -414,6 +435,31 @@ TEST_F(HostileClientTest, DropsAndTradesMoveOnlyWhatTheServerHandedOver) {
   // Only once.
   CmdSend(eveClient->GetComponent<CharacterItemDroper>(), "CmdDropItem", expected);
   ExpectRefused("CmdDropItem");
+}
+
+TEST_F(HostileClientTest, AThrowUsesUpWhatTheServerHandedOver) {
+  auto thrown = [] {
+    size_t n = 0;
+    for (DamageBase* d : GameObject::FindObjectsOfType<DamageBase>()) n += d->isServer() ? 1 : 0;
+    return n;
+  };
+  auto send = [&] {
+    CmdSend(eveClient, "CmdRequestThrowObject", eve->Eyes(), Quaternion::identity(), pebble->ItemID,
+            Vector3(0, 0, 5));
+  };
+  send();
+  EXPECT_EQ(thrown(), 0u);
+  EXPECT_EQ(Count("CmdRequestThrowObject refused"), 1);
+  Give(pebble, 2);
+  ASSERT_EQ(eve->inventory->GetItemNum(pebble), 2);
+  send();
+  send();
+  EXPECT_EQ(thrown(), 2u);
+  EXPECT_EQ(eve->inventory->GetItemNum(pebble), 0);
+  sim.log().Clear();
+  send();
+  EXPECT_EQ(thrown(), 2u);
+  EXPECT_EQ(Count("CmdRequestThrowObject refused"), 1);
 }
 
 TEST_F(HostileClientTest, ASavedPlaceOffTheMapIsStoredAsASpawnPoint) {
