@@ -169,7 +169,7 @@ engine::GameObject* GameNetwork::RequestSpawnPlayer(const engine::Vector3& /*pos
     engine::Destroy(go);
     return nullptr;
   }
-  if (character) character->CmdOnSpawned(go->transform()->position());  // the command's body, on the server
+  if (character) character->CmdOnSpawned(nullptr, go->transform()->position());  // the command's body, on the server
   Debug::Log("Spawn player " + std::to_string(connectid) + " info " + std::to_string(characterindex) + " key " +
              characterkey);
   return go;

@@ -55,6 +55,21 @@ TEST_F(HostTest, SoloHostHasExactlyOneConnection) {
   EXPECT_TRUE(sim.log().Contains("server is full", LogLevel::Warning));
 }
 
+// Only the server's connection to its own client is the host's; a client's own end of its
+// connection is no server connection at all.
+TEST_F(HostTest, OnlyTheConnectionToTheHostsOwnClientIsLocal) {
+  NetworkClient* host = Host(2);
+  NetworkClient* other = NetworkServer::ConnectInProcessClient();
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(NetworkServer::IsLocalConnection(NetworkServer::FindConnection(host->serverConnectionId())));
+  EXPECT_FALSE(NetworkServer::IsLocalConnection(NetworkServer::FindConnection(other->serverConnectionId())));
+  EXPECT_FALSE(NetworkServer::IsLocalConnection(host->connection()));
+  EXPECT_FALSE(NetworkServer::IsLocalConnection(nullptr));
+  manager->StopHost();
+  sim.Frames(1);
+  EXPECT_FALSE(NetworkServer::IsLocalConnection(NetworkServer::FindConnection(0)));
+}
+
 TEST_F(HostTest, SpawnedTemplateIsFoundByInstanceIdOnEverySide) {
   NetworkClient* host = Host(2);
   NetworkClient* other = NetworkServer::ConnectInProcessClient();
