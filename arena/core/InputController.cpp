@@ -110,7 +110,8 @@ void InputController::FinishInput(float deltaTime, InputInfo& inputInfo) {
 void InputController::WeaponKeys(size_t count, bool wholeList) {
   if (!player) return;
   for (size_t n = 1; n <= count; ++n) {
-    bool key = n <= 9 && engine::Input::GetKey(static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha1) + static_cast<int>(n) - 1));
+    const auto digit = static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + static_cast<int>(n));
+    const bool key = n <= 9 && engine::Input::GetKey(digit);
     if (!key && !engine::Input::GetButton("Weapon" + std::to_string(n))) continue;
     if (wholeList) {
       auto& all = GameApp::GetInstance()->GetGameState().GetWeapons();
