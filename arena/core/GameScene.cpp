@@ -88,7 +88,9 @@ void GameScene::Init(int index) {
   static const engine::Color kAmbient[] = {
       {1, 1, 1, 1},       {1, 0, 0, 1},   {0, 0, 1, 1},       {1, 235.0f / 255, 4.0f / 255, 1},
       {1, 0, 1, 1},       {0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0, 1, 1, 1}};
-  engine::RenderSettings::SetAmbientLight(kAmbient[engine::Random::RangeI(0, 8)]);
+  // Each battle draws its light's tint; a third of it over a light grey keeps every scene readable.
+  const engine::Color tint = kAmbient[engine::Random::RangeI(0, 8)];
+  engine::RenderSettings::SetAmbientLight(engine::Color::Lerp(engine::Color(0.8f, 0.8f, 0.8f, 1), tint, 0.35f));
 }
 
 void GameScene::DoLogic(float deltaTime) {

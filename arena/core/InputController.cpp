@@ -1,5 +1,6 @@
 #include "arena/core/InputController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "arena/core/GameApp.h"
@@ -109,7 +110,9 @@ void InputController::FinishInput(float deltaTime, InputInfo& inputInfo) {
 void InputController::WeaponKeys(size_t count, bool wholeList) {
   if (!player) return;
   for (size_t n = 1; n <= count; ++n) {
-    if (!engine::Input::GetButton("Weapon" + std::to_string(n))) continue;
+    const auto digit = static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + static_cast<int>(n));
+    const bool key = n <= 9 && engine::Input::GetKey(digit);
+    if (!key && !engine::Input::GetButton("Weapon" + std::to_string(n))) continue;
     if (wholeList) {
       auto& all = GameApp::GetInstance()->GetGameState().GetWeapons();
       if (n <= all.size()) player->ChangeWeapon(all[n - 1].get());
@@ -117,6 +120,21 @@ void InputController::WeaponKeys(size_t count, bool wholeList) {
       player->ChangeWeapon(player->GetWeaponList()[n - 1]);
     }
   }
+}
+
+void InputController::KeysOnIdleStick() {
+  if (thumbTouchFingerId != -1 || touchX != 0 || touchY != 0) return;
+  touchX = std::clamp(engine::Input::GetAxis("Horizontal"), -1.0f, 1.0f);
+  touchY = std::clamp(engine::Input::GetAxis("Vertical"), -1.0f, 1.0f);
+}
+
+bool InputController::MouseAiming() { return engine::Input::GetMouseButton(1); }
+
+void InputController::MouseTurn(float perPixelX, float perPixelY) {
+  if (!EnableTurningAround || !MouseAiming()) return;
+  // The axes read a tenth of a unit per pixel.
+  cameraRotation.x += engine::Input::GetAxis("Mouse X") * 10 * perPixelX;
+  cameraRotation.y += engine::Input::GetAxis("Mouse Y") * 10 * perPixelY;
 }
 
 void InputController::DebugKeys() {

@@ -82,8 +82,16 @@ class InputController {
   // The steps every variant takes after reading the touches or the keys: into the world,
   // the switches, gravity, the weapon keys, the debug keys, running.
   void FinishInput(float deltaTime, InputInfo& inputInfo);
-  // "Weapon1".. held puts weapon n of `weapons` in hand.
+  // "Weapon1".. held puts weapon n of `weapons` in hand; the
+  // number keys 1-9 stand beside them for a keyboard.
   void WeaponKeys(size_t count, bool wholeList);
+  // Beside the touch sticks, a window's keys and mouse: WASD or the arrows drive a move stick no
+  // finger holds (the knob shows it).
+  void KeysOnIdleStick();
+  // The right mouse button is held: the mouse turns the camera (added to `cameraRotation`, at
+  // the rate a dragging finger turns it) and the left button, finger 0, fires wherever it is.
+  static bool MouseAiming();
+  void MouseTurn(float perPixelX, float perPixelY);
   void DebugKeys();
   void UpdateRunning();
   bool InsideMoveStick(const engine::Vector2& p) const;

@@ -48,6 +48,7 @@ void TPSInputController::Touches(InputInfo& inputInfo) {
     lastShootTouch = shootThumbCenterToScreen;
   }
   bool fired = false;
+  const bool aiming = MouseAiming();
   const float r = thumbRadius;
   for (size_t i = 0; i < touches.size() && i < 2; ++i) {
     const engine::Touch& t = touches[i];
@@ -77,7 +78,10 @@ void TPSInputController::Touches(InputInfo& inputInfo) {
         break;
       case TouchPhase::Moved:
       case TouchPhase::Stationary:
-        if (InsideMoveStick(t.position) || id == thumbTouchFingerId) {
+        if (aiming && id == 0 && id != thumbTouchFingerId) {
+          // The left button while the mouse aims: a trigger, not a finger on the screen.
+          if (EnableShootingInput) inputInfo.fire = fired = true;
+        } else if (InsideMoveStick(t.position) || id == thumbTouchFingerId) {
           MoveStick(t.position, id);
         } else if (t.phase == TouchPhase::Moved) {
           if (EnableTurningAround) Turn(t);
@@ -111,6 +115,8 @@ void TPSInputController::Touches(InputInfo& inputInfo) {
     }
   }
   if (!fired) inputInfo.stopFire = true;
+  KeysOnIdleStick();
+  MouseTurn(0.3f, 0.16f);
   touchX = std::clamp(touchX, -1.0f, 1.0f);
   touchY = std::clamp(touchY, -1.0f, 1.0f);
   moveDirection = engine::Vector3(touchX, 0, touchY);

@@ -52,6 +52,8 @@ void TopWatchingInputController::ProcessInput(float deltaTime, InputInfo& /*inpu
       }
     }
     if (!fired) player->StopFire();
+    KeysOnIdleStick();
+    MouseTurn(0.2f, 0.2f);
     x = touchX = std::clamp(touchX, -1.0f, 1.0f);
     y = touchY = std::clamp(touchY, -1.0f, 1.0f);
   } else {

@@ -19,6 +19,7 @@
 #include "arena/menus/MenuObjects.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -306,6 +307,9 @@ void GameUIScript::Update() {
   index += engine::Time::deltaTime();
   if (!InTutorial()) UpdateCounters();
   if (!uiInited) return;
+  // Escape on a keyboard is the pause button.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && engine::Time::timeScale() != 0)
+    HandleEvent(pauseButton.get(), 0, 0, 0);
 
   dayInfoPanel->UpdateAnimation();
   panels[GameUIName::GAME_OVER]->UpdateLogic();

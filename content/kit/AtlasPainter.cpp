@@ -186,4 +186,6 @@ void PaintAtlases(engine::Runtime& runtime) {
   runtime.AddSubsystem(typeid(AtlasPainterStep), std::move(step));
 }
 
+bool PaintsPictures(engine::Runtime& runtime) { return runtime.Find<AtlasPainterStep>() != nullptr; }
+
 }  // namespace content::kit

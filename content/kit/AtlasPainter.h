@@ -15,5 +15,8 @@ class Runtime;
 namespace content::kit {
 
 void PaintAtlases(engine::Runtime& runtime);
+// Whether PaintAtlases ran for this runtime: a run that draws, where pictures the program makes
+// (icons and the like) are worth their pixels.
+bool PaintsPictures(engine::Runtime& runtime);
 
 }  // namespace content::kit

@@ -409,10 +409,13 @@ bool HasLook(const GameObject& go) {
 
 const char* KeysHelpText(Game game) {
   switch (game) {
-    case Game::Arena: return "WASD or arrows: move    left button: fire, and the on-screen pads and buttons";
+    case Game::Arena:
+      return "WASD/arrows: move   left button: the pads, drag to turn   hold right button: the mouse aims, left fires   "
+             "1-3: weapons   Esc: pause";
     case Game::Party: return "player 1: WASD    player 2: arrows    left button: the on-screen sticks and buttons";
     case Game::Survival:
-      return "WASD or arrows: move    Space: jump    left button: fire    E: inventory    F: take    1-9: shortcuts    Esc: menu";
+      return "WASD/arrows: move   mouse: look   Space: jump   left button: fire   E: inventory   F: take   1-5: shortcuts   "
+             "Esc: menu";
     case Game::Shell: break;
   }
   return "";

@@ -57,6 +57,9 @@ GameObject* WalkerBody(const std::string& name, int layer, engine::Vector2 at, f
 
 GameObject* Camera() {
   GameObject* camera = kit::MainCamera({0, 0, -10});
+  // The match fields are laid out for a phone's wide screen; a narrower window sees more
+  // above and below rather than losing the field's sides.
+  kit::KeepWidth(camera, 16.0f / 9);
   camera->AddComponent<Service>();
   camera->AddComponent<engine::AudioSource>()->playOnAwake = false;
   return camera;

@@ -5,6 +5,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/survival/SurvivalItemsProbe.h"
+#include "content/survival/SurvivalLooks.h"
 #include "content/survival/SurvivalSupplies.h"
 #include "engine/net/NetworkIdentity.h"
 #include "survival/world/ApplyFood.h"
@@ -139,6 +140,7 @@ void BuildItem(const MapEntry& e) {
   item->Stack = e.BoolOr("stack", true);
   item->UniqueItem = e.BoolOr("unique", false);
   item->NumTag = e.IntOr("numtag", -1);
+  item->ImageSprite = ItemIcon(name, ItemLookOf(name, e.TextOr("fps", ""), e.TextOr("equip", ""), e.BoolOr("melee", false)));
   engine::Runtime& rt = engine::Runtime::Current();
   if (e.Has("equip")) {
     if (GameObject* equip = rt.GetTemplate("Survival/Equip/" + name)) item->ItemEquip = equip->GetComponent<ItemEquipment>();

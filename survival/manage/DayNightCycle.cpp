@@ -37,7 +37,10 @@ void DayNightCycle::Update() {
 void DayNightCycle::ApplyColours(float t) {
   if (SkyColors) {
     const engine::Color sky = SkyColors->GetPixelBilinear(t, 0);
-    if (auto sky_material = engine::RenderSettings::skybox()) sky_material->SetColor("_Tint", sky);
+    if (auto sky_material = engine::RenderSettings::skybox()) {
+      sky_material->SetColor("_Tint", sky);
+      sky_material->color = sky;  // what a camera clearing to the sky shows
+    }
     engine::RenderSettings::SetFogColor(sky);
   }
   if (AmbientColor) engine::RenderSettings::SetAmbientLight(AmbientColor->GetPixelBilinear(t, 0));

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "content/BuildList.h"
+#include "content/kit/Cameras.h"
 #include "content/kit/Shapes.h"
+#include "engine/core/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
@@ -137,6 +142,45 @@ TEST(Looks, EverySceneShowsItsSolidShapes) {
     }
   }
   content::ResetProcessState();
+}
+
+}  // namespace
+
+namespace {
+
+// Half the view's width at one unit ahead, for the camera as the screen shapes it.
+float HalfWidth(const engine::Camera& camera, int w, int h) {
+  const float aspect = static_cast<float>(w) / static_cast<float>(h);
+  return std::tan(camera.fieldOfView * engine::Mathf::Deg2Rad / 2) * aspect;
+}
+
+TEST(Looks, AKeptWidthViewGrowsTallerOnNarrowScreensAndStaysOnWideOnes) {
+  const float wide = std::tan(30 * engine::Mathf::Deg2Rad) * 16 / 9;
+  struct Case {
+    int w, h;
+    float fov;  // 0: wider than 60 degrees, to keep the width
+  } cases[] = {{2340, 1080, 60}, {1920, 1080, 60}, {960, 640, 0}, {1024, 1024, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    engine::testing::Sim sim;
+    engine::Screen::SetSize(c.w, c.h);
+    engine::Camera* camera = nullptr;
+    sim.LoadScene("View", [&] {
+      GameObject* go = kit::MainCamera({0, 0, -10});
+      kit::KeepWidth(go, 16.0f / 9);
+      camera = go->GetComponent<engine::Camera>();
+      camera->orthographicSize = 4;
+    });
+    sim.Frames(2);
+    if (c.fov > 0) {
+      EXPECT_FLOAT_EQ(camera->fieldOfView, c.fov);
+      EXPECT_FLOAT_EQ(camera->orthographicSize, 4);
+    } else {
+      EXPECT_NEAR(HalfWidth(*camera, c.w, c.h), wide, 1e-4f);
+      EXPECT_NEAR(camera->orthographicSize * c.w / c.h, 4 * 16.0f / 9, 1e-4f);
+    }
+  }
+  engine::Screen::SetSize(960, 640);
 }
 
 }  // namespace

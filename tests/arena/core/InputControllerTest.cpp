@@ -196,6 +196,51 @@ TEST_F(TouchInputTest, ADragElsewhereTurnsTheViewByItsMovementSinceTheLastSample
   EXPECT_EQ(controller->GetTurningFingerID(0), -1);
 }
 
+TEST_F(TouchInputTest, BesideTheTouchesTheKeysMoveAnIdleStickAndTheMouseAimsWhileTheRightButtonIsHeld) {
+  Input::SetKey(engine::KeyCode::W, true);
+  Input::SetKey(engine::KeyCode::LeftArrow, true);
+  InputInfo info = Frame();
+  EXPECT_EQ(info.moveDirection.x, -1);
+  EXPECT_EQ(info.moveDirection.z, 1);
+  EXPECT_EQ(controller->TouchX(), -1);  // the knob shows it
+  // A finger on the stick wins over the keys.
+  Input::TouchDown(1, Vector2(110 + 42.5f, 110));
+  Frame();
+  info = Frame();
+  EXPECT_FLOAT_EQ(info.moveDirection.x, 0.5f);
+  EXPECT_EQ(info.moveDirection.z, 0);
+  Input::TouchUp(1);
+  Input::SetKey(engine::KeyCode::W, false);
+  Input::SetKey(engine::KeyCode::LeftArrow, false);
+  Frame();
+
+  // The mouse alone turns nothing: it has a screen to click on.
+  Input::SetMousePosition(Vector2(480, 320));
+  Frame();
+  Input::SetMousePosition(Vector2(500, 330));
+  Frame();
+  EXPECT_EQ(controller->CameraRotation(), Vector2(0, 0));
+  // Right button held: it turns the view as a dragging finger does, and the left button fires
+  // wherever the pointer is.
+  Input::SetMouseButton(1, true);
+  Input::SetMousePosition(Vector2(520, 340));
+  info = Frame();
+  EXPECT_FLOAT_EQ(controller->CameraRotation().x, 20 * 0.3f);
+  EXPECT_FLOAT_EQ(controller->CameraRotation().y, 10 * 0.16f);
+  EXPECT_FALSE(info.fire);
+  Input::TouchDown(0, Vector2(520, 340));
+  Frame();
+  Input::TouchMove(0, Vector2(540, 340));
+  info = Frame();
+  EXPECT_TRUE(info.fire);
+  EXPECT_FLOAT_EQ(controller->CameraRotation().x, 20 * 0.3f);  // once, not again as a drag
+  Input::TouchUp(0);
+  Input::SetMouseButton(1, false);
+  Frame();
+  info = Frame();
+  EXPECT_FALSE(info.fire);
+}
+
 TEST_F(TouchInputTest, OffAndroidTheFireButtonAndTheAxesSteer) {
   engine::Platform::Set(engine::RuntimePlatform::Linux);
   Input::SetButton("Fire1", true);

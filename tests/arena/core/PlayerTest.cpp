@@ -272,6 +272,15 @@ TEST_F(PlayerBattleTest, TheWeaponButtonsPutThatBattleWeaponInHandOnEveryPlatfor
   engine::Input::SetButton("Weapon1", true);
   sim.Frames(1);
   EXPECT_EQ(player->GetWeapon()->GetName(), "MP5");
+  engine::Input::SetButton("Weapon1", false);
+  // A keyboard's number keys are the same buttons.
+  engine::Input::SetKey(engine::KeyCode::Alpha2, true);
+  sim.Frames(1);
+  EXPECT_EQ(player->GetWeapon()->GetName(), "Chainsaw");
+  engine::Input::SetKey(engine::KeyCode::Alpha2, false);
+  engine::Input::SetKey(engine::KeyCode::Alpha3, true);
+  sim.Frames(1);
+  EXPECT_EQ(player->GetWeapon()->GetName(), "Chainsaw");
 }
 
 TEST_F(PlayerBattleTest, TheDebugKeysActOnlyInTheEditor) {

@@ -298,6 +298,13 @@ TEST_F(HudBattleTest, PauseFreezesTheDayAndResumeRestoresIt) {
   Click("SceneGUI/PauseMenu/Resume");
   EXPECT_EQ(engine::Time::timeScale(), 1);
   EXPECT_FALSE(Pause()->Visible());
+  // Escape on a keyboard is the same button.
+  ASSERT_TRUE(sim->Script(sim->At(sim->frame() + 1) + "key Escape down\n" + sim->At(sim->frame() + 2) + "key Escape up"));
+  sim->Frames(3);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_TRUE(Pause()->Visible());
+  Click("SceneGUI/PauseMenu/Resume");
+  EXPECT_EQ(engine::Time::timeScale(), 1);
   // Only while the day is played.
   Scene()->SetPlayingState(PlayingState::GameWin);
   Click("SceneGUI/PauseButton");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
+#include "engine/assets/Texture.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "survival/world/GUIItemCollector.h"
 
 namespace fs = std::filesystem;
 
@@ -259,6 +264,28 @@ TEST_F(GameLooks, TheSurvivalZombieAndTheCharactersHudAreDrawn) {
     return go.tag == "Enemy" && go.transform()->Find("Look Body");
   }));
   ExpectHud();
+  // The slots holding items show pictures of them (no white squares): a can is not a bottle.
+  std::vector<std::shared_ptr<engine::Texture>> icons;
+  for (GUIItemCollector* slot : engine::GameObject::FindObjectsOfType<GUIItemCollector>()) {
+    engine::Image* icon = slot->Icon.get();
+    if (!icon || !icon->isActiveAndEnabled() || !slot->Slot()) continue;
+    SCOPED_TRACE(slot->gameObject()->name);
+    ASSERT_TRUE(icon->sprite && icon->sprite->texture);
+    const engine::Texture& t = *icon->sprite->texture;
+    const auto opaque = std::count_if(t.pixels.begin(), t.pixels.end(), [](const engine::Color32& p) { return p.a > 200; });
+    const auto clear = std::count_if(t.pixels.begin(), t.pixels.end(), [](const engine::Color32& p) { return p.a == 0; });
+    EXPECT_GT(opaque, static_cast<long>(t.pixels.size() / 8));
+    EXPECT_GT(clear, static_cast<long>(t.pixels.size() / 8));
+    icons.push_back(icon->sprite->texture);
+  }
+  ASSERT_GE(icons.size(), 2u);
+  bool differ = false;
+  auto same = [](const engine::Color32& a, const engine::Color32& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  for (const auto& icon : icons)
+    differ = differ || !std::equal(icon->pixels.begin(), icon->pixels.end(), icons[0]->pixels.begin(), icons[0]->pixels.end(), same);
+  EXPECT_TRUE(differ);
 }
 
 }  // namespace
