@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -171,9 +172,11 @@ class PartySeedsRoadTest : public roads::RoadTest {
     return defaults;
   }
 
-  void PlayAll(const Game& game, const std::vector<unsigned>& seeds) {
+  // The banners shown, counted, with the idle human first.
+  std::array<std::map<std::string, int>, 2> PlayAll(const Game& game, const std::vector<unsigned>& seeds) {
+    std::array<std::map<std::string, int>, 2> shown;
     for (bool busy : {false, true}) {
-      std::map<std::string, int> banners;
+      std::map<std::string, int>& banners = shown[busy ? 1 : 0];
       std::vector<double> times;
       for (unsigned seed : seeds) {
         Outcome out = Play(game, seed, busy);
@@ -191,6 +194,7 @@ class PartySeedsRoadTest : public roads::RoadTest {
       for (auto& [banner, count] : banners) row << ", " << banner << " " << count;
       std::printf("[ seeds    ] %s\n", row.str().c_str());
     }
+    return shown;
   }
 };
 
@@ -206,8 +210,15 @@ TEST_F(PartySeedsRoadTest, InfectionEveryMatchEnds) { PlayAll(Named("Ghost"), Se
 TEST_F(PartySeedsRoadTest, BallDefenceEveryMatchEnds) { PlayAll(Named("Bumpercar"), Seeds({33, 45, 87})); }
 TEST_F(PartySeedsRoadTest, NinjaEveryMatchEnds) { PlayAll(Named("Ninja"), Seeds({91, 43})); }
 TEST_F(PartySeedsRoadTest, RaceInATournamentEveryMatchEnds) { PlayAll(Named("RaceCup"), Seeds({1, 2})); }
+// The blue bot used to pin the ball against a wall until the clock ran out: against a human who
+// never touches the controls it must now win every match.
+TEST_F(PartySeedsRoadTest, SoccerEveryMatchEndsAndTheBotScores) {
+  std::vector<unsigned> seeds = Seeds({1, 2});
+  auto banners = PlayAll(Named("Soccer"), seeds);
+  EXPECT_EQ(banners[0]["Blue"], static_cast<int>(seeds.size()));
+}
 TEST_F(PartySeedsRoadTest, EveryOtherGameEveryMatchEnds) {
-  for (const char* name : {"Soccer", "Sumo", "SeaBattle", "ColorDash", "BoxGame", "ChikkenGame", "BankGame", "Run",
+  for (const char* name : {"Sumo", "SeaBattle", "ColorDash", "BoxGame", "ChikkenGame", "BankGame", "Run",
                            "Tanks", "Race"})
     PlayAll(Named(name), Seeds({1}));
 }
