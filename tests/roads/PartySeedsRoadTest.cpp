@@ -34,7 +34,7 @@ struct Game {
   std::vector<std::string> menu;  // clicks in the party menu, from 1 s after it opened
   // Seconds from the game's scene to its banner: a clock game's clock and start; for the others
   // well above the longest match over seeds 1..100 (the ninja's idle limit, the race's finish
-  // limit, the ball-defence replay and the ghosts' steering bound them).
+  // limit, the ball-defence replay and the infection's time limit bound them).
   double bound;
 };
 
@@ -43,7 +43,7 @@ const std::vector<Game>& Games() {
       {"Soccer", "Soccer", {"Canvas/Games/FootBall"}, 125},
       {"Sumo", "Sumo", {"Canvas/Games/PushBady"}, 90},
       {"SeaBattle", "SeaBattle", {"Canvas/Games/SeaBattle"}, 65},
-      {"Ghost", "Ghost", {"Canvas/Games/Ghost"}, 240},
+      {"Ghost", "Ghost", {"Canvas/Games/Ghost"}, 185},
       {"Bumpercar", "Bumpercar", {"Canvas/Games/TanBall"}, 180},
       {"ColorDash", "ColorDash", {"Canvas/Games/Colors"}, 65},
       {"BoxGame", "BoxGame", {"Canvas/Games/Mora"}, 45},
