@@ -1,5 +1,7 @@
 #include "app/Runner.h"
 
+#include "app/WindowRun.h"
+
 #include <unistd.h>
 
 #include <csignal>
@@ -13,6 +15,7 @@
 
 #include "app/Interrupt.h"
 #include "content/BuildList.h"
+#include "content/kit/AtlasPainter.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Files.h"
@@ -225,6 +228,13 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     traceOut = &traceFile;
   }
   std::string dataFolder = (fs::path(dataRoot) / "data").string();
+  // The display is the last thing that can be refused.
+  WindowRun display;
+  bool displayed = WindowRun::Wanted(options);
+  if (displayed && !display.Open(options, error)) {
+    err << "trio: " << error << "\n";
+    return 2;
+  }
   std::error_code ec;
   fs::create_directories(dataFolder, ec);
   if (ec) {
@@ -236,10 +246,14 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
   Report report(err, options.quiet);
   std::unique_ptr<TraceWriter> writer;
   if (traceOut) writer = std::make_unique<TraceWriter>(traceOut);
-  engine::Trace::SetSink([w = writer.get(), &report](const engine::TraceEvent& e) {
-    if (w) w->Write(e);
-    report.Event(e);
-  });
+  // Without a trace file the sink only follows the run for the report, and the games'
+  // observers stay idle.
+  engine::Trace::SetSink(
+      [w = writer.get(), &report](const engine::TraceEvent& e) {
+        if (w) w->Write(e);
+        report.Event(e);
+      },
+      writer != nullptr);
   int logSink = engine::Debug::AddSink([traced = traceOut != nullptr, &report](const engine::LogLine& line) {
     if (traced)
       engine::Trace::Emit(engine::TraceEvent("log").Str("level", engine::ToString(line.level)).Str("text", line.text));
@@ -263,16 +277,28 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
   else
     hostDriver.host().UseStoreDefaults();
 
+  if (displayed) {
+    display.Attach(*runtime);
+    content::kit::PaintAtlases(*runtime);
+  }
+
   runtime->LoadNow(first);
   int signal = 0;
   {
     // The trace goes out frame by frame, so that what ran is on disk whatever ends the run.
     Interrupt::Guard interrupts;
-    const double end = runtime->clock().unscaledTime + options.seconds - 1e-9;
-    while (runtime->clock().unscaledTime < end && !runtime->quitRequested()) {
-      runtime->Step();
+    auto afterFrame = [&] {
       if (traceOut) traceOut->flush();
-      if ((signal = Interrupt::Received())) break;
+      return (signal = Interrupt::Received()) == 0;
+    };
+    if (displayed) {
+      display.Run(*runtime, err, afterFrame);
+    } else {
+      const double end = runtime->clock().unscaledTime + options.seconds - 1e-9;
+      while (runtime->clock().unscaledTime < end && !runtime->quitRequested()) {
+        runtime->Step();
+        if (!afterFrame()) break;
+      }
     }
     bool gameQuit = runtime->quitRequested();
     if (signal) engine::Debug::LogWarning(std::string(signal == SIGINT ? "interrupted" : "terminated") +
@@ -281,7 +307,10 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     engine::Prefs::Save();
     engine::Trace::Emit(engine::TraceEvent("quit"));
     auto frames = runtime->clock().frameCount;
-    std::string why = signal ? (signal == SIGINT ? "interrupted" : "terminated") : gameQuit ? "the game quit" : "the time is up";
+    std::string why = signal                  ? (signal == SIGINT ? "interrupted" : "terminated")
+                      : gameQuit              ? "the game quit"
+                      : display.windowClosed() ? "the window was closed"
+                                              : "the time is up";
     report.Line(why + " after " + std::to_string(frames) + " frames");
   }
   runtime.reset();

@@ -19,9 +19,31 @@ void HostBridge<Bridge>::CallPay(int index, int num) {
 }
 
 template <class Bridge>
-void HostBridge<Bridge>::CallVideo(int code) {
-  order_num1 = code;
+void HostBridge<Bridge>::CallVideo(int code, int price) {
+  if (order_num1 == kNone || videoDeclined) {
+    order_num1 = code;
+    order_price1 = price;
+    videoDeclined = false;
+  } else if (laterVideos.size() < kMaxLaterVideos) {
+    laterVideos.push_back({code, price});
+  } else {
+    engine::Debug::LogWarning("too many videos waiting for an answer; the last one is replaced");
+    laterVideos.back() = {code, price};
+  }
   engine::Host::Call("show_Inter_Video_Ad", {code});
+}
+
+template <class Bridge>
+void HostBridge<Bridge>::NextVideo() {
+  videoDeclined = false;
+  if (laterVideos.empty()) {
+    order_num1 = kNone;
+    order_price1 = 0;
+    return;
+  }
+  order_num1 = laterVideos.front().code;
+  order_price1 = laterVideos.front().price;
+  laterVideos.pop_front();
 }
 
 template <class Bridge>
@@ -79,8 +101,22 @@ void HostBridge<Bridge>::GetPayCallback(std::string text) {
 template <class Bridge>
 void HostBridge<Bridge>::GetVideoCallback(std::string text) {
   std::optional<bool> watched = engine::ParseBool(text);
-  if (!watched || !*watched) return;
-  GrantVideo(Consume(order_num1, kNone));
+  if (!watched) return;
+  if (!*watched) {
+    // Declined: with later requests waiting, this answer was the oldest one's; otherwise it
+    // stays pending for a late "true".
+    if (!laterVideos.empty())
+      NextVideo();
+    else
+      videoDeclined = true;
+    return;
+  }
+  int code = order_num1;
+  int price = order_price1;
+  NextVideo();
+  grantedPrice = price;
+  GrantVideo(code);
+  grantedPrice = 0;
 }
 
 template <class Bridge>

@@ -116,6 +116,7 @@ void UIManager::SetUIHandler(UIHandler* handler) {
 }
 
 void UIManager::SendEvent(UIControl* control, int command, float wparam, float lparam) {
+  if (UIControl::reported) UIControl::reported(control, command);
   if (m_HandlerIsComponent && !m_HandlerComponent) m_UIHandler = nullptr, m_HandlerIsComponent = false;
   if (m_UIHandler) m_UIHandler->HandleEvent(control, command, wparam, lparam);
 }

@@ -124,7 +124,6 @@ void GameState::DeliverIAPItem(IAPName pack) {
 }
 
 void GameState::RequestVideo(int code, int price) {
-  videoPrice[code - kVideoBuyWeapon] = price;
   engine::GameObject* camera =
       engine::Runtime::HasCurrent() ? engine::Runtime::Current().MainCameraObject() : nullptr;
   Service* bridge = camera ? camera->GetComponent<Service>() : nullptr;
@@ -132,7 +131,7 @@ void GameState::RequestVideo(int code, int price) {
     engine::Debug::LogWarning("no host bridge on the main camera for video " + std::to_string(code));
     return;
   }
-  bridge->CallVideo(code);
+  bridge->CallVideo(code, price);
 }
 
 int GameState::GetWeaponIndex(const Weapon* weapon) const {
@@ -283,18 +282,12 @@ void GameState::EnableAvatar(AvatarType type) {
   Achievement->GotNewAvatar();
 }
 
-void GameState::VideoBuy() {
-  AddCash(std::exchange(videoPrice[kVideoBuyWeapon - kVideoBuyWeapon], 0));
-}
-void GameState::VideoBuy1() {
-  AddCash(std::exchange(videoPrice[kVideoBuyAvatar - kVideoBuyWeapon], 0));
-}
-void GameState::VideoUpgradeWeaponOK() {
-  AddCash(std::exchange(videoPrice[kVideoUpgradeWeapon - kVideoBuyWeapon], 0));
-}
-void GameState::VideoUpgradeArmorOK() {
-  AddCash(std::exchange(videoPrice[kVideoUpgradeArmor - kVideoBuyWeapon], 0));
-}
+// Each reward pays the price its own request was made with, which the bridge hands over with
+// the answer: a second video asked for before the first was watched pays its own price.
+void GameState::VideoBuy() { AddCash(Service::GrantedVideoPrice()); }
+void GameState::VideoBuy1() { AddCash(Service::GrantedVideoPrice()); }
+void GameState::VideoUpgradeWeaponOK() { AddCash(Service::GrantedVideoPrice()); }
+void GameState::VideoUpgradeArmorOK() { AddCash(Service::GrantedVideoPrice()); }
 
 void GameState::SetAchievement(std::unique_ptr<AchievementState> achievement) {
   if (achievement) Achievement = std::move(achievement);

@@ -68,8 +68,9 @@ class GameState {
   AvatarType GetAvatar() const { return Avatar; }
   void SetAvatar(AvatarType type) { Avatar = type; }
 
-  // Rewards of the rewarded videos 5, 6, 7 and 8: each credits the price remembered when that
-  // video was asked for (once) as cash; nothing is bought or upgraded.
+  // Rewards of the rewarded videos 5, 6, 7 and 8, run by the host bridge's grant: each credits
+  // the price its own request was made with as cash (nothing outside a grant); nothing is
+  // bought or upgraded.
   void VideoBuy();
   void VideoBuy1();
   void VideoUpgradeWeaponOK();
@@ -128,8 +129,6 @@ class GameState {
   bool AlreadyPopReview = false;
   bool fromShopMenu = false;
   int price1 = 0;
-  // The price each pending rewarded video (codes 5 to 8) pays when it is watched.
-  std::array<int, 4> videoPrice{0, 0, 0, 0};
 };
 
 }  // namespace Dunmarsh

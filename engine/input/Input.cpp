@@ -208,6 +208,12 @@ float Input::GetAxisRaw(std::string_view name) {
     return KeyAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow);
   if (name == "Vertical")
     return KeyAxis(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow);
+  // Two players share a keyboard: the first seat's stick on WASD, the second's on the arrows.
+  if (name == "Horizontal1") return KeyAxis(KeyCode::A, KeyCode::A, KeyCode::D, KeyCode::D);
+  if (name == "Vertical1") return KeyAxis(KeyCode::S, KeyCode::S, KeyCode::W, KeyCode::W);
+  if (name == "Horizontal2")
+    return KeyAxis(KeyCode::LeftArrow, KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::RightArrow);
+  if (name == "Vertical2") return KeyAxis(KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::UpArrow);
   if (name == "Mouse X") return (s.mousePosition.x - s.mouseFramePosition.x) * kMouseAxisPerPixel;
   if (name == "Mouse Y") return (s.mousePosition.y - s.mouseFramePosition.y) * kMouseAxisPerPixel;
   return 0;

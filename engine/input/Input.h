@@ -46,7 +46,8 @@ class Input {
 
   // A named axis as last set, kept until changed; unknown names read 0. While "Horizontal" or
   // "Vertical" is unset or 0, the keys drive it: A / Left arrow -1, D / Right arrow +1,
-  // S / Down arrow -1, W / Up arrow +1. While "Mouse X" / "Mouse Y" are unset or 0 they read
+  // S / Down arrow -1, W / Up arrow +1; "Horizontal1" / "Vertical1" (the first seat of a
+  // shared keyboard) on WASD alone, "Horizontal2" / "Vertical2" on the arrows. While "Mouse X" / "Mouse Y" are unset or 0 they read
   // the mouse movement of this frame, a tenth of a unit per pixel. There is no smoothing:
   // GetAxis and GetAxisRaw agree.
   static float GetAxis(std::string_view name);

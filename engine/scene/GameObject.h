@@ -106,7 +106,7 @@ class GameObject final : public Object {
   static uint8_t StepsOf();
 
   // Forgets the look-ups; called whenever the components or their pending destruction change.
-  void ComponentsChanged() { lookups_.clear(); }
+  void ComponentsChanged();
 
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
@@ -179,7 +179,30 @@ namespace detail {
 // One address per type, the key of the look-up cache (writable, so no linker folds two).
 template <class T>
 inline char kTypeKey = 0;
+
+// Changes whenever a look-up over the whole scene could answer otherwise: components added or
+// removed or marked for destruction, objects made, removed, activated, deactivated or moved
+// between parents, behaviours enabled or disabled, a runtime made or gone. The finds over
+// every object keep their last answer per type until it changes.
+inline uint64_t sceneSerial = 1;
+inline void SceneChanged() { ++sceneSerial; }
+
+template <class T>
+struct FindCache {
+  uint64_t serial = 0;
+  std::vector<T*> all;
+  T* first = nullptr;
+};
+template <class T>
+inline FindCache<T> findCache[2];   // by includeInactive: every match
+template <class T>
+inline FindCache<T> findFirstCache[2];  // by includeInactive: the first match
 }  // namespace detail
+
+inline void GameObject::ComponentsChanged() {
+  lookups_.clear();
+  detail::SceneChanged();
+}
 
 template <class T>
 T* GameObject::GetComponent() const {
@@ -236,13 +259,17 @@ T* GameObject::GetComponentInParent() const {
 
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
+  auto& cache = detail::findFirstCache<T>[includeInactive ? 1 : 0];
+  if (cache.serial == detail::sceneSerial) return cache.first;
+  cache.serial = detail::sceneSerial;
+  cache.first = nullptr;
   for (GameObject* go : All()) {
     if (!includeInactive && !go->activeInHierarchy_) continue;
     if (auto* t = go->GetComponent<T>()) {
       if constexpr (std::is_base_of_v<Behaviour, T>) {
         if (!includeInactive && !t->enabled()) continue;
       }
-      return t;
+      return cache.first = t;
     }
   }
   return nullptr;
@@ -250,6 +277,8 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
 
 template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
+  auto& cache = detail::findCache<T>[includeInactive ? 1 : 0];
+  if (cache.serial == detail::sceneSerial) return cache.all;
   std::vector<T*> out;
   for (GameObject* go : All()) {
     if (!includeInactive && !go->activeInHierarchy_) continue;
@@ -260,6 +289,8 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
       out.push_back(t);
     }
   }
+  cache.serial = detail::sceneSerial;
+  cache.all = out;
   return out;
 }
 

@@ -91,6 +91,9 @@ class Runtime {
   // Loads at once (the program's first scene, tests).
   bool LoadNow(std::string_view name);
   const std::string& activeSceneName() const { return activeScene_; }
+  // From the start of a scene load until its objects are built and awoken, just before the
+  // subsystems hear SceneLoaded.
+  bool loadingScene() const { return loadingScene_; }
   int activeSceneIndex() const { return activeIndex_; }
 
   // Templates: object trees that are copied, never updated. A named template is authored by
@@ -203,6 +206,7 @@ class Runtime {
   std::vector<SceneInfo> scenes_;
   std::string activeScene_;
   int activeIndex_ = -1;
+  bool loadingScene_ = false;
   int pendingLoad_ = -1;
 
   std::vector<std::unique_ptr<Subsystem>> subsystems_;

@@ -58,6 +58,11 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
       {{"--data"}, "needs a value"},     {{"stray"}, "stray"},
       {{"--bogus"}, "unknown option --bogus"}, {{"--seed", "1", "--bogus"}, "unknown option --bogus"},
       {{"--scene", ""}, "--scene needs a scene name"}, {{"--input", ""}, "--input needs a file"},
+      {{"--seconds", "inf"}, "--seconds"}, {{"--seconds", "nan"}, "--seconds"},
+      {{"--screenshot", "1"}, "--screenshot needs a time and a file"},
+      {{"--screenshot", "-1", "a.png"}, "--screenshot needs a time"},
+      {{"--screenshot", "nan", "a.png"}, "--screenshot needs a time"},
+      {{"--screenshot", "1", ""}, "--screenshot needs a file"},
   };
   for (auto& c : cases) {
     app::Options o;
@@ -72,12 +77,22 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
   EXPECT_EQ(o.seed, 7u);
   EXPECT_FALSE(o.quiet);
   EXPECT_TRUE(Parse({"--quiet", "--seconds", "1"}).quiet);
+  EXPECT_FALSE(o.secondsGiven);
+  EXPECT_TRUE(Parse({"--seconds", "1"}).secondsGiven);
+
+  app::Options w = Parse({"--window", "--screenshot", "2.5", "a.png", "--mute", "--screenshot", "0", "b.png"});
+  EXPECT_TRUE(w.window);
+  EXPECT_TRUE(w.mute);
+  ASSERT_EQ(w.screenshots.size(), 2u);
+  EXPECT_EQ(w.screenshots[0].at, 2.5);
+  EXPECT_EQ(w.screenshots[0].file, "a.png");
+  EXPECT_EQ(w.screenshots[1].file, "b.png");
 }
 
 TEST(CommandLine, HelpListsEveryOptionWithItsDefault) {
   std::string help = app::Help();
   for (const char* option : {"--data", "--scene", "--seconds", "--fps", "--seed", "--screen", "--input", "--host",
-                             "--trace", "--platform", "--date", "--quiet"})
+                             "--trace", "--platform", "--date", "--quiet", "--window", "--screenshot", "--mute"})
     EXPECT_NE(help.find(std::string("  ") + option), std::string::npos) << option;
   for (const char* fact : {"default Splash", "default 30", "default 60", "default 960x640", "default android"})
     EXPECT_NE(help.find(fact), std::string::npos) << fact;

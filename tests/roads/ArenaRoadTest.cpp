@@ -133,8 +133,33 @@ TEST_F(ArenaRoadTest, ADayLostEndsOnTheGameOverWithoutTheHub) {
   EXPECT_TRUE(First(lines, R"("text":"path)").empty());
 }
 
+TEST_F(ArenaRoadTest, TheEndlessDayRaisesWaveAfterWaveAtThePlacedPointsUntilThePlayerFalls) {
+  // The player of the won day, against waves without end: the first wave's zombies come from
+  // the graves and doors, the rifle fells some, the rest wear the player down; the next wave
+  // comes two minutes after the first began, with four or fewer still standing.
+  std::vector<std::string> lines = Run("Dunmarsh_Endless", 125, "wonday.input", {"--platform", "linux"});
+  ASSERT_FALSE(lines.empty());
+  std::string lastBattle;
+  double firstEnemies = -1;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    if (!Has(line, R"("ev":"battle")")) continue;
+    lastBattle = line;
+    if (firstEnemies < 0 && Field(line, "enemies") > 0) firstEnemies = Field(line, "t");
+  }
+  EXPECT_TRUE(First(lines, R"("text":"wave num:)").empty()) << "no day's plan";
+  EXPECT_GT(firstEnemies, 0);
+  EXPECT_LT(firstEnemies, 12);  // one point every 1.9 s, some of them off for the battle
+  std::string wave2 = First(lines, R"("text":"Wave 2")");
+  ASSERT_FALSE(wave2.empty());
+  EXPECT_GT(Field(wave2, "t"), 120);
+  EXPECT_GE(Field(lastBattle, "killed"), 1);
+  EXPECT_EQ(Field(lastBattle, "playing"), 2) << "the endless day ends with the player";
+  EXPECT_TRUE(First(lines, R"("name":"ArenaMenuUI")").empty());
+}
+
 TEST_F(ArenaRoadTest, EveryBattleMapBuildsItsBattle) {
-  for (const char* scene : {"Dunmarsh_Tutorial", "Dunmarsh_Hospital", "Dunmarsh_ParkingLot", "Dunmarsh_Village"}) {
+  for (const char* scene : {"Dunmarsh_Tutorial", "Dunmarsh_Hospital", "Dunmarsh_ParkingLot", "Dunmarsh_Village", "Dunmarsh_Endless"}) {
     std::vector<std::string> lines = Run(scene, 3);
     bool battle = false;
     for (const std::string& line : lines) {
