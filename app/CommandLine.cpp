@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/core/Clock.h"
 #include "engine/core/TextForm.h"
 
 namespace app {
@@ -133,6 +134,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       if (!d || value.size() != 10) return fail("--date needs YYYY-MM-DD, not " + value);
       out.date = *d;
     }
+  }
+  // Whatever the order of --seconds and --fps, the run must fit the clock.
+  if (!(out.seconds * out.fps <= static_cast<double>(engine::Clock::kMaxFrames))) {
+    return fail("--seconds at " + std::to_string(out.fps) + " fps may be at most " +
+                engine::FormatDouble(static_cast<double>(engine::Clock::kMaxFrames) / out.fps) +
+                ", what the clock counts");
   }
   return true;
 }

@@ -306,7 +306,7 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     runtime->SendApplicationQuit();
     engine::Prefs::Save();
     engine::Trace::Emit(engine::TraceEvent("quit"));
-    auto frames = runtime->clock().frameCount;
+    int64_t frames = runtime->clock().frameCount;
     std::string why = signal                  ? (signal == SIGINT ? "interrupted" : "terminated")
                       : gameQuit              ? "the game quit"
                       : display.windowClosed() ? "the window was closed"

@@ -8,7 +8,7 @@
 #include "engine/host/HostActivity.h"
 #include "engine/scene/GameObject.h"
 #include "services/GlobalValue.h"
-#include "services/PrefsAdd.h"
+#include "engine/prefs/Prefs.h"
 #include "services/Service.h"
 #include "services/Service_Zombie.h"
 
@@ -131,7 +131,7 @@ template <class Bridge>
 void HostBridge<Bridge>::GetEx_ID(std::string text) {
   std::optional<int> id = engine::ParseInt(text);
   if (!id || *id < 1 || *id > 10) return;
-  AddToIntPref(GlobalValue::coin, 500 * *id);
+  engine::Prefs::AddInt(GlobalValue::coin, 500 * *id);
 }
 
 template <class Bridge>
@@ -197,15 +197,15 @@ template <class Bridge>
 void HostBridge<Bridge>::GrantPurchase(int order) {
   switch (order) {
     case 1:
-      AddToIntPref(GlobalValue::coin, 500);
+      engine::Prefs::AddInt(GlobalValue::coin, 500);
       GlobalValue::SetRecordFlag(0);
       if (auto* buy = engine::GameObject::Find("Canvas/MainMenuBackground/Shop/MainMenuShop(Clone)/Commodity1/Buy1"))
         buy->SetActive(false);
       break;
-    case 2: AddToIntPref(GlobalValue::coin, 1000); break;
-    case 3: AddToIntPref(GlobalValue::coin, 5000); break;
-    case 4: AddToIntPref(GlobalValue::coin, 10000); break;
-    case 5: AddToIntPref(GlobalValue::coin, 20000); break;
+    case 2: engine::Prefs::AddInt(GlobalValue::coin, 1000); break;
+    case 3: engine::Prefs::AddInt(GlobalValue::coin, 5000); break;
+    case 4: engine::Prefs::AddInt(GlobalValue::coin, 10000); break;
+    case 5: engine::Prefs::AddInt(GlobalValue::coin, 20000); break;
     default: break;
   }
 }

@@ -10,7 +10,7 @@ std::vector<UITouchInner> iPhoneInputMgr::touches;
 bool iPhoneInputMgr::buttonDown = false;
 engine::Vector2 iPhoneInputMgr::lastPosition;
 float iPhoneInputMgr::lastTime = 0;
-int iPhoneInputMgr::lastFrameCounter = -1;
+int64_t iPhoneInputMgr::lastFrameCounter = -1;
 std::vector<engine::Vector2> iPhoneInputMgr::presses;
 bool iPhoneInputMgr::pressBegun = false;
 bool iPhoneInputMgr::canvasPress = false;

@@ -351,6 +351,18 @@ std::optional<float> ReadFloat(SaveReader& reader) {
 
 }  // namespace
 
+size_t GameState::MaxSaveBytes() const {
+  // The head (cash, score, day, count) and the tail (slots, avatars, armour, flag,
+  // achievements) around the weapon records.
+  constexpr size_t kHead = 16, kTail = 109, kRecordFixed = 49;
+  size_t longest = 0;
+  for (const auto& weapon : Config().weaponConfTable()) longest = std::max(longest, weapon->name.size());
+  longest = std::min<size_t>(longest, SaveReader::kMaxStringBytes);
+  size_t prefix = 1;
+  for (size_t n = longest; n >= 0x80; n >>= 7) ++prefix;
+  return kHead + kTail + Config().weaponConfTable().size() * (kRecordFixed + prefix + longest);
+}
+
 bool GameState::LoadData(SaveReader& reader) {
   engine::Debug::Log("Load");
   if (!inited) Init();
@@ -361,7 +373,8 @@ bool GameState::LoadData(SaveReader& reader) {
   auto dayIn = reader.ReadInt32();
   auto countIn = reader.ReadInt32();
   if (!countIn) return Fail("truncated");
-  if (*countIn < 0 || static_cast<size_t>(*countIn) > reader.Remaining() / kMinWeaponRecord)
+  if (*countIn < 0 || static_cast<size_t>(*countIn) > reader.Remaining() / kMinWeaponRecord ||
+      static_cast<size_t>(*countIn) > config.weaponConfTable().size())
     return Fail("bad weapon count " + std::to_string(*countIn));
 
   std::vector<StoredWeapon> stored(*countIn);

@@ -8,6 +8,7 @@
 
 #include "arena/core/AchievementState.h"
 #include "arena/core/ArenaTypes.h"
+#include "engine/core/Mathf.h"
 
 class GameConfig;
 
@@ -93,7 +94,7 @@ class GameState {
   AchievementState& GetAchievement() { return *Achievement; }
   const AchievementState& GetAchievement() const { return *Achievement; }
   void SetAchievement(std::unique_ptr<AchievementState> achievement);
-  void AddScore(int n) { score += n; }
+  void AddScore(int n) { score = engine::Mathf::SaturatingAdd(score, n); }
   int GetScore() const { return score; }
   int GetPrice1() const { return price1; }
   bool IsInited() const { return inited; }
@@ -105,6 +106,9 @@ class GameState {
   // weapon types and names against the configuration) and nothing changes unless the whole
   // file reads cleanly; false (logged) otherwise.
   bool LoadData(SaveReader& reader);
+  // The largest save file the configuration allows: one record per configured weapon, each
+  // with the longest configured name. A longer file is not one of ours.
+  size_t MaxSaveBytes() const;
 
  private:
   // Asks the host bridge on the main camera for rewarded video `code`, remembering the price

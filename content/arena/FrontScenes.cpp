@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/Service.h"
@@ -93,6 +94,9 @@ void BuildMapUI() {
   CameraFade(camera, true);
 
   kit::CanvasBuilder canvas;
+  // The map's own size table scales its maps per screen; a canvas scaled again by the screen's
+  // height would push them over the sprite page and the corner buttons.
+  canvas.root()->AddComponent<engine::CanvasScaler>();
   canvas.AddImage("Canvas/BG", nullptr, RectDef::Stretch());
   // The corners and edges hold the buttons that the size table does not place (return, video,
   // games) and the read-outs, so that none of them lies over a map on any screen; the groups of

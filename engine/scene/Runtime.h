@@ -172,7 +172,7 @@ class Runtime {
   int fps_ = 60;
   // Both clocks are derived from frames counted since the last rate change, so that they read
   // exactly (frame 300 at 60 fps is 5 s, not a sum of 300 rounded steps).
-  int rateFrame_ = 0;
+  int64_t rateFrame_ = 0;
   double rateUnscaled_ = 0;
   double rateScaled_ = 0;
   double scaledFrames_ = 0;  // frames of scaled time since then

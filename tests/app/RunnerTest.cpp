@@ -63,6 +63,9 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
       {{"--screenshot", "-1", "a.png"}, "--screenshot needs a time"},
       {{"--screenshot", "nan", "a.png"}, "--screenshot needs a time"},
       {{"--screenshot", "1", ""}, "--screenshot needs a file"},
+      // More frames than the clock counts exactly (2^53), in either order of the two options.
+      {{"--seconds", "1e300"}, "--seconds at 60 fps may be at most"},
+      {{"--seconds", "1e13", "--fps", "1000"}, "--seconds at 1000 fps may be at most 9007199254740.992"},
   };
   for (auto& c : cases) {
     app::Options o;
