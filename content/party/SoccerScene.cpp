@@ -76,12 +76,17 @@ void BuildSoccer() {
     game->Gametransform[i] = kit::Marker(kPlaces[i], e ? e->position : Vector3())->transform();
   }
 
-  GameObject* ball = kit::Box2D({.name = "Ball", .tag = "Ball", .layer = kBallLayer, .size = {0.4f, 0.4f},
-                                 .body = engine::RigidbodyType2D::Dynamic});
-  auto* ballBody = ball->GetComponent<engine::Rigidbody2D>();
+  // A round, smooth ball: it slides along a wall it is pushed against instead of catching.
+  GameObject* ball = GameObject::Create("Ball");
+  ball->tag = "Ball";
+  ball->layer = kBallLayer;
+  auto* ballBody = ball->AddComponent<engine::Rigidbody2D>();
   ballBody->gravityScale = 0;
   ballBody->drag = 0.8f;
   ballBody->mass = 0.2f;
+  auto* round = ball->AddComponent<engine::CircleCollider2D>();
+  round->radius = 0.2f;
+  round->material = {.friction = 0, .bounciness = 0};
   ball->AddComponent<engine::AudioSource>()->playOnAwake = false;
   ball->AddComponent<BallScript>()->SGC = game;
   game->BallObject = ball;
@@ -113,6 +118,7 @@ void BuildSoccer() {
   sensor->checkRadius = 30;
   sensor->CheckLayers = 1 << kBallLayer;
   bot->BallSensor = sensor;
+  if (GameObject* net = GameObject::Find("RedNet")) bot->AttackGoal = net->transform();
   game->AiPlayer[0] = bot->gameObject();
 
   // Blue's keeper, between the ball and Blue's goal line. It is no field player (no "Player"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +34,7 @@ struct Game {
   std::vector<std::string> menu;  // clicks in the party menu, from 1 s after it opened
   // Seconds from the game's scene to its banner: a clock game's clock and start; for the others
   // well above the longest match over seeds 1..100 (the ninja's idle limit, the race's finish
-  // limit, the ball-defence replay and the ghosts' steering bound them).
+  // limit, the ball-defence replay and the infection's time limit bound them).
   double bound;
 };
 
@@ -42,7 +43,7 @@ const std::vector<Game>& Games() {
       {"Soccer", "Soccer", {"Canvas/Games/FootBall"}, 125},
       {"Sumo", "Sumo", {"Canvas/Games/PushBady"}, 90},
       {"SeaBattle", "SeaBattle", {"Canvas/Games/SeaBattle"}, 65},
-      {"Ghost", "Ghost", {"Canvas/Games/Ghost"}, 240},
+      {"Ghost", "Ghost", {"Canvas/Games/Ghost"}, 185},
       {"Bumpercar", "Bumpercar", {"Canvas/Games/TanBall"}, 180},
       {"ColorDash", "ColorDash", {"Canvas/Games/Colors"}, 65},
       {"BoxGame", "BoxGame", {"Canvas/Games/Mora"}, 45},
@@ -171,9 +172,11 @@ class PartySeedsRoadTest : public roads::RoadTest {
     return defaults;
   }
 
-  void PlayAll(const Game& game, const std::vector<unsigned>& seeds) {
+  // The banners shown, counted, with the idle human first.
+  std::array<std::map<std::string, int>, 2> PlayAll(const Game& game, const std::vector<unsigned>& seeds) {
+    std::array<std::map<std::string, int>, 2> shown;
     for (bool busy : {false, true}) {
-      std::map<std::string, int> banners;
+      std::map<std::string, int>& banners = shown[busy ? 1 : 0];
       std::vector<double> times;
       for (unsigned seed : seeds) {
         Outcome out = Play(game, seed, busy);
@@ -191,6 +194,7 @@ class PartySeedsRoadTest : public roads::RoadTest {
       for (auto& [banner, count] : banners) row << ", " << banner << " " << count;
       std::printf("[ seeds    ] %s\n", row.str().c_str());
     }
+    return shown;
   }
 };
 
@@ -206,8 +210,15 @@ TEST_F(PartySeedsRoadTest, InfectionEveryMatchEnds) { PlayAll(Named("Ghost"), Se
 TEST_F(PartySeedsRoadTest, BallDefenceEveryMatchEnds) { PlayAll(Named("Bumpercar"), Seeds({33, 45, 87})); }
 TEST_F(PartySeedsRoadTest, NinjaEveryMatchEnds) { PlayAll(Named("Ninja"), Seeds({91, 43})); }
 TEST_F(PartySeedsRoadTest, RaceInATournamentEveryMatchEnds) { PlayAll(Named("RaceCup"), Seeds({1, 2})); }
+// The blue bot used to pin the ball against a wall until the clock ran out: against a human who
+// never touches the controls it must now win every match.
+TEST_F(PartySeedsRoadTest, SoccerEveryMatchEndsAndTheBotScores) {
+  std::vector<unsigned> seeds = Seeds({1, 2});
+  auto banners = PlayAll(Named("Soccer"), seeds);
+  EXPECT_EQ(banners[0]["Blue"], static_cast<int>(seeds.size()));
+}
 TEST_F(PartySeedsRoadTest, EveryOtherGameEveryMatchEnds) {
-  for (const char* name : {"Soccer", "Sumo", "SeaBattle", "ColorDash", "BoxGame", "ChikkenGame", "BankGame", "Run",
+  for (const char* name : {"Sumo", "SeaBattle", "ColorDash", "BoxGame", "ChikkenGame", "BankGame", "Run",
                            "Tanks", "Race"})
     PlayAll(Named(name), Seeds({1}));
 }

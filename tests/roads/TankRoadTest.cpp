@@ -42,12 +42,18 @@ TEST_F(TankRoadTest, CaptureTheFlagEndsAtTheFirstCapture) {
   EXPECT_LT(taken.back(), TimesOf(lines, R"("method":"show_Inter_Ad")")[0]);
 }
 
-TEST_F(TankRoadTest, SoccerRunsItsTwoMinuteClockAgainstTheBot) {
-  std::vector<std::string> lines = Run("soccer", 132);
+// The blue bot plays the ball toward Red's goal (it once pinned it against a wall until the
+// clock ran out): its third goal ends the match well before the clock.
+TEST_F(TankRoadTest, SoccerEndsAtTheBotsThirdGoal) {
+  std::vector<std::string> lines = Run("soccer", 62);
   ExpectPlayedToItsEnd(lines, "Soccer");
   if (HasFatalFailure()) return;
   double start = TimesOf(lines, Scene("Soccer"))[0];
-  EXPECT_NEAR(TimesOf(lines, R"("method":"show_Inter_Ad")")[0] - start, 1.2 + 120, 0.1);
+  double end = TimesOf(lines, R"("method":"show_Inter_Ad")")[0];
+  EXPECT_LT(end - start, 1.2 + 60);
+  std::vector<double> goals = TimesOf(lines, R"("clip":"GoalSound")");
+  ASSERT_EQ(goals.size(), 3u);
+  EXPECT_LE(goals.back(), end);
   EXPECT_FALSE(TimesOf(lines, R"("clip":"Whistle")").empty());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
@@ -107,6 +109,51 @@ TEST_F(GhostFixture, TheLastSurvivorWinsAndStandsStill) {
   EXPECT_FALSE(red->GetComponent<SteeringBasics>()->IsSMove);
   EXPECT_EQ(engine::Prefs::GetInt("RedNewCount", -1), 3);
   EXPECT_EQ(engine::Prefs::GetInt("BlueNewCount", -1), 0);
+}
+
+// No ghost reaches anyone: the match ends when its time is up, in a tie of the survivors left,
+// who share the place after the last infected seat.
+TEST_F(GhostFixture, TheTimeLimitEndsAMatchOfSeveralSurvivorsInATie) {
+  struct Case {
+    std::vector<int> infected;  // seats, in order
+    std::array<int, 4> points;
+  };
+  const Case cases[] = {
+      {{1}, {1, 0, 1, 1}},
+      {{1, 2}, {2, 0, 1, 2}},
+      {{}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    engine::Prefs::SetInt("IsCups", 1);
+    std::array<GameObject*, 4> seats{};
+    Load(1, 0, [&] {
+      for (size_t s = 0; s < 4; ++s) {
+        seats[s] = Survivor(PartyRules::kPlayerNames[s], {static_cast<float>(s) * 4 - 6, -10});
+        seats[s]->AddComponent<SteeringBasics>();
+        seats[s]->SetActive(false);
+        if (s == 0) game->Player[0] = seats[0];
+        else game->AiPlayer[s - 1] = seats[s];
+      }
+      GameObject* tie = GameObject::Create("Tie");
+      tie->SetActive(false);
+      game->GameOverTie = tie;
+      game->TimeLimit = 30;
+    });
+    sim.Seconds(1.3);
+    ASSERT_TRUE(game->IsStart);
+    for (int seat : c.infected) Touch(seats[static_cast<size_t>(seat)]);
+    sim.Seconds(29);
+    EXPECT_FALSE(game->IsGameOver);
+    sim.Seconds(1.1);
+    ASSERT_TRUE(game->IsGameOver);
+    EXPECT_TRUE(game->GameOverTie->activeSelf());
+    for (size_t s = 0; s < 4; ++s) {
+      EXPECT_EQ(engine::Prefs::GetInt(PartyRules::kPointKeys[s], -1), c.points[s]) << s;
+      if (std::find(c.infected.begin(), c.infected.end(), static_cast<int>(s)) == c.infected.end()) {
+        EXPECT_FALSE(seats[s]->GetComponent<SteeringBasics>()->IsSMove) << s;  // the survivors stand still
+      }
+    }
+  }
 }
 
 // A tomb between a bot ghost and a survivor who stands still: going straight wedges the ghost

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/Text.h"
 #include "party/tank_race_sport/soccer/BallScript.h"
@@ -157,3 +158,79 @@ TEST(SoccerBotTest, TheBotFacesTheBallAtOnceAndHeadsForItInsideItsRectangle) {
 }
 
 }  // namespace
+
+// The bot against a ball on a walled field, attacking a goal on the left: wherever it starts,
+// it pushes the ball toward that goal, and a ball it has pressed against a wall gets free.
+class SoccerBotFieldTest : public ::testing::Test {
+ protected:
+  engine::testing::Sim sim;
+  engine::Ref<SoccerPlayer> bot;
+  engine::Ref<engine::GameObject> ball, goal;
+
+  void Build(engine::Vector2 botAt, engine::Vector2 ballAt) {
+    engine::LayerMask::SetLayerName(26, "Bullet");
+    sim.LoadScene("Field", [&] {
+      Camera();
+      for (auto [at, size] : {std::pair{engine::Vector2(0, 5.5f), engine::Vector2(22, 1)},
+                              {engine::Vector2(0, -5.5f), engine::Vector2(22, 1)},
+                              {engine::Vector2(-10.5f, 0), engine::Vector2(1, 12)},
+                              {engine::Vector2(10.5f, 0), engine::Vector2(1, 12)}})
+        Box("Wall", "Untagged", 0, at, size, false, false);
+      engine::GameObject* go = Box("PlayerBlue", "Player", 26, botAt, {0.7f, 0.7f}, false, true);
+      go->GetComponent<engine::Rigidbody2D>()->drag = 4;
+      bot = go->AddComponent<SoccerPlayer>();
+      bot->IsAIPlayer = true;
+      bot->MoveSpeed = 3.5f;
+      auto* holder = engine::GameObject::Create("Bounds");
+      // Its rectangle: wherever its body fits on the field.
+      for (auto [x, y] : {std::pair{0.0f, 4.65f}, {0.0f, -4.65f}, {-9.65f, 0.0f}, {9.65f, 0.0f}})
+        engine::GameObject::Create("Edge", holder->transform())->transform()->SetPosition({x, y, 0});
+      bot->PlayerBoundaryHolder = holder->transform();
+      ball = engine::GameObject::Create("Ball");
+      ball->tag = "Ball";
+      ball->layer = 27;
+      ball->transform()->SetPosition({ballAt.x, ballAt.y, 0});
+      auto* body = ball->AddComponent<engine::Rigidbody2D>();
+      body->gravityScale = 0;
+      body->drag = 0.8f;
+      body->mass = 0.2f;
+      auto* round = ball->AddComponent<engine::CircleCollider2D>();
+      round->radius = 0.2f;
+      round->material = {.friction = 0, .bounciness = 0};
+      goal = engine::GameObject::Create("RedNet");
+      goal->transform()->SetPosition({-9, 0, 0});
+      bot->AttackGoal = goal->transform();
+      auto* sense = engine::GameObject::Create("Sensor", go->transform())->AddComponent<Sense>();
+      sense->checkRadius = 30;
+      sense->CheckLayers = 1 << 27;
+      bot->BallSensor = sense;
+    });
+    sim.Frames(2);
+    bot->SetMoveGate(true);
+  }
+  float BallToGoal() const { return (ball->transform()->position() - goal->transform()->position()).magnitude(); }
+};
+
+TEST_F(SoccerBotFieldTest, TheBotPushesTheBallTowardTheGoalItAttacks) {
+  struct Case {
+    const char* what;
+    engine::Vector2 bot, ball;
+  } cases[] = {
+      // Between the ball and the goal: it goes round the ball instead of pushing it away.
+      {"in front of the ball", {-2, 0}, {0, 0}},
+      {"beside the ball", {1, 2}, {1, 0}},
+      // Pressing the ball against the top wall from right below it, where the chase alone
+      // pinned it for good.
+      {"pinning it against a wall", {-2, 4.45f}, {-2, 4.8f}},
+  };
+  // The bot's pace is drawn anew on every step: a few draws of it for each case.
+  for (const Case& c : cases) {
+    for (uint64_t seed : {1, 2, 3, 4, 5}) {
+      engine::Random::InitState(seed);
+      Build(c.bot, c.ball);
+      float before = BallToGoal();
+      sim.Seconds(10);
+      EXPECT_LT(BallToGoal(), before - 2) << c.what << ", seed " << seed;
+    }
+  }
+}
