@@ -20,7 +20,7 @@
 #include "content/BuildList.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "content/survival/MenuProbe.h"
 
 #include "engine/core/Trace.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/CharacterBadge.h"
 #include "survival/manage/CharacterCreatorCanvas.h"
 #include "survival/manage/MainMenuManager.h"

@@ -2,6 +2,7 @@
 // area (snapping or at the hit), the fire rate and the inventory, and the server's checks.
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "survival/world/FPSItemPlacing.h"
 #include "survival/world/ObjectPlacing.h"
 #include "survival/world/PlacingArea.h"
