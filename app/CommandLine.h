@@ -13,6 +13,7 @@ struct Options {
   std::string dataDir;       // empty: the default data folder
   std::string scene;         // empty: the entry scene
   double seconds = 30;
+  bool secondsGiven = false;  // a window runs until it is closed unless --seconds was given
   int fps = 60;
   unsigned long long seed = 1;
   int screenWidth = 960;
@@ -24,6 +25,13 @@ struct Options {
   std::optional<engine::DateTime> date;  // empty: today
   bool help = false;
   bool quiet = false;  // no log on standard error
+  bool window = false;       // play in a window
+  struct Screenshot {
+    double at = 0;           // seconds of run time
+    std::string file;
+  };
+  std::vector<Screenshot> screenshots;  // frames to save as PNG files
+  bool mute = false;         // no sound in a window
 };
 
 // Parses argv[1..]; on failure returns false with a one-line error.

@@ -1,6 +1,10 @@
 #include "app/Runner.h"
 
+#include "app/WindowRun.h"
+
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +13,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/Interrupt.h"
 #include "content/BuildList.h"
+#include "content/kit/AtlasPainter.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Files.h"
@@ -29,21 +35,98 @@ namespace fs = std::filesystem;
 namespace app {
 namespace {
 
-std::string ContentFolder() {
-  if (const char* env = std::getenv("TRIO_CONTENT"); env && *env) return env;
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    auto beside = exe.parent_path() / "content";
-    if (std::filesystem::exists(beside, ec)) return beside.string();
+std::string Seconds(double t) { return engine::FormatFloat(static_cast<float>(t)) + "s"; }
+
+// The run as a person reads it on standard error: scene loads, warnings and errors, the quit.
+class Report {
+ public:
+  Report(std::ostream& err, bool quiet) : err_(err), quiet_(quiet) {}
+  void Line(const std::string& text) {
+    if (quiet_) return;
+    err_ << "trio: [" << Seconds(engine::Time::Current().time) << "] " << text << "\n";
   }
-  return "content";
+  void Log(const engine::LogLine& line) {
+    if (line.level != engine::LogLevel::Info) Line(std::string(engine::ToString(line.level)) + ": " + line.text);
+  }
+  void Event(const engine::TraceEvent& e) {
+    if (quiet_ || e.Kind() != "scene") return;
+    auto fields = nlohmann::json::parse("{" + e.Members() + "}", nullptr, false);
+    if (fields.is_object() && fields["name"].is_string())
+      Line("scene " + fields["name"].get<std::string>());
+  }
+  void Plain(const std::string& text) {
+    if (!quiet_) err_ << "trio: " << text << "\n";
+  }
+  // A file moved over from an older layout: in the log, and shown.
+  void Carried(const std::string& what) {
+    engine::Debug::Log("carried over " + what);
+    Plain("carried over " + what);
+  }
+
+ private:
+  std::ostream& err_;
+  bool quiet_;
+};
+
+// A content folder holds the game's resources; an empty or stray folder of that name does not.
+bool IsContentFolder(const fs::path& dir) {
+  std::error_code ec;
+  return fs::is_directory(dir / "resources", ec);
 }
 
-std::string DefaultDataFolder() {
+// $TRIO_CONTENT when set, else the content folder beside the program, else ./content. Empty
+// when none holds the game's resources; `looked` then says where it looked.
+std::string ContentFolder(std::string& looked) {
+  if (const char* env = std::getenv("TRIO_CONTENT"); env && *env) {
+    if (IsContentFolder(env)) return env;
+    looked = std::string(env) + " (TRIO_CONTENT)";
+    return "";
+  }
+  std::error_code ec;
+  auto exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path beside = exe.parent_path() / "content";
+    if (IsContentFolder(beside)) return beside.string();
+    looked = beside.string() + " and ";
+  }
+  if (IsContentFolder("content")) return "content";
+  looked += (fs::current_path(ec) / "content").string();
+  return "";
+}
+
+// The one folder a run keeps its state in: the persistent data folder "data" and the document
+// folder "Documents" beside it.
+std::string DefaultDataRoot() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/trio";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/trio";
   return "trio-data";
+}
+
+// Runs before this layout kept the preferences in ROOT itself and the document folder beside
+// ROOT. A folder with preferences at that old place is moved in once: the preferences move into
+// ROOT/data, and the arena save and the options file are copied from the old document folder
+// (which sibling folders may share) when the new one has none.
+void CarryOverOldLayout(const fs::path& root, Report& report) {
+  std::error_code ec;
+  fs::path oldPrefs = root / "prefs.json", newPrefs = root / "data" / "prefs.json";
+  if (!fs::is_regular_file(oldPrefs, ec) || fs::exists(newPrefs, ec)) return;
+  fs::create_directories(newPrefs.parent_path(), ec);
+  fs::rename(oldPrefs, newPrefs, ec);
+  if (ec) {
+    engine::Debug::LogWarning("cannot carry over " + oldPrefs.string() + ": " + ec.message());
+    return;
+  }
+  report.Carried("the preferences from " + oldPrefs.string() + " to " + newPrefs.string());
+  fs::path oldDocuments = fs::absolute(root, ec).lexically_normal().parent_path() / "Documents";
+  for (const char* name : {"MySavedGame.game", "Options.dat"}) {
+    fs::path from = oldDocuments / name, to = root / "Documents" / name;
+    if (!fs::is_regular_file(from, ec) || fs::symlink_status(to, ec).type() != fs::file_type::not_found) continue;
+    fs::create_directories(to.parent_path(), ec);
+    if (fs::copy_file(from, to, ec))
+      report.Carried(std::string(name) + " from " + from.string() + " to " + to.string());
+    else
+      engine::Debug::LogWarning("cannot carry over " + from.string() + ": " + ec.message());
+  }
 }
 
 // Where the run's data may go: an existing writable folder, or one that can be made.
@@ -76,34 +159,6 @@ bool CheckDataFolder(const std::string& dir, std::string& why) {
   return true;
 }
 
-std::string Seconds(double t) { return engine::FormatFloat(static_cast<float>(t)) + "s"; }
-
-// The run as a person reads it on standard error: scene loads, warnings and errors, the quit.
-class Report {
- public:
-  Report(std::ostream& err, bool quiet) : err_(err), quiet_(quiet) {}
-  void Line(const std::string& text) {
-    if (quiet_) return;
-    err_ << "trio: [" << Seconds(engine::Time::Current().time) << "] " << text << "\n";
-  }
-  void Log(const engine::LogLine& line) {
-    if (line.level != engine::LogLevel::Info) Line(std::string(engine::ToString(line.level)) + ": " + line.text);
-  }
-  void Event(const engine::TraceEvent& e) {
-    if (quiet_ || e.Kind() != "scene") return;
-    auto fields = nlohmann::json::parse("{" + e.Members() + "}", nullptr, false);
-    if (fields.is_object() && fields["name"].is_string())
-      Line("scene " + fields["name"].get<std::string>());
-  }
-  void Plain(const std::string& text) {
-    if (!quiet_) err_ << "trio: " << text << "\n";
-  }
-
- private:
-  std::ostream& err_;
-  bool quiet_;
-};
-
 // Writes each trace event as one JSON line with the game time and frame first.
 class TraceWriter {
  public:
@@ -135,6 +190,14 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     err << "trio: " << error << "\n";
     return 2;
   }
+  std::string looked;
+  std::string contentFolder = ContentFolder(looked);
+  if (contentFolder.empty()) {
+    err << "trio: no game content in " << looked
+        << "; run the program from its build folder or set TRIO_CONTENT to the content folder\n";
+    return 2;
+  }
+  engine::Resources::SetContentRoot(contentFolder);
   auto runtime = std::make_unique<engine::Runtime>();
   // Keys, buttons and touches live for the process; a run starts with none held.
   engine::Input::Reset();
@@ -147,9 +210,9 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     err << "trio: --scene " << first << ": no such scene\n";
     return 2;
   }
-  std::string dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
-  if (!CheckDataFolder(dataFolder, error)) {
-    err << "trio: --data " << dataFolder << ": " << error << "\n";
+  std::string dataRoot = options.dataDir.empty() ? DefaultDataRoot() : options.dataDir;
+  if (!CheckDataFolder(dataRoot, error)) {
+    err << "trio: --data " << dataRoot << ": " << error << "\n";
     return 2;
   }
   std::ofstream traceFile;
@@ -164,10 +227,18 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     }
     traceOut = &traceFile;
   }
+  std::string dataFolder = (fs::path(dataRoot) / "data").string();
+  // The display is the last thing that can be refused.
+  WindowRun display;
+  bool displayed = WindowRun::Wanted(options);
+  if (displayed && !display.Open(options, error)) {
+    err << "trio: " << error << "\n";
+    return 2;
+  }
   std::error_code ec;
   fs::create_directories(dataFolder, ec);
   if (ec) {
-    err << "trio: --data " << dataFolder << ": cannot be made: " << ec.message() << "\n";
+    err << "trio: --data " << dataRoot << ": cannot be made: " << ec.message() << "\n";
     return 2;
   }
 
@@ -175,20 +246,24 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
   Report report(err, options.quiet);
   std::unique_ptr<TraceWriter> writer;
   if (traceOut) writer = std::make_unique<TraceWriter>(traceOut);
-  engine::Trace::SetSink([w = writer.get(), &report](const engine::TraceEvent& e) {
-    if (w) w->Write(e);
-    report.Event(e);
-  });
+  // Without a trace file the sink only follows the run for the report, and the games'
+  // observers stay idle.
+  engine::Trace::SetSink(
+      [w = writer.get(), &report](const engine::TraceEvent& e) {
+        if (w) w->Write(e);
+        report.Event(e);
+      },
+      writer != nullptr);
   int logSink = engine::Debug::AddSink([traced = traceOut != nullptr, &report](const engine::LogLine& line) {
     if (traced)
       engine::Trace::Emit(engine::TraceEvent("log").Str("level", engine::ToString(line.level)).Str("text", line.text));
     report.Log(line);
   });
 
+  CarryOverOldLayout(dataRoot, report);
   engine::Platform::Set(options.platform);
   engine::Paths::SetDataFolder(dataFolder);
   engine::Prefs::Open(engine::Paths::DataFolder());
-  engine::Resources::SetContentRoot(ContentFolder());
   engine::Random::InitState(options.seed);
   engine::Screen::SetSize(options.screenWidth, options.screenHeight);
   engine::DateTime today = options.date ? *options.date : engine::Calendar::WallClockNow().Date();
@@ -202,15 +277,42 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
   else
     hostDriver.host().UseStoreDefaults();
 
+  if (displayed) {
+    display.Attach(*runtime);
+    content::kit::PaintAtlases(*runtime);
+  }
+
   runtime->LoadNow(first);
-  runtime->RunFor(options.seconds);
-  bool gameQuit = runtime->quitRequested();
-  runtime->SendApplicationQuit();
-  engine::Prefs::Save();
-  engine::Trace::Emit(engine::TraceEvent("quit"));
-  int frames = runtime->clock().frameCount;
-  report.Line(std::string(gameQuit ? "the game quit" : "the time is up") + " after " +
-              std::to_string(frames) + " frames");
+  int signal = 0;
+  {
+    // The trace goes out frame by frame, so that what ran is on disk whatever ends the run.
+    Interrupt::Guard interrupts;
+    auto afterFrame = [&] {
+      if (traceOut) traceOut->flush();
+      return (signal = Interrupt::Received()) == 0;
+    };
+    if (displayed) {
+      display.Run(*runtime, err, afterFrame);
+    } else {
+      const double end = runtime->clock().unscaledTime + options.seconds - 1e-9;
+      while (runtime->clock().unscaledTime < end && !runtime->quitRequested()) {
+        runtime->Step();
+        if (!afterFrame()) break;
+      }
+    }
+    bool gameQuit = runtime->quitRequested();
+    if (signal) engine::Debug::LogWarning(std::string(signal == SIGINT ? "interrupted" : "terminated") +
+                                          ": the run ends here, as at its time limit");
+    runtime->SendApplicationQuit();
+    engine::Prefs::Save();
+    engine::Trace::Emit(engine::TraceEvent("quit"));
+    int64_t frames = runtime->clock().frameCount;
+    std::string why = signal                  ? (signal == SIGINT ? "interrupted" : "terminated")
+                      : gameQuit              ? "the game quit"
+                      : display.windowClosed() ? "the window was closed"
+                                              : "the time is up";
+    report.Line(why + " after " + std::to_string(frames) + " frames");
+  }
   runtime.reset();
 
   engine::Trace::SetSink({});
@@ -222,7 +324,8 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
                        : options.traceFile == "-" ? "trace on standard output"
                                                     : "trace in " + options.traceFile;
   report.Plain(saved + "; " + traced);
-  return 0;
+  // As a shell reports a run its signal ended: 128 + the signal.
+  return signal ? 128 + signal : 0;
 }
 
 }  // namespace app

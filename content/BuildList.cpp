@@ -1,6 +1,7 @@
 #include "content/BuildList.h"
 
 #include <string>
+#include <vector>
 
 #include "arena/core/ArenaRewards.h"
 #include "arena/core/GameApp.h"
@@ -9,12 +10,15 @@
 #include "arena/menus/MapUIPosition.h"
 #include "arena/menus/WeaponsLogoTexturePosition.h"
 #include "arena/menus/MenuRewards.h"
+#include "content/arena/ArenaLooks.h"
 #include "content/arena/ArenaResources.h"
 #include "content/arena/BattleScenes.h"
 #include "content/arena/FrontScenes.h"
 #include "content/arena/HubScenes.h"
 #include "content/party/ArenaGameScenes.h"
+#include "content/kit/Looks.h"
 #include "content/party/NinjaScene.h"
+#include "content/party/PartyLooks.h"
 #include "content/party/PartyScenes.h"
 #include "content/party/RaceScenes.h"
 #include "content/party/RunnerScenes.h"
@@ -23,8 +27,11 @@
 #include "content/party/SumoScene.h"
 #include "content/party/TankScenes.h"
 #include "content/shell/ShellScenes.h"
+#include "content/survival/SurvivalLooks.h"
 #include "content/survival/SurvivalScenes.h"
+#include "engine/scene/AuthoredHook.h"
 #include "party/hub/MenuController.h"
+#include "survival/manage/MainMenuManager.h"
 #include "survival/world/SurvivalRewards.h"
 #include "uikit/ButtonsTexturePosition.h"
 #include "uikit/DialogTexturePosition.h"
@@ -57,7 +64,50 @@ void ResetProcessState() {
   MapUITexturePosition::ResetForTests();
   CreditsMenuTexturePosition::ResetForTests();
   WeaponsLogoTexturePosition::ResetForTests();
+  engine::SetAuthoredHook({});
+  kit::ClearLookRules();
+  // The survival menu's memory of the level list to open and of a replay lives only as long as
+  // the program does.
+  MainMenuManager::reSpawn = 0;
+  MainMenuManager::modeOpen = 5;
+  MainMenuManager::isRePlay0 = false;
+  MainMenuManager::isRePlay1 = false;
 }
+
+namespace {
+
+// Every authored scene and template takes its game's looks; a template takes those of the
+// scene that first asks for it, which is always one of its own game. The game is told by the
+// build list's order, looked up on the runtime that authors (a test may author on another).
+kit::Game GameOfActiveScene() {
+  engine::Runtime& runtime = engine::Runtime::Current();
+  auto index = [&runtime](const char* name) {
+    const engine::SceneInfo* s = runtime.FindScene(name);
+    return s ? s->buildIndex : -1;
+  };
+  const int at = runtime.activeSceneIndex();
+  const int arenaFrom = index("StartMenuUI"), partyFrom = index("Intro"), survivalFrom = index("mainmenu");
+  if (at < 0 || arenaFrom < 0 || partyFrom < 0 || survivalFrom < 0) return kit::Game::Shell;
+  if (at == index("PartyBoard") || (at >= partyFrom && at < survivalFrom)) return kit::Game::Party;
+  if (at >= survivalFrom) return kit::Game::Survival;
+  if (at >= arenaFrom) return kit::Game::Arena;
+  return kit::Game::Shell;
+}
+
+void DressAuthored() {
+  kit::ClearLookRules();
+  AddArenaLooks();
+  AddPartyLooks();
+  AddSurvivalLooks();
+  engine::SetAuthoredHook([](const std::vector<engine::GameObject*>& roots, bool isTemplate) {
+    if (!engine::Runtime::HasCurrent()) return;
+    const kit::Game game = GameOfActiveScene();
+    kit::Dress(game, roots);
+    if (!isTemplate) kit::KeysHelp(game);
+  });
+}
+
+}  // namespace
 
 void RegisterScenes(engine::Runtime& runtime) {
   DefineArenaResources(runtime);
@@ -104,6 +154,10 @@ void RegisterScenes(engine::Runtime& runtime) {
 
   // The party match pattern's exercise board, last so that it moves no other build index.
   runtime.RegisterScene("PartyBoard", BuildPartyBoard);
+  // The arena's endless day, after every other scene for the same reason; no screen opens it.
+  runtime.RegisterScene(kEndlessBattle, [] { BuildBattle(kEndlessBattle); });
+
+  DressAuthored();
 }
 
 }  // namespace content

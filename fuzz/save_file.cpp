@@ -1,5 +1,5 @@
 // The arena's save file: any bytes load cleanly or change nothing, and a loaded save writes
-// back to bytes that load to the same save.
+// back to bytes that load to the same save and fit the file's size bound.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   std::vector<uint8_t> once = Saved(state);
+  if (once.size() > state.MaxSaveBytes()) std::abort();  // what loads, the size bound lets in again
   Dunmarsh::SaveReader again(once);
   if (!state.LoadData(again) || Saved(state) != once) std::abort();
   return 0;

@@ -7,7 +7,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "services/DailyGiftItem.h"
-#include "services/PrefsAdd.h"
 #include "services/ServiceSettings.h"
 #include "services/ShowGold.h"
 
@@ -166,7 +165,7 @@ void DailyGiftController::HideNoInternetPanel() {
 
 void DailyGiftController::GoldReward(int day) {
   if (day < 0 || day >= static_cast<int>(std::size(kGold))) return;
-  AddToIntPref("Gold", kGold[day]);
+  engine::Prefs::AddInt("Gold", kGold[day]);
   if (day <= 1) engine::Debug::Log("User get " + std::to_string(kGold[day]) + " GOLD");
   if (GoldUpdate) GoldUpdate->Updategold();
   if (GoldUpdateLoja) GoldUpdateLoja->Updategold();

@@ -8,7 +8,7 @@
 #include "engine/host/HostActivity.h"
 #include "engine/scene/GameObjectCore.h"
 #include "services/GlobalValue.h"
-#include "services/PrefsAdd.h"
+#include "engine/prefs/Prefs.h"
 #include "services/Service.h"
 #include "services/Service_Zombie.h"
 
@@ -19,9 +19,31 @@ void HostBridge<Bridge>::CallPay(int index, int num) {
 }
 
 template <class Bridge>
-void HostBridge<Bridge>::CallVideo(int code) {
-  order_num1 = code;
+void HostBridge<Bridge>::CallVideo(int code, int price) {
+  if (order_num1 == kNone || videoDeclined) {
+    order_num1 = code;
+    order_price1 = price;
+    videoDeclined = false;
+  } else if (laterVideos.size() < kMaxLaterVideos) {
+    laterVideos.push_back({code, price});
+  } else {
+    engine::Debug::LogWarning("too many videos waiting for an answer; the last one is replaced");
+    laterVideos.back() = {code, price};
+  }
   engine::Host::Call("show_Inter_Video_Ad", {code});
+}
+
+template <class Bridge>
+void HostBridge<Bridge>::NextVideo() {
+  videoDeclined = false;
+  if (laterVideos.empty()) {
+    order_num1 = kNone;
+    order_price1 = 0;
+    return;
+  }
+  order_num1 = laterVideos.front().code;
+  order_price1 = laterVideos.front().price;
+  laterVideos.pop_front();
 }
 
 template <class Bridge>
@@ -79,8 +101,22 @@ void HostBridge<Bridge>::GetPayCallback(std::string text) {
 template <class Bridge>
 void HostBridge<Bridge>::GetVideoCallback(std::string text) {
   std::optional<bool> watched = engine::ParseBool(text);
-  if (!watched || !*watched) return;
-  GrantVideo(Consume(order_num1, kNone));
+  if (!watched) return;
+  if (!*watched) {
+    // Declined: with later requests waiting, this answer was the oldest one's; otherwise it
+    // stays pending for a late "true".
+    if (!laterVideos.empty())
+      NextVideo();
+    else
+      videoDeclined = true;
+    return;
+  }
+  int code = order_num1;
+  int price = order_price1;
+  NextVideo();
+  grantedPrice = price;
+  GrantVideo(code);
+  grantedPrice = 0;
 }
 
 template <class Bridge>
@@ -95,7 +131,7 @@ template <class Bridge>
 void HostBridge<Bridge>::GetEx_ID(std::string text) {
   std::optional<int> id = engine::ParseInt(text);
   if (!id || *id < 1 || *id > 10) return;
-  AddToIntPref(GlobalValue::coin, 500 * *id);
+  engine::Prefs::AddInt(GlobalValue::coin, 500 * *id);
 }
 
 template <class Bridge>
@@ -161,15 +197,15 @@ template <class Bridge>
 void HostBridge<Bridge>::GrantPurchase(int order) {
   switch (order) {
     case 1:
-      AddToIntPref(GlobalValue::coin, 500);
+      engine::Prefs::AddInt(GlobalValue::coin, 500);
       GlobalValue::SetRecordFlag(0);
       if (auto* buy = engine::GameObject::Find("Canvas/MainMenuBackground/Shop/MainMenuShop(Clone)/Commodity1/Buy1"))
         buy->SetActive(false);
       break;
-    case 2: AddToIntPref(GlobalValue::coin, 1000); break;
-    case 3: AddToIntPref(GlobalValue::coin, 5000); break;
-    case 4: AddToIntPref(GlobalValue::coin, 10000); break;
-    case 5: AddToIntPref(GlobalValue::coin, 20000); break;
+    case 2: engine::Prefs::AddInt(GlobalValue::coin, 1000); break;
+    case 3: engine::Prefs::AddInt(GlobalValue::coin, 5000); break;
+    case 4: engine::Prefs::AddInt(GlobalValue::coin, 10000); break;
+    case 5: engine::Prefs::AddInt(GlobalValue::coin, 20000); break;
     default: break;
   }
 }

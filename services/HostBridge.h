@@ -6,7 +6,9 @@
 // Each bridge class has its own slots (statics of HostBridge<Bridge>), so an order placed
 // through one bridge is granted only by a bridge of the same class. A slot is set just before
 // its host call; a "true" answer consumes it (back to kNone), a "false" one leaves it, a new
-// request of the same kind overwrites it.
+// request of the same kind overwrites it. Videos are the exception: the host shows and answers
+// every video asked for, so a video asked for while another still waits for its answer queues
+// behind it, and each answer settles the oldest open request with the price it was asked with.
 //
 // The host reaches the bridge only through the answers listed in HOST_BRIDGE_ANSWERS: they
 // are the only methods of the bridge callable by name. Everything else is called from code.
@@ -14,6 +16,7 @@
 // The games call the bridges, so the bridges sit below them: a video reward that reaches into
 // a game (arena cash, a party unlock, a survival respawn) is a grant that game registers with
 // SetVideoGrant at start-up. The bridge's own rewards (coin, gold, purchases, comments) stay here.
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -45,6 +48,17 @@ class HostBridge : public engine::Behaviour, public engine::HostAnswerReceiver {
   static constexpr int kNone = 99;
   static inline int order_num = kNone;   // pending purchase order
   static inline int order_num1 = kNone;  // pending rewarded-video code
+  static inline int order_price1 = 0;     // what that video's grant pays (GrantedVideoPrice)
+  // Videos asked for while order_num1 still waited for its answer, oldest first (at most
+  // kMaxLaterVideos; past that the newest replaces the last).
+  struct VideoOrder {
+    int code = kNone;
+    int price = 0;
+  };
+  static constexpr size_t kMaxLaterVideos = 8;
+  static inline std::deque<VideoOrder> laterVideos;
+  // order_num1 was answered "false": it stays for a late "true", and the next request replaces it.
+  static inline bool videoDeclined = false;
   static inline int order_num2 = kNone;  // pending comment order
   // When set, start-up skips the two host queries.
   static inline bool InEditor = false;
@@ -57,7 +71,8 @@ class HostBridge : public engine::Behaviour, public engine::HostAnswerReceiver {
   void CallPay5(int index) { CallPay(index, 5); }
   void CallPay9(int index) { CallPay(index, 9); }
   void CallPay(int index, int num);             // "SDKPay"(index, num)
-  void CallVideo(int code);                     // "show_Inter_Video_Ad"(code)
+  // "show_Inter_Video_Ad"(code); `price` is handed to the grant of this very request.
+  void CallVideo(int code, int price = 0);
   void CallComment(int order);                  // "show_Cm_Dialog"(order)
   void CallCdkey();                             // "show_Ex_Dialog"
   void CallBudan();                             // "check_Budan_Now"
@@ -97,6 +112,8 @@ class HostBridge : public engine::Behaviour, public engine::HostAnswerReceiver {
   // it; an empty grant removes it. Registering again replaces the grant.
   using Grant = std::function<void()>;
   static void SetVideoGrant(int code, Grant grant);
+  // While a video grant runs: the price its request was made with (0 otherwise).
+  static int GrantedVideoPrice() { return grantedPrice; }
 
  protected:
   // The grant of a consumed order; order may be one without a grant.
@@ -110,4 +127,7 @@ class HostBridge : public engine::Behaviour, public engine::HostAnswerReceiver {
 
  private:
   static std::map<int, Grant>& VideoGrants();
+  // The next open video request becomes the pending one.
+  static void NextVideo();
+  static inline int grantedPrice = 0;
 };

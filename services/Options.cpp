@@ -84,6 +84,9 @@ void Options::ToHome() {
     if (auto* source = music->GetComponent<engine::AudioSource>()) {
       source->volume = 1;
       source->SetEnabled(true);
+      // The music source does not start by itself when enabled: the map finds it and would
+      // leave it silent.
+      if (!source->isPlaying()) source->Play();
     }
   }
   engine::Prefs::SetString("MoreGameExit", "null");

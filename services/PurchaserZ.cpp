@@ -1,7 +1,7 @@
 #include "services/PurchaserZ.h"
 
 #include "engine/core/Log.h"
-#include "services/PrefsAdd.h"
+#include "engine/prefs/Prefs.h"
 #include "services/ShowGold.h"
 
 void PurchaserZ::BuyProductID(std::string_view productId) {
@@ -13,7 +13,7 @@ void PurchaserZ::BuyProductID(std::string_view productId) {
   else if (productId == "gold9999")
     amount = 9999;
   if (amount == 0) return;
-  AddToIntPref("Gold", amount);
+  engine::Prefs::AddInt("Gold", amount);
   if (Gold) Gold->Updategold();
 }
 

@@ -7,7 +7,6 @@
 #include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "services/GlobalValue.h"
-#include "services/PrefsAdd.h"
 
 Service* Service::OfMainCamera() {
   engine::GameObject* camera = engine::Runtime::Current().MainCameraObject();
@@ -45,7 +44,7 @@ void Service::Revive(bool count) {
 void Service::GrantVideo(int code) {
   switch (code) {
     case 1:
-      AddToIntPref(GlobalValue::coin, 500);
+      engine::Prefs::AddInt(GlobalValue::coin, 500);
       break;
     case 4:
       Revive(true);
@@ -58,7 +57,7 @@ void Service::GrantVideo(int code) {
 
 void Service::GrantComment(int order) {
   if (order == 1) {
-    AddToIntPref(GlobalValue::coin, 5000);
+    engine::Prefs::AddInt(GlobalValue::coin, 5000);
     GlobalValue::SetRecordFlag(6);
   } else if (order == 2) {
     GlobalValue::SetRecordFlag(6);

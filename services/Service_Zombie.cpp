@@ -8,7 +8,7 @@
 #include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "services/GlobalValue.h"
-#include "services/PrefsAdd.h"
+#include "engine/prefs/Prefs.h"
 #include "services/ShowGold.h"
 
 Service_Zombie* Service_Zombie::OfMainCamera() {
@@ -32,7 +32,7 @@ void Service_Zombie::CallShowPhoneShake(int amount) {
 void Service_Zombie::GrantVideo(int code) {
   switch (code) {
     case 9:
-      AddToIntPref("Gold", 100);
+      engine::Prefs::AddInt("Gold", 100);
       if (Gold) Gold->Updategold();
       break;
     default:
@@ -43,7 +43,7 @@ void Service_Zombie::GrantVideo(int code) {
 
 void Service_Zombie::GrantComment(int order) {
   if (order == 1)
-    AddToIntPref(GlobalValue::coin, 5000);
+    engine::Prefs::AddInt(GlobalValue::coin, 5000);
   else if (order == 2)
     GlobalValue::SetRecordFlag(6);
 }

@@ -61,6 +61,10 @@ class UIControl {
   bool Clip() const { return m_Clip; }
   const engine::Rect& ClipRect() const { return m_ClipRect; }
 
+  // Told of every event a control reports to a panel or a screen, before it is handled. For
+  // suites that watch where a tap lands; the game sets none.
+  static inline void (*reported)(UIControl* control, int command) = nullptr;
+
  protected:
   // The half-open test of one rectangle.
   static bool Inside(const engine::Rect& r, engine::Vector2 p) {

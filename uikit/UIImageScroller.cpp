@@ -1,11 +1,13 @@
 #include "uikit/UIImageScroller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/render/Screen.h"
 #include "uikit/AutoRect.h"
 
 namespace {
@@ -333,4 +335,18 @@ void UIImageScroller::Draw() {
   for (int i = n - 1; i > sel; --i) DrawEntry(i, true);
   if (!m_fingerOn) m_CenterFrameImage->Draw();
   if (sel < n) DrawEntry(sel, false);
+}
+
+engine::Rect UIImageScroller::TouchRect() const { return m_UIMove->Rect(); }
+
+void UIImageScroller::KeepOnScreen(engine::Rect& eventRect, engine::Rect& clipRect) {
+  float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  float dx = std::min(0.0f, w - clipRect.xMax());
+  float dy = std::min(0.0f, h - clipRect.yMax());
+  if (clipRect.x + dx < 0) dx = -clipRect.x;
+  if (clipRect.y + dy < 0) dy = -clipRect.y;
+  clipRect.x += dx;
+  clipRect.y += dy;
+  eventRect.x += dx;
+  eventRect.y += dy;
 }

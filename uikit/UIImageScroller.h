@@ -40,6 +40,13 @@ class UIImageScroller : public UIPanel, public UIHandler {
 
   // The centre position is not computed again.
   void SetScrollerClip(const engine::Rect& rect) { m_ClipRect = rect; }
+  // Moves a scroller's touch and clip rectangles together (by the same offset, keeping their
+  // sizes) so that the clip, where the logos are drawn, lies on the screen; a clip larger than
+  // the screen keeps its lower-left corner on it.
+  static void KeepOnScreen(engine::Rect& eventRect, engine::Rect& clipRect);
+  // Where the logos are drawn, and where the scroller takes touches.
+  const engine::Rect& ScrollerClip() const { return m_ClipRect; }
+  engine::Rect TouchRect() const;
   void SetImageSpacing(engine::Vector2 spacing) { m_Spacing = spacing; }
   // A vertical scroller also centres the frame in the clip rectangle.
   void SetCenterFrameTexture(std::shared_ptr<engine::Material> material, const engine::Rect& rect);

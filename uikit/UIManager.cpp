@@ -116,11 +116,38 @@ void UIManager::SetUIHandler(UIHandler* handler) {
 }
 
 void UIManager::SendEvent(UIControl* control, int command, float wparam, float lparam) {
+  if (UIControl::reported) UIControl::reported(control, command);
   if (m_HandlerIsComponent && !m_HandlerComponent) m_UIHandler = nullptr, m_HandlerIsComponent = false;
   if (m_UIHandler) m_UIHandler->HandleEvent(control, command, wparam, lparam);
 }
 
-void UIManager::Awake() { engine::Input::SetClickHandler(1, &UIManager::ScriptedClick); }
+void UIManager::Awake() {
+  engine::Input::SetClickHandler(1, &UIManager::ScriptedClick);
+  engine::Input::SetClickPaths(1, &UIManager::ClickPaths);
+}
+
+std::vector<std::string> UIManager::ClickPaths() {
+  std::vector<std::string> paths;
+  if (!engine::Runtime::HasCurrent()) return paths;
+  auto walk = [&paths](auto& self, const std::vector<UIControl*>& controls, const std::string& above) -> void {
+    for (UIControl* control : controls) {
+      // A control without a name cannot be reached by a path.
+      if (!control || control->Name().empty()) continue;
+      std::string path = above + "/" + control->Name();
+      if (auto* panel = dynamic_cast<UIPanel*>(control))
+        self(self, panel->Controls(), path);
+      else
+        paths.push_back(path);
+    }
+  };
+  for (UIManager* manager : engine::GameObject::FindObjectsOfType<UIManager>()) {
+    std::string path = manager->gameObject()->name;
+    for (engine::Transform* t = manager->transform()->parent(); t; t = t->parent())
+      path = t->gameObject()->name + "/" + path;
+    walk(walk, manager->m_Controls, path);
+  }
+  return paths;
+}
 
 void UIManager::Start() {
   engine::Transform* t = transform();

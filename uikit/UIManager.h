@@ -61,6 +61,8 @@ class UIManager : public engine::Behaviour, public UIContainer {
   static UIControl* FindControl(const std::string& path);
   // A scripted click on the control at the path; false when the path names no control.
   static bool ScriptedClick(const std::string& path);
+  // Every control path of the live screens, for the warning of a click that finds none.
+  static std::vector<std::string> ClickPaths();
 
   void Awake() override;
   void Start() override;

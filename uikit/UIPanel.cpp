@@ -28,6 +28,7 @@ void UIPanel::DrawSprite(UISprite* sprite) {
 }
 
 void UIPanel::SendEvent(UIControl* control, int command, float wparam, float lparam) {
+  if (UIControl::reported) UIControl::reported(control, command);
   if (m_UIHandler)
     m_UIHandler->HandleEvent(control, command, wparam, lparam);
   else if (m_Parent)

@@ -84,7 +84,7 @@ void Utils::FileGetString(const std::string& name, std::string& content) {
   if (path.empty()) return;
   if (!engine::Files::Exists(path)) return;
   std::string text;
-  if (engine::Files::ReadText(path, text)) {
+  if (engine::Files::ReadText(path, text, kTextFileLimit)) {
     content = std::move(text);
   } else {
     engine::Debug::LogError("Load" + path + " error");

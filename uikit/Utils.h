@@ -6,6 +6,7 @@
 // Every name handed in is taken relative to the document folder and must stay strictly inside
 // it: an empty name, an absolute path, or one whose ".." steps or symlinks lead out of the
 // folder (or onto the folder itself) is refused with an error in the log.
+#include <cstddef>
 #include <string>
 
 class Utils {
@@ -21,8 +22,11 @@ class Utils {
   // The text of the built-in text resource, or "" when there is none.
   static std::string GetTextAsset(const std::string& txt_name);
 
+  // The most FileGetString reads: the document folder's files are small texts.
+  static constexpr size_t kTextFileLimit = size_t{4} << 20;
   // The whole file SavePath()/name into `content`. A missing file leaves `content` as it was and
-  // logs nothing; a read failure leaves it too and logs "Load<path> error".
+  // logs nothing; a read failure (or a file over kTextFileLimit) leaves it too and logs
+  // "Load<path> error".
   static void FileGetString(const std::string& name, std::string& content);
   // Creates or replaces SavePath()/name with `content`; its folder must exist. A failure logs
   // "Save<path> error".

@@ -2,14 +2,30 @@
 
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 
 std::vector<UITouchInner> iPhoneInputMgr::touches;
 bool iPhoneInputMgr::buttonDown = false;
 engine::Vector2 iPhoneInputMgr::lastPosition;
 float iPhoneInputMgr::lastTime = 0;
-int iPhoneInputMgr::lastFrameCounter = -1;
+int64_t iPhoneInputMgr::lastFrameCounter = -1;
 std::vector<engine::Vector2> iPhoneInputMgr::presses;
 bool iPhoneInputMgr::pressBegun = false;
+bool iPhoneInputMgr::canvasPress = false;
+
+namespace {
+
+// An interactable canvas button (or other selectable) is the top-most element at the point.
+bool OnCanvasButton(engine::Vector2 position) {
+  engine::GameObject* hit = engine::EventSystem::current()->ObjectAt(position);
+  for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+    if (auto* selectable = t->gameObject()->GetComponent<engine::Selectable>()) return selectable->IsInteractable();
+  return false;
+}
+
+}  // namespace
 
 const std::vector<UITouchInner>& iPhoneInputMgr::MockTouches() {
   if (engine::Time::frameCount() != lastFrameCounter) DoMockTouches();
@@ -39,11 +55,18 @@ void iPhoneInputMgr::DoMockTouches() {
   touch.position = position;
   touch.tapCount = 0;
   if (held && !buttonDown) {
+    buttonDown = true;
+    canvasPress = OnCanvasButton(position);
+    if (canvasPress) {
+      touches.clear();
+      return;
+    }
     touch.phase = engine::TouchPhase::Began;
     result.push_back(touch);
-    buttonDown = true;
     lastPosition = position;
     lastTime = now;
+  } else if (canvasPress) {
+    if (!held) buttonDown = canvasPress = false;
   } else if (held) {
     // Exact comparison: any movement at all makes a Moved record.
     if (position.x != lastPosition.x || position.y != lastPosition.y) {
@@ -70,4 +93,5 @@ void iPhoneInputMgr::ResetForTests() {
   lastFrameCounter = -1;
   presses.clear();
   pressBegun = false;
+  canvasPress = false;
 }

@@ -5,6 +5,9 @@
 // so every screen that asks in one frame gets the same records. Its state is process-wide and
 // survives scene loads: a press held through a load goes on as Moved records without a Began.
 // Scripted clicks on toolkit controls come through here too (Press), as a finger would.
+// A press that begins on an interactable canvas button is the canvas's, which is drawn over
+// the sprite screens: it makes no records at all, so that one tap lands on one control.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -28,7 +31,8 @@ class iPhoneInputMgr {
   static bool buttonDown;
   static engine::Vector2 lastPosition;
   static float lastTime;  // game time of the last Began or Moved record
-  static int lastFrameCounter;
+  static int64_t lastFrameCounter;
   static std::vector<engine::Vector2> presses;  // scripted, the first one under way
   static bool pressBegun;
+  static bool canvasPress;  // the press under way began on a canvas button
 };

@@ -7,6 +7,7 @@
 #include "arena/core/SaveIo.h"
 #include "arena/core/Weapon.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 
 namespace Dunmarsh {
 
@@ -68,14 +69,14 @@ void AchievementState::CheckAchievemnet_WeaponCollector() {
 }
 
 void AchievementState::GotNewWeapon() {
-  ++newWeaponsGot;
+  newWeaponsGot = engine::Mathf::SaturatingAdd(newWeaponsGot, 1);
   CheckAchievemnet_NewBattleAbility();
   CheckAchievemnet_WeaponHouseware();
   CheckAchievemnet_WeaponCollector();
 }
 
 void AchievementState::GotNewAvatar() {
-  ++newAvatarGot;
+  newAvatarGot = engine::Mathf::SaturatingAdd(newAvatarGot, 1);
   CheckAchievemnet_Avatar();
   CheckAchievemnet_AvatarMaster();
 }
@@ -88,9 +89,9 @@ void AchievementState::KillEnemy() {
 }
 
 void AchievementState::KillEnemy(bool sawHeld) {
-  ++enemyKills;
+  enemyKills = engine::Mathf::SaturatingAdd(enemyKills, 1);
   if (sawHeld) {
-    ++sawKills;
+    sawKills = engine::Mathf::SaturatingAdd(sawKills, 1);
     CheckAchievemnet_SawKillers();
   }
   CheckAchievemnet_TookAShoot();
@@ -98,7 +99,7 @@ void AchievementState::KillEnemy(bool sawHeld) {
 }
 
 void AchievementState::UpgradeTenTimes() {
-  ++upgradeTenTimes;
+  upgradeTenTimes = engine::Mathf::SaturatingAdd(upgradeTenTimes, 1);
   CheckAchievemnet_Upgrade();
   CheckAchievemnet_UpgradeMaster();
 }

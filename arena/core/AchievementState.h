@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Mathf.h"
+
 namespace Dunmarsh {
 
 class SaveWriter;
@@ -56,7 +58,7 @@ class AchievementState {
   void KillEnemy(bool sawHeld);
   // A weapon reached ten upgrade levels: counts it, tests 12 and 11.
   void UpgradeTenTimes();
-  void AddLoseTimes() { ++loseTimes; }
+  void AddLoseTimes() { loseTimes = engine::Mathf::SaturatingAdd(loseTimes, 1); }
   void SubmitScore(int value) { scoreInfo.score = value; }
   void SubmitAllToGameCenter() {}
 

@@ -16,6 +16,7 @@
 #include "arena/core/Weapon.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Runtime.h"
 #include "services/Service.h"
@@ -201,7 +202,7 @@ engine::Routine ArenaTriggerFromConfigScript::WinSequence() {
   achievements.CheckAchievemnet_Survivior(day);
   achievements.CheckAchievemnet_LastSurvivior(day);
   achievements.SubmitScore(day);
-  state.SetLevelNum(day + 1);
+  state.SetLevelNum(engine::Mathf::SaturatingAdd(day, 1));
   SetDayClearShown(true);
   Dunmarsh::GameUIHooks::soundSize = 1;
   app->Save();

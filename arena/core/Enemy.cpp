@@ -326,9 +326,16 @@ void Enemy::SetInGrave(bool inGrave) {
     rigidbody = enemyObject->AddComponent<engine::Rigidbody>();
     rigidbody->SetFreezeRotation(true);
     rigidbody->useGravity = false;
+    // The grave alone moves a rising body: a flying head or a blast that knocked it would
+    // leave it sinking below the floor, out of reach of every hit, and the day would never end.
+    rigidbody->isKinematic = true;
   } else {
     enemyObject->layer = PhysicsLayer::ENEMY;
-    if (rigidbody) rigidbody->useGravity = true;
+    if (rigidbody) {
+      rigidbody->isKinematic = false;
+      rigidbody->SetVelocity(engine::Vector3::zero());  // risen: it stands, it does not leap on
+      rigidbody->useGravity = true;
+    }
   }
 }
 
@@ -355,6 +362,9 @@ void Enemy::RemoveExceptionPositionEnemy() {
   DamageProperty dp;
   dp.damage = hp;
   OnHit(dp, WeaponType::NoGun, false);
+  // A body that ignores hits (one still rising) is felled all the same: out of the world it
+  // can never be reached, and the day waits for every enemy.
+  if (hp > 0) hp = 0;
   engine::Debug::Log("~~~~~~~~~~~~~~~~Remove Kill~~~~~~~~~~~~~~~" + name);
 }
 

@@ -1,5 +1,9 @@
 #include "arena/core/GameApp.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "arena/core/GameConfig.h"
 #include "arena/core/GameScene.h"
 #include "arena/core/GameScript.h"
@@ -93,14 +97,36 @@ bool GameApp::Save() {
   return true;
 }
 
+namespace {
+
+// A save that does not load is moved out of the way, so that the next save starts a new file
+// and the player's bytes are never written over.
+void SetAside(const std::string& path, const std::string& why) {
+  if (std::optional<std::string> aside = engine::Files::SetAside(path)) {
+    engine::Debug::LogError("the save file is " + why + "; progress not loaded, the file is kept as " + *aside);
+  } else {
+    engine::Debug::LogError("the save file is " + why + "; progress not loaded");
+  }
+}
+
+}  // namespace
+
 bool GameApp::Load() {
   std::string path = SaveFilePath();
   if (!engine::Files::Exists(path)) return false;
+  if (gameConfig->weaponConfTable().empty()) {
+    // Without the weapons to check it against, a good file would read as damaged.
+    engine::Debug::LogError("the save file is not read: no weapon configuration");
+    return false;
+  }
   std::vector<uint8_t> bytes;
-  if (!engine::Files::ReadBytes(path, bytes)) return false;
+  if (!engine::Files::ReadBytes(path, bytes, gameState->MaxSaveBytes())) {
+    SetAside(path, "unreadable or larger than a save can be");
+    return false;
+  }
   SaveReader reader(bytes);
   if (!gameState->LoadData(reader)) {
-    engine::Debug::LogError("the save file is damaged; progress not loaded, file kept");
+    SetAside(path, "damaged");
     return false;
   }
   return true;

@@ -106,7 +106,7 @@ bool GameConfig::LoadFromXML(const std::string* path) {
     std::string folder = engine::Paths::DataFolder() + *path;
     if (!engine::Files::DirectoryExists(folder)) engine::Files::CreateDirectory(folder);
     std::string file = folder + "/config.xml";
-    if (!engine::Files::ReadText(file, text)) {
+    if (!engine::Files::ReadText(file, text, kFileLimit)) {
       engine::Debug::LogError("config: cannot read " + file);
       return false;
     }

@@ -2,6 +2,7 @@
 // The arena's tuning numbers, parsed once per run from one XML document into plain records.
 // Every other class reads them through GameApp::GetGameConfig() and never writes them. The
 // records are owned by the configuration and stay where they are for its whole life.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,6 +78,9 @@ struct WeaponConfig {
 
 class GameConfig {
  public:
+  // The most a configuration file in the data folder may hold (the shipped one is 36 KB).
+  static constexpr size_t kFileLimit = size_t{4} << 20;
+
   // The configuration type word of a weapon kind: "Rifle" -> AssaultRifle, ...; anything else
   // (matched exactly) is NoGun.
   static Dunmarsh::WeaponType WeaponTypeFromText(std::string_view text);

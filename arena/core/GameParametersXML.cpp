@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "arena/core/GameApp.h"
+#include "arena/core/GameConfig.h"
 #include "arena/core/ResourceConfigScript.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -92,7 +93,7 @@ SpawnConfig GameParametersXML::Load(const std::string* path, int day) {
     std::string folder = engine::Paths::DataFolder() + *path;
     if (!engine::Files::DirectoryExists(folder)) engine::Files::CreateDirectory(folder);
     std::string file = folder + "/config.xml";
-    if (!engine::Files::ReadText(file, text)) {
+    if (!engine::Files::ReadText(file, text, GameConfig::kFileLimit)) {
       engine::Debug::LogError("spawn plan: cannot read " + file);
       return {};
     }

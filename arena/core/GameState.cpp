@@ -124,7 +124,6 @@ void GameState::DeliverIAPItem(IAPName pack) {
 }
 
 void GameState::RequestVideo(int code, int price) {
-  videoPrice[code - kVideoBuyWeapon] = price;
   engine::GameObject* camera =
       engine::Runtime::HasCurrent() ? engine::Runtime::Current().MainCameraObject() : nullptr;
   Service* bridge = camera ? camera->GetComponent<Service>() : nullptr;
@@ -132,7 +131,7 @@ void GameState::RequestVideo(int code, int price) {
     engine::Debug::LogWarning("no host bridge on the main camera for video " + std::to_string(code));
     return;
   }
-  bridge->CallVideo(code);
+  bridge->CallVideo(code, price);
 }
 
 int GameState::GetWeaponIndex(const Weapon* weapon) const {
@@ -283,18 +282,12 @@ void GameState::EnableAvatar(AvatarType type) {
   Achievement->GotNewAvatar();
 }
 
-void GameState::VideoBuy() {
-  AddCash(std::exchange(videoPrice[kVideoBuyWeapon - kVideoBuyWeapon], 0));
-}
-void GameState::VideoBuy1() {
-  AddCash(std::exchange(videoPrice[kVideoBuyAvatar - kVideoBuyWeapon], 0));
-}
-void GameState::VideoUpgradeWeaponOK() {
-  AddCash(std::exchange(videoPrice[kVideoUpgradeWeapon - kVideoBuyWeapon], 0));
-}
-void GameState::VideoUpgradeArmorOK() {
-  AddCash(std::exchange(videoPrice[kVideoUpgradeArmor - kVideoBuyWeapon], 0));
-}
+// Each reward pays the price its own request was made with, which the bridge hands over with
+// the answer: a second video asked for before the first was watched pays its own price.
+void GameState::VideoBuy() { AddCash(Service::GrantedVideoPrice()); }
+void GameState::VideoBuy1() { AddCash(Service::GrantedVideoPrice()); }
+void GameState::VideoUpgradeWeaponOK() { AddCash(Service::GrantedVideoPrice()); }
+void GameState::VideoUpgradeArmorOK() { AddCash(Service::GrantedVideoPrice()); }
 
 void GameState::SetAchievement(std::unique_ptr<AchievementState> achievement) {
   if (achievement) Achievement = std::move(achievement);
@@ -358,6 +351,18 @@ std::optional<float> ReadFloat(SaveReader& reader) {
 
 }  // namespace
 
+size_t GameState::MaxSaveBytes() const {
+  // The head (cash, score, day, count) and the tail (slots, avatars, armour, flag,
+  // achievements) around the weapon records.
+  constexpr size_t kHead = 16, kTail = 109, kRecordFixed = 49;
+  size_t longest = 0;
+  for (const auto& weapon : Config().weaponConfTable()) longest = std::max(longest, weapon->name.size());
+  longest = std::min<size_t>(longest, SaveReader::kMaxStringBytes);
+  size_t prefix = 1;
+  for (size_t n = longest; n >= 0x80; n >>= 7) ++prefix;
+  return kHead + kTail + Config().weaponConfTable().size() * (kRecordFixed + prefix + longest);
+}
+
 bool GameState::LoadData(SaveReader& reader) {
   engine::Debug::Log("Load");
   if (!inited) Init();
@@ -368,7 +373,8 @@ bool GameState::LoadData(SaveReader& reader) {
   auto dayIn = reader.ReadInt32();
   auto countIn = reader.ReadInt32();
   if (!countIn) return Fail("truncated");
-  if (*countIn < 0 || static_cast<size_t>(*countIn) > reader.Remaining() / kMinWeaponRecord)
+  if (*countIn < 0 || static_cast<size_t>(*countIn) > reader.Remaining() / kMinWeaponRecord ||
+      static_cast<size_t>(*countIn) > config.weaponConfTable().size())
     return Fail("bad weapon count " + std::to_string(*countIn));
 
   std::vector<StoredWeapon> stored(*countIn);

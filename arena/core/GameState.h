@@ -8,6 +8,7 @@
 
 #include "arena/core/AchievementState.h"
 #include "arena/core/ArenaTypes.h"
+#include "engine/core/Mathf.h"
 
 class GameConfig;
 
@@ -68,8 +69,9 @@ class GameState {
   AvatarType GetAvatar() const { return Avatar; }
   void SetAvatar(AvatarType type) { Avatar = type; }
 
-  // Rewards of the rewarded videos 5, 6, 7 and 8: each credits the price remembered when that
-  // video was asked for (once) as cash; nothing is bought or upgraded.
+  // Rewards of the rewarded videos 5, 6, 7 and 8, run by the host bridge's grant: each credits
+  // the price its own request was made with as cash (nothing outside a grant); nothing is
+  // bought or upgraded.
   void VideoBuy();
   void VideoBuy1();
   void VideoUpgradeWeaponOK();
@@ -92,7 +94,7 @@ class GameState {
   AchievementState& GetAchievement() { return *Achievement; }
   const AchievementState& GetAchievement() const { return *Achievement; }
   void SetAchievement(std::unique_ptr<AchievementState> achievement);
-  void AddScore(int n) { score += n; }
+  void AddScore(int n) { score = engine::Mathf::SaturatingAdd(score, n); }
   int GetScore() const { return score; }
   int GetPrice1() const { return price1; }
   bool IsInited() const { return inited; }
@@ -104,6 +106,9 @@ class GameState {
   // weapon types and names against the configuration) and nothing changes unless the whole
   // file reads cleanly; false (logged) otherwise.
   bool LoadData(SaveReader& reader);
+  // The largest save file the configuration allows: one record per configured weapon, each
+  // with the longest configured name. A longer file is not one of ours.
+  size_t MaxSaveBytes() const;
 
  private:
   // Asks the host bridge on the main camera for rewarded video `code`, remembering the price
@@ -128,8 +133,6 @@ class GameState {
   bool AlreadyPopReview = false;
   bool fromShopMenu = false;
   int price1 = 0;
-  // The price each pending rewarded video (codes 5 to 8) pays when it is watched.
-  std::array<int, 4> videoPrice{0, 0, 0, 0};
 };
 
 }  // namespace Dunmarsh

@@ -7,6 +7,7 @@
 #include "arena/core/GameState.h"
 #include "arena/core/Player.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/TextForm.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -124,7 +125,7 @@ void InputController::DebugKeys() {
   if (engine::Input::GetButton("H")) player->GetHealed(static_cast<int>(player->GetMaxHp()));
   if (engine::Input::GetButtonDown("N")) {
     GameState& state = GameApp::GetInstance()->GetGameState();
-    state.SetLevelNum(state.GetLevelNum() + 1);
+    state.SetLevelNum(engine::Mathf::SaturatingAdd(state.GetLevelNum(), 1));
     engine::Debug::Log("LevelNum " + std::to_string(state.GetLevelNum()));
     GameApp::GetInstance()->Save();
   }

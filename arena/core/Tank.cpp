@@ -124,9 +124,28 @@ EnemyState* Tank::EnterSpecialState(float) {
   return RUSHINGSTART_STATE;
 }
 
+void Tank::PassThrough(engine::Collider* other) {
+  if (!controller || !other || engine::Physics::GetIgnoreCollision(controller.get(), other)) return;
+  engine::Physics::IgnoreCollision(controller.get(), other, true);
+  passedThrough.emplace_back(other);
+}
+
+void Tank::EndPassThrough() {
+  for (const engine::Ref<engine::Collider>& other : passedThrough)
+    if (other && controller) engine::Physics::IgnoreCollision(controller.get(), other.get(), false);
+  passedThrough.clear();
+}
+
 bool Tank::Rush(float deltaTime) {
   if (!enemyTransform) return true;
   enemyTransform->LookAt(rushingTarget);
+  // Run over, not into: the enemies and crates in the way neither stop nor slow the rush.
+  if (gameScene && controller) {
+    for (const auto& [key, enemy] : gameScene->GetEnemies())
+      if (enemy.get() != this && enemy->EnemyType() != EnemyType::E_TANK) PassThrough(enemy->GetCollider());
+    for (const engine::Ref<engine::GameObject>& box : gameScene->GetWoodBoxes())
+      if (box) PassThrough(box->GetComponent<engine::Collider>());
+  }
   engine::Vector3 motion = (enemyTransform->forward() * rushingSpeed + engine::Physics::gravity() * 0.5f) * deltaTime;
   if (controller)
     controller->Move(motion);
@@ -167,6 +186,7 @@ bool Tank::Rush(float deltaTime) {
   bool ended = (rushingTarget - pos).sqrMagnitude() < 1 || GetSqrDistanceFromPlayer() < 4 ||
                engine::Time::time() - lastRushingTime > 3;
   if (!ended) return false;
+  EndPassThrough();
   if (animation) {
     if (engine::AnimationState* s = animation->State(AnimationName::ENEMY_RUSHINGEND)) s->wrapMode = engine::WrapMode::ClampForever;
     animation->CrossFade(AnimationName::ENEMY_RUSHINGEND);
@@ -277,6 +297,7 @@ void Tank::FindPath() {
 }
 
 void Tank::OnDead() {
+  EndPassThrough();
   if (gameScene) gameScene->IncreaseKills();
   audio.PlayAudio(AudioName::DEAD);
   deadTime = engine::Time::time();

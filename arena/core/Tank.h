@@ -1,6 +1,8 @@
 #pragma once
 // The slow bruiser: swings with either hand and, every rushInterval seconds with a clear line,
 // charges 5 m past the player, running over the player, other enemies and crates.
+#include <vector>
+
 #include "arena/core/Enemy.h"
 #include "arena/core/EnemyState.h"
 
@@ -57,6 +59,11 @@ class Tank : public Enemy {
   int NextPoint() const { return nextPoint; }
 
  protected:
+  // What the rush runs over it passes through: its controller ignores every enemy and crate
+  // it was tested against until the rush ends (or the Tank dies).
+  void PassThrough(engine::Collider* other);
+  void EndPassThrough();
+  std::vector<engine::Ref<engine::Collider>> passedThrough;
   engine::Ref<engine::Collider> handCollider;
   engine::Ref<engine::Collider> leftHandCollider;
   bool startAttacking = false;

@@ -1,5 +1,9 @@
 #include "arena/hud/PauseMenuUI.h"
 
+#include <algorithm>
+
+#include "engine/render/Screen.h"
+
 #include "arena/core/ColorName.h"
 #include "arena/core/GameApp.h"
 #include "arena/core/GameScene.h"
@@ -70,6 +74,18 @@ PauseMenuUI::PauseMenuUI() {
   UIControl* controls[] = {mask.get(),          background.get(),   soundLabel.get(), musicButtonOff.get(),
                            musicButtonOn.get(), resumeButton.get(), returnButton.get()};
   for (UIControl* control : controls) Add(control);
+  // The dialog's places reach past a 960-wide design (its right edge lies at 1224): where the
+  // screen ends before it, the dialog moves in whole, with its buttons, until it lies on it.
+  engine::Rect box = background->Rect();
+  float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  float dx = std::max(std::min(0.0f, w - box.xMax()), -box.x);
+  float dy = std::max(std::min(0.0f, h - box.yMax()), -box.y);
+  if (dx != 0 || dy != 0)
+    for (UIControl* control : controls) {
+      if (control == mask.get()) continue;
+      engine::Rect r = control->Rect();
+      control->SetRect(engine::Rect(r.x + dx, r.y + dy, r.width, r.height));
+    }
   SetUIHandler(this);
   Hide();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Screen.h"
+#include "uikit/AutoRect.h"
 
 HudScreen HudScreen::Current() { return {engine::Screen::width(), engine::Screen::height()}; }
 
@@ -40,8 +41,10 @@ const std::vector<LayoutRow>& Rows() {
       p.sw = {sw, 500};
       return p;
     };
-    // 1: any width the toolkit shifts instead of scaling.
-    r.push_back(Row([](const HudScreen& s) { return !s.KnownWidth(); }, big, std::nullopt, {370, 400}));
+    // 1: any width the toolkit shifts instead of scaling (a screen it fits the design to, such
+    // as 1136 x 640, keeps the design's own places, which it brings on the screen).
+    r.push_back(Row([](const HudScreen& s) { return !s.KnownWidth() && !AutoRect::Fitted(s.width, s.height); }, big,
+                    std::nullopt, {370, 400}));
     // 2
     Places w2280 = big;
     w2280.wlb = {1994, 844};
@@ -103,6 +106,9 @@ HudTextLayout UIPosition::AdjustToScreen(const HudScreen& s) {
       apply(rows[i]);
       if (i == 0) Mask = engine::Rect(0, 0, 1920, 1080);
     }
+  // The dimming mask covers the large design wherever the width is not a known one, fitted
+  // screens included: it only ever covers more.
+  if (!s.KnownWidth()) Mask = engine::Rect(0, 0, 1920, 1080);
   // 9
   if (s.height == 1080) text.dayClearFontSize = 100;
   // 10

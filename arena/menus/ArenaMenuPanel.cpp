@@ -143,7 +143,9 @@ void ArenaMenuPanel::Hide() {
 
 void ArenaMenuPanel::LeaveMainPage(const char* prompt) {
   HubCanvas::SetActive("VideoBtn1", false);
-  for (const char* name : {"ArmoryBtn", "EquipBtn", "CharacterBtn", "MapBtn"}) HubCanvas::SetActive(name, false);
+  // The party-games button is the main page's too: left up, it would lie under the panels'
+  // own return buttons.
+  for (const char* name : {"ArmoryBtn", "EquipBtn", "CharacterBtn", "MapBtn", "GamesBtn"}) HubCanvas::SetActive(name, false);
   HubCanvas::SetActive("Prompts_txt", true);
   HubCanvas::SetText("Prompts_txt", prompt);
 }

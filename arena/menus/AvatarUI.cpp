@@ -38,7 +38,9 @@ std::unique_ptr<Avatar3DFrame> MakeFrame() {
   float s = pad ? 1.5f * 0.9f : 1.5f;
   engine::Vector3 at = pad ? engine::Vector3(-1.2717624f, -1.0505477f, 4.420711f)
                            : engine::Vector3(-1.589703f, -1.1672753f, 4.420711f);
-  return std::make_unique<Avatar3DFrame>(AutoRect::AutoPos(engine::Rect(0, 10, 400, 600)), at, engine::Vector3(s, s, s));
+  // The turning area starts above the return button (24, 6, 130, 70), which it would otherwise
+  // cover: a tap there would turn the avatar as well as leave the panel.
+  return std::make_unique<Avatar3DFrame>(AutoRect::AutoPos(engine::Rect(0, 80, 400, 530)), at, engine::Vector3(s, s, s));
 }
 
 }  // namespace
@@ -64,7 +66,10 @@ AvatarUI::AvatarUI() : gameState(Dunmarsh::GameApp::GetInstance()->GetGameState(
   });
 
   const AvatarTexturePosition& avatarCells = AvatarTexturePosition::Get();
-  avatarScroller = std::make_unique<UIImageScroller>(AutoRect::AutoPos(ScrollerEvent()), AutoRect::AutoPos(ScrollerClip()),
+  // The rectangles of the design reach past a 960-wide design; the list is kept on the screen.
+  engine::Rect scrollerEvent = AutoRect::AutoPos(ScrollerEvent()), scrollerClip = AutoRect::AutoPos(ScrollerClip());
+  UIImageScroller::KeepOnScreen(scrollerEvent, scrollerClip);
+  avatarScroller = std::make_unique<UIImageScroller>(scrollerEvent, scrollerClip,
                                                      1, AutoRect::AutoSize(avatarCells.AvatarLogoSize),
                                                      ScrollerDir::Vertical, true);
   avatarScroller->SetName("AvatarList");

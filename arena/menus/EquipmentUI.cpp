@@ -66,7 +66,10 @@ EquipmentUI::EquipmentUI()
   Dunmarsh::GameApp::GetInstance()->Init();
   PutBattleWeapons();
 
-  weaponScroller = std::make_unique<UIImageScroller>(AutoRect::AutoPos(ScrollerEvent()), AutoRect::AutoPos(ScrollerClip()),
+  // The rectangles of the design reach past a 960-wide design; the list is kept on the screen.
+  engine::Rect scrollerEvent = AutoRect::AutoPos(ScrollerEvent()), scrollerClip = AutoRect::AutoPos(ScrollerClip());
+  UIImageScroller::KeepOnScreen(scrollerEvent, scrollerClip);
+  weaponScroller = std::make_unique<UIImageScroller>(scrollerEvent, scrollerClip,
                                                      1, AutoRect::AutoSize(WeaponsLogoTexturePosition::WeaponLogoSize()),
                                                      ScrollerDir::Vertical, true);
   weaponScroller->SetName("WeaponList");

@@ -57,7 +57,7 @@ void HubCanvas::RestoreMainPage() {
   SetActive("VideoBtn1", GlobalValue::VideoAppear() == 1);
   SetActive("VideoBtn2", false);
   SetActive("VideoBtn3", false);
-  for (const char* name : {"ArmoryBtn", "EquipBtn", "CharacterBtn", "MapBtn"}) SetActive(name, true);
+  for (const char* name : {"ArmoryBtn", "EquipBtn", "CharacterBtn", "MapBtn", "GamesBtn"}) SetActive(name, true);
   SetActive("Prompts_txt", true);
   SetText("Prompts_txt", "商 店");
 }

@@ -66,7 +66,10 @@ WeaponUpgradeUI::WeaponUpgradeUI() : gameState(TheState()), weaponList(gameState
   int w = engine::Screen::width(), h = engine::Screen::height();
   if (h == 720) eventRect = {200, 0, 500, 640}, clipRect = {210, 120, 500, 440};
   if (w == 3120 && h == 1440) eventRect = {1300, 400, 500, 640}, clipRect = {1310, 520, 500, 440};
-  weaponScroller = std::make_unique<UIImageScroller>(AutoRect::AutoPos(eventRect), AutoRect::AutoPos(clipRect), 1,
+  // The rectangles of the design reach past a 960-wide design; the list is kept on the screen.
+  engine::Rect scrollerEvent = AutoRect::AutoPos(eventRect), scrollerClip = AutoRect::AutoPos(clipRect);
+  UIImageScroller::KeepOnScreen(scrollerEvent, scrollerClip);
+  weaponScroller = std::make_unique<UIImageScroller>(scrollerEvent, scrollerClip, 1,
                                                      AutoRect::AutoSize(WeaponsLogoTexturePosition::WeaponLogoSize()),
                                                      ScrollerDir::Vertical, false);
   weaponScroller->SetName("WeaponList");

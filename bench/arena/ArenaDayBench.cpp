@@ -2,8 +2,10 @@
 // player standing at its respawn point and 50 zombies that live through the run (their health
 // and the player's are made endless, so the count stays 50 while they walk, find their way and
 // attack). Each figure is reported beside its reference from the same run: the game's speed as
-// a multiple of real time (60 frames a second: 16,667 us a frame), and the same battle with
-// no zombies of its own as the floor of what one frame costs.
+// a multiple of real time (60 frames a second: 16,667 us a frame), the frame's time over the
+// time Bullet's own step took inside it (the engine's share of the frame around the physics
+// library), and the same battle with no zombies of its own as the floor of what one frame
+// costs. A battle that has no live zombies when it should is an error, not a fast figure.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,7 +22,8 @@
 #include "content/BuildList.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
-#include "engine/scene/GameObjectCore.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/testing/Sim.h"
 
 namespace {
@@ -75,16 +78,33 @@ struct Battle {
   }
 };
 
-void Report(benchmark::State& state, double seconds, int64_t frames, int enemies) {
+bool failed = false;
+
+void Report(benchmark::State& state, double seconds, double bulletSeconds, int64_t frames, int enemies) {
   double us = frames > 0 ? seconds * 1e6 / static_cast<double>(frames) : 0;
   state.counters["us_per_frame"] = us;
   state.counters["realtime_us_per_frame"] = kRealTimeFrameUs;
   state.counters["x_realtime"] = us > 0 ? kRealTimeFrameUs / us : 0;
   state.counters["live_enemies"] = enemies;
+  state.counters["bullet_us_per_frame"] = frames > 0 ? bulletSeconds * 1e6 / static_cast<double>(frames) : 0;
+  state.counters["engine_over_bullet"] = bulletSeconds > 0 ? seconds / bulletSeconds : 0;
 }
 
 void RunDay(benchmark::State& state) {
-  Battle battle(static_cast<int>(state.range(0)));
+  const int zombies = static_cast<int>(state.range(0));
+  Battle battle(zombies);
+  // The bench's own zombies live for ever; without them (no content, a scene that no longer
+  // has its player) the figure would measure an empty yard.
+  if (zombies > 0 && battle.LiveEnemies() < zombies) {
+    failed = true;
+    state.SkipWithError(("the battle has " + std::to_string(battle.LiveEnemies()) + " live enemies, not " +
+                         std::to_string(zombies) + ": is its content there (TRIO_CONTENT)?")
+                            .c_str());
+    return;
+  }
+  engine::PhysicsSystem& physics = engine::PhysicsSystem::Instance();
+  physics.TimeBulletSteps(true);
+  const double bulletBefore = physics.bulletStepSeconds();
   int64_t frames = 0;
   double seconds = 0;
   for (auto _ : state) {
@@ -93,7 +113,7 @@ void RunDay(benchmark::State& state) {
     seconds += std::chrono::duration<double>(Clock::now() - t0).count();
     frames += 60;
   }
-  Report(state, seconds, frames, battle.LiveEnemies());
+  Report(state, seconds, physics.bulletStepSeconds() - bulletBefore, frames, battle.LiveEnemies());
 }
 
 // A second of the day per iteration, with 50 zombies of the bench's own beside the plan's.
@@ -106,4 +126,10 @@ BENCHMARK(BM_ArenaDayReference)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return failed ? 1 : 0;
+}

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "arena/core/ArenaTriggerFromConfigScript.h"
+#include "arena/core/ArenaTriggerScript.h"
 #include "arena/core/EnemySpawnScript.h"
 #include "arena/core/FadeAnimationScript.h"
 #include "arena/core/GameScript.h"
@@ -24,6 +25,7 @@
 #include "arena/hud/GameUIScript.h"
 #include "content/arena/ArenaResources.h"
 #include "content/arena/BattleProbe.h"
+#include "content/arena/OutcomeProbe.h"
 #include "content/arena/HudCanvas.h"
 #include "content/arena/TutorialProbe.h"
 #include "content/kit/Kit.h"
@@ -123,7 +125,9 @@ void SharedObjects() {
   deadMusic->playOnAwake = false;
   deadMusic->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"ZombieDead", 1.2f});
 
-  engine::GameObject::Create("BattleProbe")->AddComponent<BattleProbe>();
+  engine::GameObject* probe = engine::GameObject::Create("BattleProbe");
+  probe->AddComponent<BattleProbe>();
+  probe->AddComponent<ArenaOutcomeProbe>();
   BuildHudCanvas(canvas);
 }
 
@@ -139,6 +143,7 @@ void BuildBattle(const std::string& scene) {
   kit::MapTable table = kit::MapTable::Load("arena/maps/" + scene);
   std::map<std::string, EnemySpawnScript*> spawnPoints;
   std::vector<std::pair<const MapEntry*, TriggerScript*>> triggers;
+  std::vector<std::pair<const MapEntry*, ArenaTriggerScript*>> endlessTriggers;
 
   kit::MapBuilder builder;
   builder
@@ -194,6 +199,12 @@ void BuildBattle(const std::string& scene) {
             go->AddComponent<ArenaTriggerFromConfigScript>();
             return go;
           })
+      .On("endlesstrigger",
+          [&endlessTriggers](const MapEntry& e, engine::Transform* p) {
+            engine::GameObject* go = Tagged(e, p, "Untagged");
+            endlessTriggers.push_back({&e, go->AddComponent<ArenaTriggerScript>()});
+            return go;
+          })
       .On("arrow",
           [](const MapEntry& e, engine::Transform* p) {
             engine::GameObject* go = Tagged(e, p, "Untagged");
@@ -246,6 +257,16 @@ void BuildBattle(const std::string& scene) {
     fill("spawns", trigger->spawns);
     fill("secondary", trigger->secondarySpawns);
   }
+
+  for (auto& [entry, endless] : endlessTriggers)
+    for (const std::string& name : engine::Split(entry->TextOr("spawns", ""), ' ')) {
+      if (name.empty()) continue;
+      auto it = spawnPoints.find(name);
+      if (it == spawnPoints.end())
+        entry->Error("names no spawn point \"" + name + "\"");
+      else
+        endless->spawns.emplace_back(it->second);
+    }
 
   std::vector<kit::WayPointObject> wayPoints = kit::WayPoints(table.WayPoints(), nullptr, Dunmarsh::TagName::WAYPOINT);
   for (const kit::WayPointObject& wp : wayPoints) wp.object->AddComponent<WayPointScript>();

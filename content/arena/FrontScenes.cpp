@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/Service.h"
@@ -26,6 +27,12 @@ using engine::GameObject;
 using kit::RectDef;
 
 RectDef At(float x, float y, float w = 200, float h = 70) { return RectDef::Centered({x, y}, {w, h}); }
+
+// A rectangle held at a point of the screen given as shares of its width and height (0 to 1),
+// offset from it in pixels: it keeps its place by that edge or corner on every screen size.
+RectDef Pinned(float u, float v, float x, float y, float w, float h) {
+  return {engine::Vector2(u, v), engine::Vector2(u, v), engine::Vector2(0.5f, 0.5f), {x, y}, {w, h}};
+}
 
 // The screen fade overlay; `black` says how it starts. A fade takes half a second.
 void CameraFade(GameObject* camera, bool black) {
@@ -67,9 +74,11 @@ void BuildStartMenu() {
   auto* script = screen->AddComponent<StartMenuUIScript>();
 
   kit::CanvasBuilder canvas;
-  Bound(canvas, "Canvas/StartBtn", At(-240, -200), screen, "StartBtn", "新游戏");
-  Bound(canvas, "Canvas/ContinueBtn", At(240, -200), screen, "ContinueBtn", "继续");
-  Bound(canvas, "Canvas/SurvivalBtn", At(0, -280), screen, "ContinueBtn1", "生存模式");
+  // Above the sprite page's NEW GAME and CONTINUE, which lie along the bottom: a tap lands on
+  // one of the two sets, never on both.
+  Bound(canvas, "Canvas/StartBtn", At(-240, 60), screen, "StartBtn", "新游戏");
+  Bound(canvas, "Canvas/ContinueBtn", At(240, 60), screen, "ContinueBtn", "继续");
+  Bound(canvas, "Canvas/SurvivalBtn", At(0, -40), screen, "ContinueBtn1", "生存模式");
   GameObject* dialog = canvas.Element("Canvas/Dialog", At(0, 0, 600, 300));
   canvas.AddText("Canvas/Dialog/Message", "确定要清除进度并开始新游戏吗？", 24, At(0, 60, 560, 120));
   Bound(canvas, "Canvas/Dialog/YesBtn", At(-140, -90, 180, 60), screen, "Yes", "确定");
@@ -85,8 +94,15 @@ void BuildMapUI() {
   CameraFade(camera, true);
 
   kit::CanvasBuilder canvas;
+  // The map's own size table scales its maps per screen; a canvas scaled again by the screen's
+  // height would push them over the sprite page and the corner buttons.
+  canvas.root()->AddComponent<engine::CanvasScaler>();
   canvas.AddImage("Canvas/BG", nullptr, RectDef::Stretch());
-  engine::Button* video = canvas.AddButton("Canvas/BG/VideoBtn", At(380, 250, 120, 80), "视频");
+  // The corners and edges hold the buttons that the size table does not place (return, video,
+  // games) and the read-outs, so that none of them lies over a map on any screen; the groups of
+  // the day, cash and games are as small as what they hold, so that the table's scales shrink
+  // them where they are.
+  engine::Button* video = canvas.AddButton("Canvas/BG/VideoBtn", Pinned(1, 1, -70, -100, 120, 80), "视频");
   // The plain cash video: the only reward that fits a button of its own.
   video->onClick.AddListener([] {
     if (Service* service = Service::OfMainCamera()) service->CallVideo(2);
@@ -113,14 +129,20 @@ void BuildMapUI() {
     map->Btns[k] = button;
     map->Btn_imgs[k] = picture;
   }
-  map->ShopBtn = canvas.AddButton("Canvas/ShopBtn", At(330, -190, 180, 160), "商店")->gameObject();
-  map->ReturnBtn = canvas.AddButton("Canvas/ReturnBtn", At(-400, 270, 130, 70), "返回")->gameObject();
-  engine::Button* games = canvas.AddButton("Canvas/Games/GamesBtn", At(400, 160, 140, 80), "更多游戏");
+  map->ShopBtn = canvas.AddButton("Canvas/ShopBtn", At(330, -170, 180, 150), "商店")->gameObject();
+  map->ReturnBtn = canvas.AddButton("Canvas/ReturnBtn", Pinned(0.5f, 1, 0, -45, 130, 70), "返回")->gameObject();
+  canvas.Element("Canvas/Games", Pinned(1, 0.5f, -80, -55, 140, 80));
+  engine::Button* games = canvas.AddButton("Canvas/Games/GamesBtn", RectDef::Stretch(), "更多游戏");
   games->onClick.AddPersistent(screen, "ToGames");
   map->games = games->gameObject();
   map->videoBtn = video->gameObject();
-  map->Day_txt = canvas.AddText("Canvas/Day/Day_txt", "", 28, At(-300, 280, 220, 50));
-  map->Cash_txt = canvas.AddText("Canvas/Cash/Cash_txt", "", 28, At(300, 280, 220, 50));
+  canvas.Element("Canvas/Day", Pinned(0, 1, 180, -40, 220, 50));
+  canvas.Element("Canvas/Cash", Pinned(1, 1, -180, -40, 220, 50));
+  map->Day_txt = canvas.AddText("Canvas/Day/Day_txt", "", 28, RectDef::Stretch());
+  map->Cash_txt = canvas.AddText("Canvas/Cash/Cash_txt", "", 28, RectDef::Stretch());
+  // Read-outs take no taps: the buttons under or beside them do.
+  map->Day_txt->raycastTarget = false;
+  map->Cash_txt->raycastTarget = false;
 }
 
 }  // namespace content

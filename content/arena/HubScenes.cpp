@@ -83,10 +83,11 @@ void BuildArenaMenuUI() {
     });
     video->gameObject()->SetActive(false);
   }
-  Plate(canvas, "Cost", At(300, -180, 240, 60), false);
-  Plate(canvas, "Level", At(300, -110, 240, 60), false);
-  canvas.AddButton("Canvas/UpgradeBtn", At(300, -260, 200, 70), "升级")->gameObject()->SetActive(false);
-  canvas.AddButton("Canvas/BuyBtn", At(300, -260, 200, 70), "选择")->gameObject()->SetActive(false);
+  // High enough to stay on an 800 x 480 screen.
+  Plate(canvas, "Cost", At(300, -130, 240, 60), false);
+  Plate(canvas, "Level", At(300, -60, 240, 60), false);
+  canvas.AddButton("Canvas/UpgradeBtn", At(300, -200, 200, 70), "升级")->gameObject()->SetActive(false);
+  canvas.AddButton("Canvas/BuyBtn", At(300, -200, 200, 70), "选择")->gameObject()->SetActive(false);
   GameObject* dialog = canvas.AddImage("Canvas/DialogBtn", nullptr, At(0, 0, 500, 260))->gameObject();
   canvas.AddText("Canvas/DialogBtn/Dialog_txt", "", 30, At(0, 30, 460, 120));
   canvas.AddButton("Canvas/DialogBtn/CloseBtn", At(200, 100, 60, 60), "X");
@@ -97,7 +98,9 @@ void BuildArenaMenuUI() {
   GameObject* audio = GameObject::Create("Audio", hub->transform());
   for (const char* name : {"Button", "Upgrade", "Battle"}) Silent(GameObject::Create(name, audio->transform()), name, 0.5f);
   hub->AddComponent<ArenaMenuUI>();
-  canvas.AddButton("Canvas/GamesBtn", At(-380, -270, 160, 70), "更多游戏")->onClick.AddPersistent(hub, "ToGames");
+  // Beside the avatar, whose turning area covers the page's left, and on every screen.
+  kit::RectDef games{engine::Vector2(0.5f, 0), engine::Vector2(0.5f, 0), engine::Vector2(0.5f, 0.5f), {120, 50}, {160, 70}};
+  canvas.AddButton("Canvas/GamesBtn", games, "更多游戏")->onClick.AddPersistent(hub, "ToGames");
 
   GameObject::Create("TopDialogUI")->AddComponent<TopDialogUI>();
   GameObject::Create("ReviewDialogUI")->AddComponent<ReviewDialogUI>();

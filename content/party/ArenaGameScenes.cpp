@@ -545,6 +545,7 @@ void BuildBumpercar() {
     ball->AddComponent<engine::AudioSource>()->playOnAwake = false;
     auto* script = ball->AddComponent<MetalBallScript>();
     script->Speed = 4;
+    script->ReplayTime = 12;
     script->SpawnSound = Clip("BallSpawn", 0.4f);
     script->TriggerSound1 = Clip("GoalSound1", 0.6f);
     script->TriggerSound2 = Clip("GoalSound2", 0.6f);
@@ -604,6 +605,8 @@ void GhostBody(GameObject* go, int seat, bool bot) {
     auto* sensor = go->AddComponent<GameObjectSens>();
     sensor->checkRadius = 30;
     sensor->CheckLayers = 1 << kPlayerLayer;
+    ghost->ObstacleLayers = 1 << kArenaLayer;  // the yard's walls and tombs
+    ghost->LeadTime = 1;
   }
 }
 

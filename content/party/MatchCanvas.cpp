@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/kit/Kit.h"
+#include "content/party/OutcomeProbe.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioSource.h"
@@ -68,6 +69,7 @@ void Services() {
 
 void Panel(kit::CanvasBuilder& canvas, PartyGameController* game, GameObject* camera, const char* clock,
            const char* music, bool scores) {
+  game->gameObject()->AddComponent<MatchOutcomeProbe>();
   game->ButtonSound = Clip("ButtonSound", 0.2f);
   game->SoundGo = Clip("SoundGo", 1.0f);
   game->TimerSound = Clip("TimerSound", 2.0f);

@@ -123,6 +123,7 @@ NinjaScript* Ninja(size_t seat, bool bot, const MapEntry* at, engine::Transform*
   auto* ninja = root->AddComponent<NinjaScript>();
   ninja->IsAiPlayer = bot;
   ninja->MoveSpeed = bot ? 15 : 14;
+  if (!bot) ninja->IdleLimit = 20;
   ninja->MyTag = tag;
   ninja->HealthBar = healthBar;
   ninja->Explosion = fx.explosion;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/kit/Kit.h"
+#include "content/party/OutcomeProbe.h"
 #include "content/party/MatchCanvas.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
@@ -27,7 +28,12 @@
 #include "party/hub/TournamentScript.h"
 #include "party/hub/TournamentScriptVS.h"
 #include "services/AdsControl.h"
+#include "services/ButtonKongzhi.h"
+#include "services/InTextLanguage.h"
+#include "services/Moregames.h"
+#include "services/Options.h"
 #include "services/OptionsIntro.h"
+#include "services/RateScript.h"
 #include "services/Service.h"
 
 namespace content {
@@ -193,6 +199,96 @@ void MenuSetUpPages(kit::CanvasBuilder& canvas, MenuController* menu) {
   menu->VSTournamentCamera = vsPage;
 }
 
+// A label in the hub's language (the intro always stores "ChinaS"), English for the others.
+engine::Text* Label(kit::CanvasBuilder& canvas, const std::string& path, const char* english, const char* chinese,
+                    int size, const RectDef& rect) {
+  engine::Text* text = canvas.AddText(path, english, size, rect);
+  auto* language = text->gameObject()->AddComponent<InTextLanguage>();
+  for (std::string* field : {&language->Russian, &language->English, &language->Spanish, &language->Portuguese,
+                             &language->Turkish, &language->Japan, &language->Korean, &language->Deutsch,
+                             &language->French})
+    *field = english;
+  language->ChinaS = chinese;
+  language->ChinaT = chinese;
+  return text;
+}
+
+engine::Button* Pressable(kit::CanvasBuilder& canvas, std::string_view path, const RectDef& rect, GameObject* target,
+                          const char* method, std::string label) {
+  engine::Button* button = Bound(canvas, path, rect, target, method, std::move(label));
+  button->gameObject()->AddComponent<ButtonKongzhi>();
+  return button;
+}
+
+// The options of the party screens: a button at the top right opens the panel with the sound
+// and vibration toggles, the home button that leaves the party hub, and the close button. The
+// panel covers the whole screen, so a tap on it never reaches the page below.
+void MenuOptions(kit::CanvasBuilder& canvas) {
+  GameObject* go = GameObject::Create("Options");
+  go->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* options = go->AddComponent<Options>();
+  options->ButtonSound = Clip("ButtonSound", 0.2f);
+  options->ButtonBackSound = Clip("ButtonBack", 0.2f);
+  options->OpenOptionsSound = Clip("OpenOptions", 0.4f);
+  Pressable(canvas, "Canvas/OptionsButton", At(420, 275, 100, 60), go, "OpenOption", "Options");
+
+  GameObject* panel = canvas.AddImage("Canvas/OptionsPanel", nullptr, RectDef::Stretch())->gameObject();
+  Label(canvas, "Canvas/OptionsPanel/Title", "Options", "设置", 40, At(0, 200, 400, 60));
+  auto toggle = [&](const char* name, float x, const char* method, const char* label) {
+    return Pressable(canvas, std::string("Canvas/OptionsPanel/") + name, At(x, 60, 200, 70), go, method, label)
+        ->gameObject();
+  };
+  options->SoundButtonOn = toggle("SoundOn", -140, "OffAllSound", "Sound on");
+  options->SoundButtonOff = toggle("SoundOff", -140, "OnAllSound", "Sound off");
+  options->VButtonOn = toggle("VibrationOn", 140, "OffVibration", "Vibration on");
+  options->VButtonOff = toggle("VibrationOff", 140, "OnVibration", "Vibration off");
+  options->SoundButtonOff->SetActive(false);
+  options->VButtonOff->SetActive(false);
+  Pressable(canvas, "Canvas/OptionsPanel/Home", At(-140, -120, 200, 70), go, "ToHome", "Home");
+  Pressable(canvas, "Canvas/OptionsPanel/Close", At(140, -120, 200, 70), go, "CloseOptionsPanel", "Close");
+  panel->SetActive(false);
+  options->OptionsPanel = panel;
+}
+
+// The rating prompt: nothing shows until the prompt is due; then the backdrop, the texts and
+// the rate button with "later" the first time and "no" after a "later". Every button of it
+// closes it; rating opens the game's store page.
+void RatePrompt(kit::CanvasBuilder& canvas) {
+  GameObject* holder = canvas.Element("Canvas/RatePanel", RectDef::Stretch());
+  holder->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  holder->AddComponent<Moregames>();  // the configured store page
+  auto* rate = holder->AddComponent<RateScript>();
+  rate->ButtonSound = Clip("ButtonSound", 0.2f);
+  rate->ButtonBack = Clip("ButtonBack", 0.2f);
+  rate->OpenPanelSound = Clip("OpenRate", 0.4f);
+  GameObject* backdrop = canvas.AddImage("Canvas/RatePanel/Backdrop", nullptr, RectDef::Stretch())->gameObject();
+  GameObject* first =
+      Label(canvas, "Canvas/RatePanel/Backdrop/Ask", "Do you enjoy the party games? Rate us!", "喜欢这些游戏吗？给我们评分吧！",
+            30, At(0, 120, 700, 80))
+          ->gameObject();
+  GameObject* again = Label(canvas, "Canvas/RatePanel/Backdrop/AskAgain", "Would you rate us now?",
+                            "现在给我们评分好吗？", 30, At(0, 120, 700, 80))
+                          ->gameObject();
+  engine::Button* rateNow = Pressable(canvas, "Canvas/RatePanel/Backdrop/Rate", At(-160, -60, 220, 70), holder,
+                                      "RateNow", "Rate");
+  rateNow->onClick.AddPersistent(holder, "GoMarket");
+  engine::Button* later = Pressable(canvas, "Canvas/RatePanel/Backdrop/Later", At(160, -60, 220, 70), holder, "Later",
+                                    "Later");
+  engine::Button* no = Pressable(canvas, "Canvas/RatePanel/Backdrop/No", At(160, -60, 220, 70), holder, "NoThanks",
+                                 "No, thanks");
+  for (GameObject* go : {backdrop, first, again, rateNow->gameObject(), later->gameObject(), no->gameObject()})
+    go->SetActive(false);
+  rate->Text1 = {backdrop, first, rateNow->gameObject()};
+  rate->Text2 = {backdrop, again, rateNow->gameObject()};
+  rate->LaterButton = later->gameObject();
+  rate->NoButton = no->gameObject();
+  engine::Ref<GameObject> shown = backdrop;
+  for (engine::Button* button : {rateNow, later, no})
+    button->onClick.AddListener([shown] {
+      if (shown) shown->SetActive(false);
+    });
+}
+
 }  // namespace
 
 void BuildPartyMenu() {
@@ -303,6 +399,8 @@ void BuildPartyMenu() {
 
   menu->Cam = {games, players, run, tank, race, tournaments};
   MenuSetUpPages(canvas, menu);
+  MenuOptions(canvas);
+  RatePrompt(canvas);
 }
 
 // ---- the results screens ----------------------------------------------------------------
@@ -312,6 +410,7 @@ namespace {
 constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
 
 void BuildResults(TournamentResults* screen, const std::array<const char*, 4>& slotNames) {
+  screen->gameObject()->AddComponent<TournamentOutcomeProbe>();
   screen->CountPlusSound = Clip("CountPlusSound", 0.6f);
   screen->LuserSound = Clip("LuserSound", 0.8f);
   screen->WinnerSound = Clip("WinnerSound", 2.0f);

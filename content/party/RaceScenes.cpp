@@ -88,6 +88,7 @@ void BuildRaceMap(const std::string& scene) {
   GameObject* camera = party_match::Camera();
   auto* game = camera->AddComponent<RaceGameController>();
   game->Explosion = party_match::Effect("Explosion", "CarExplosion");
+  game->FinishLimit = 30;
   party_match::Services();
 
   kit::MapTable table = kit::MapTable::Load("party/maps/" + scene);

@@ -11,6 +11,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Text.h"
+#include "party/tank_race_sport/soccer/AiScript.h"
 #include "party/tank_race_sport/soccer/BallScript.h"
 #include "party/tank_race_sport/soccer/SoccerGameController.h"
 #include "party/tank_race_sport/soccer/SoccerPlayer.h"
@@ -113,6 +114,37 @@ void BuildSoccer() {
   sensor->CheckLayers = 1 << kBallLayer;
   bot->BallSensor = sensor;
   game->AiPlayer[0] = bot->gameObject();
+
+  // Blue's keeper, between the ball and Blue's goal line. It is no field player (no "Player"
+  // tag), lies on the layer the bot's ray passes through, and keeps out of the goal's trigger,
+  // which its trigger rule would retag.
+  const MapEntry* keep = table.Find("Keeper", "BlueKeeper");
+  const MapEntry* keepArea = table.Find("BotArea", "BlueKeeperArea");
+  GameObject* keeperGo = kit::Box2D({.name = "BlueKeeper", .layer = kPlayerLayer,
+                                     .position = keep ? Vector2(keep->position.x, keep->position.y) : Vector2(7.6f, 0),
+                                     .size = {0.6f, 0.6f}, .body = engine::RigidbodyType2D::Kinematic});
+  auto* keeper = keeperGo->AddComponent<AiScript>();
+  keeper->IsXField = true;
+  keeper->MaxMovementSpeed = 3;
+  GameObject* keeperSensor = GameObject::Create("BallSensor", keeperGo->transform());
+  auto* keeperSense = keeperSensor->AddComponent<Sense>();
+  keeperSense->checkRadius = 30;
+  keeperSense->CheckLayers = 1 << kBallLayer;
+  keeper->CheckTarget = keeperSensor;
+  Vector3 klo = keepArea ? keepArea->Vec3("min") : Vector3(6, -1.8f, 0);
+  Vector3 khi = keepArea ? keepArea->Vec3("max") : Vector3(7.8f, 1.8f, 0);
+  GameObject* keeperArea = GameObject::Create("KeeperBoundary");
+  kit::Marker("Up", {0, khi.y, 0}, keeperArea->transform());
+  kit::Marker("Down", {0, klo.y, 0}, keeperArea->transform());
+  kit::Marker("Left", {klo.x, 0, 0}, keeperArea->transform());
+  kit::Marker("Right", {khi.x, 0, 0}, keeperArea->transform());
+  keeper->PlayerBoundaryHolder = keeperArea->transform();
+  GameObject* blueHalf = GameObject::Create("BlueHalf");
+  kit::Marker("Up", {0, size.y / 2, 0}, blueHalf->transform());
+  kit::Marker("Down", {0, -size.y / 2, 0}, blueHalf->transform());
+  kit::Marker("Left", {0, 0, 0}, blueHalf->transform());
+  kit::Marker("Right", {size.x / 2, 0, 0}, blueHalf->transform());
+  keeper->PuckBoundaryHolder = blueHalf->transform();
 
   party_match::Panel(canvas, game, camera, "02 : 00");
   game->RedGoalsText.push_back(canvas.AddText("Canvas/RedGoals", "0", 40, RectDef::Centered({-200, 290}, {80, 60})));

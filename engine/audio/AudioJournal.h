@@ -1,6 +1,8 @@
 #pragma once
 // What played where: one entry per play of the running game, in order. Headless nothing is
-// heard; tests and the trace read this instead.
+// heard; tests read this instead (the trace gets its own event of each play). Only the latest
+// plays are kept, at least kKept of them, so that a long run stays flat.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ struct AudioPlay {
 
 class AudioJournal {
  public:
+  static constexpr size_t kKept = 1024;
+
   static const std::vector<AudioPlay>& Entries();
   static void Clear();
   // The entries of one clip, in order.

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -11,6 +12,10 @@ namespace engine {
 
 void AudioSystem::Record(const std::string& clip, const std::string& object, float vol, bool oneShot,
                          bool muted) {
+  // The older half goes when the journal doubles its kept length: at most 2 x kKept entries,
+  // at a cost of one move per entry.
+  if (journal_.size() >= 2 * AudioJournal::kKept)
+    journal_.erase(journal_.begin(), journal_.end() - static_cast<std::ptrdiff_t>(AudioJournal::kKept - 1));
   journal_.push_back(AudioPlay{Time::time(), clip, object, vol, oneShot, muted});
   Trace::Emit(TraceEvent("audio").Str("clip", clip).Str("object", object));
 }

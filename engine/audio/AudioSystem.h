@@ -20,6 +20,7 @@ class AudioSystem : public Subsystem {
 
   // Adds a journal entry and emits the trace's audio event.
   void Record(const std::string& clip, const std::string& object, float volume, bool oneShot, bool muted);
+  // The latest plays, oldest first (AudioJournal::kKept of them at least).
   std::vector<AudioPlay>& journal() { return journal_; }
 
   // A source whose play starts later; it is journaled when it does.

@@ -19,7 +19,7 @@ float Time::fixedDeltaTime() { return gCurrent->fixedDeltaTime; }
 float Time::fixedTime() { return static_cast<float>(gCurrent->fixedTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(gCurrent->unscaledTime); }
 float Time::timeScale() { return gCurrent->timeScale; }
-int Time::frameCount() { return gCurrent->frameCount; }
+int64_t Time::frameCount() { return gCurrent->frameCount; }
 double Time::timeAsDouble() { return gCurrent->time; }
 double Time::unscaledTimeAsDouble() { return gCurrent->unscaledTime; }
 

@@ -2,11 +2,17 @@
 // The game clock. The headless frame loop advances it by exactly 1/fps of real time per frame,
 // so runs repeat; scaled time moves by that step times the time scale.
 
+#include <cstdint>
+
 #include "engine/core/Application.h"
 
 namespace engine {
 
 struct Clock {
+  // The most frames a run counts exactly: the clock's times are frames / fps in doubles, which
+  // step by whole frames up to 2^53 of them (frameCount itself would hold more).
+  static constexpr int64_t kMaxFrames = int64_t{1} << 53;
+
   double time = 0;              // scaled seconds since start
   double unscaledTime = 0;      // real seconds since start
   double fixedTime = 0;         // scaled time of the last fixed step
@@ -15,7 +21,7 @@ struct Clock {
   float fixedDeltaTime = 0.02f;
   float timeScale = 1;
   float maximumDeltaTime = 1.0f / 3.0f;
-  int frameCount = 0;
+  int64_t frameCount = 0;     // 64-bit: 2^31 frames are only 25 days at 1000 fps
   int targetFrameRate = -1;
   bool inFixedStep = false;
 
@@ -33,7 +39,7 @@ class Time {
   static float fixedTime();
   static float realtimeSinceStartup();
   static float timeScale();
-  static int frameCount();
+  static int64_t frameCount();
   static double timeAsDouble();
   static double unscaledTimeAsDouble();
 

@@ -1,11 +1,13 @@
 #include "engine/core/FileIo.h"
 
 #include <dirent.h>
+#include <stdio.h>  // renameat2
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -78,8 +80,11 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& out, std::string* error, bool* missing,
-                   size_t maxBytes) {
+namespace {
+
+template <typename Buffer>
+bool ReadInto(const std::string& path, Buffer& out, std::string* error, bool* missing,
+              size_t maxBytes) {
   if (missing) *missing = false;
   // Non-blocking so that opening a named pipe with no writer returns at once.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -106,25 +111,75 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string* error
     return false;
   };
   if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes) return tooLarge();
-  std::string data;
-  data.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
+  // The buffer gets the size the file has now and the bytes go straight into it; a file that
+  // grows meanwhile is followed up to maxBytes.
+  Buffer data;
+  data.resize(static_cast<size_t>(st.st_size));
+  size_t filled = 0;
   while (true) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (filled == data.size()) {
+      char probe;
+      ssize_t n = ::read(fd, &probe, 1);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        SetError(error, ErrnoText("cannot read", path));
+        ::close(fd);
+        return false;
+      }
+      if (n == 0) break;
+      if (filled + 1 > maxBytes) return tooLarge();
+      data.resize(std::min(maxBytes, std::max(filled * 2, filled + 4096)));
+      data[filled++] = static_cast<typename Buffer::value_type>(probe);
+      continue;
+    }
+    ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
     if (n < 0) {
       if (errno == EINTR) continue;
       SetError(error, ErrnoText("cannot read", path));
       ::close(fd);
       return false;
     }
-    if (n == 0) break;
-    // The file may grow while it is read.
-    if (data.size() + static_cast<size_t>(n) > maxBytes) return tooLarge();
-    data.append(buf, static_cast<size_t>(n));
+    if (n == 0) break;  // the file shrank while it was read
+    filled += static_cast<size_t>(n);
   }
   ::close(fd);
+  data.resize(filled);
   out = std::move(data);
   return true;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* error, bool* missing,
+                   size_t maxBytes) {
+  return ReadInto(path, out, error, missing, maxBytes);
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string* error,
+                   bool* missing, size_t maxBytes) {
+  return ReadInto(path, out, error, missing, maxBytes);
+}
+
+std::optional<std::string> MoveAside(const std::string& path, std::string* error) {
+  std::string target = path + ".corrupt";
+  for (int n = 1; n < 10000; ++n) {
+    // RENAME_NOREPLACE: a .corrupt file of an earlier run is never replaced, even by a race.
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+      return target;
+    if (errno == EINVAL || errno == ENOSYS) {
+      // A file system without the flag: look first, then rename.
+      struct stat st {};
+      if (::lstat(target.c_str(), &st) != 0 && errno == ENOENT) {
+        if (::rename(path.c_str(), target.c_str()) == 0) return target;
+        break;
+      }
+    } else if (errno != EEXIST) {
+      break;
+    }
+    target = path + ".corrupt." + std::to_string(n);
+  }
+  SetError(error, ErrnoText("cannot move aside", path));
+  return std::nullopt;
 }
 
 int SweepStaleTemporaries(const std::string& path) {

@@ -1,5 +1,9 @@
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -46,10 +50,10 @@ void EnsureDirectory(const fs::path& dir) {
 
 std::string DefaultDataFolder() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "trio").string();
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "trio" / "data").string();
   const char* home = std::getenv("HOME");
-  if (home && *home) return (fs::path(home) / ".local" / "share" / "trio").string();
-  return (fs::current_path() / "trio-data").string();
+  if (home && *home) return (fs::path(home) / ".local" / "share" / "trio" / "data").string();
+  return (fs::current_path() / "trio-data" / "data").string();
 }
 
 fs::path DocumentPath() {
@@ -101,12 +105,13 @@ std::optional<Resolved> Resolve(const char* op, std::string_view text, Mode mode
   return r;
 }
 
-bool ReadInto(const char* op, std::string_view path, std::string& out) {
+template <typename Buffer>
+bool ReadInto(const char* op, std::string_view path, Buffer& out, size_t maxBytes) {
   auto r = Resolve(op, path, Mode::Content);
   if (!r) return false;
   std::string error;
   bool missing = false;
-  if (!detail::ReadWholeFile(r->path.string(), out, &error, &missing)) {
+  if (!detail::ReadWholeFile(r->path.string(), out, &error, &missing, maxBytes)) {
     if (!missing) Debug::LogError(std::string("Files.") + op + ": " + error);
     return false;
   }
@@ -114,8 +119,14 @@ bool ReadInto(const char* op, std::string_view path, std::string& out) {
 }
 
 bool WriteFrom(const char* op, std::string_view path, std::string_view data) {
-  auto r = Resolve(op, path, Mode::Content);
+  // The entry itself: the rename replaces a symlink at that name instead of writing where it
+  // points.
+  auto r = Resolve(op, path, Mode::Entry);
   if (!r) return false;
+  if (r->isRoot) {
+    Debug::LogError(std::string("Files.") + op + ": refused \"" + std::string(path) + "\": a root folder");
+    return false;
+  }
   std::error_code ec;
   fs::create_directories(r->path.parent_path(), ec);
   if (ec) {
@@ -166,15 +177,12 @@ std::string Paths::DocumentFolder() {
   return doc.string();
 }
 
-bool Files::ReadText(std::string_view path, std::string& out) {
-  return ReadInto("ReadText", path, out);
+bool Files::ReadText(std::string_view path, std::string& out, size_t maxBytes) {
+  return ReadInto("ReadText", path, out, maxBytes);
 }
 
-bool Files::ReadBytes(std::string_view path, std::vector<uint8_t>& out) {
-  std::string data;
-  if (!ReadInto("ReadBytes", path, data)) return false;
-  out.assign(data.begin(), data.end());
-  return true;
+bool Files::ReadBytes(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes) {
+  return ReadInto("ReadBytes", path, out, maxBytes);
 }
 
 bool Files::WriteText(std::string_view path, std::string_view text) {
@@ -187,7 +195,7 @@ bool Files::WriteBytes(std::string_view path, std::span<const uint8_t> bytes) {
 }
 
 bool Files::AppendText(std::string_view path, std::string_view text) {
-  auto r = Resolve("AppendText", path, Mode::Content);
+  auto r = Resolve("AppendText", path, Mode::Entry);
   if (!r) return false;
   std::error_code ec;
   fs::create_directories(r->path.parent_path(), ec);
@@ -195,15 +203,42 @@ bool Files::AppendText(std::string_view path, std::string_view text) {
     Debug::LogError("Files.AppendText: cannot append to " + r->path.string() + (ec ? ": " + ec.message() : ""));
     return false;
   }
-  std::FILE* f = std::fopen(r->path.c_str(), "ab");
-  if (!f) {
+  // O_NOFOLLOW: a link planted at the log's name is refused, not appended through.
+  int fd = ::open(r->path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
     Debug::LogError("Files.AppendText: cannot open " + r->path.string() + ": " + std::strerror(errno));
     return false;
   }
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fclose(f) == 0 && ok;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const char* p = text.data();
+  size_t left = text.size();
+  while (ok && left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  ok = ::close(fd) == 0 && ok;
   if (!ok) Debug::LogError("Files.AppendText: cannot write " + r->path.string());
   return ok;
+}
+
+std::optional<std::string> Files::SetAside(std::string_view path) {
+  auto r = Resolve("SetAside", path, Mode::Entry);
+  if (!r) return std::nullopt;
+  if (r->isRoot) {
+    Debug::LogError("Files.SetAside: refused \"" + std::string(path) + "\": a root folder");
+    return std::nullopt;
+  }
+  std::string error;
+  std::optional<std::string> aside = detail::MoveAside(r->path.string(), &error);
+  if (!aside) Debug::LogError("Files.SetAside: " + error);
+  return aside;
 }
 
 bool Files::Exists(std::string_view path) {

@@ -5,6 +5,7 @@
 // it leads anywhere else, through "..", an absolute path or a symlink.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,8 +18,8 @@ class Paths {
   // Sets the persistent data folder, creating it if missing. Relative folders are taken from
   // the working directory.
   static void SetDataFolder(std::string dir);
-  // Absolute, no trailing slash. Default: $XDG_DATA_HOME/trio, else $HOME/.local/share/trio,
-  // created on first use.
+  // Absolute, no trailing slash. Default: $XDG_DATA_HOME/trio/data, else
+  // $HOME/.local/share/trio/data, created on first use.
   static const std::string& DataFolder();
   // DataFolder()/../Documents, normalised; created on first use.
   static std::string DocumentFolder();
@@ -26,17 +27,23 @@ class Paths {
 
 class Files {
  public:
-  // Whole file. False (out untouched) when refused, missing or unreadable; only refusals and
-  // read errors are logged, a missing file is not.
-  static bool ReadText(std::string_view path, std::string& out);
-  static bool ReadBytes(std::string_view path, std::vector<uint8_t>& out);
+  // Whole file, at most maxBytes: the most the caller's format can hold. A larger file is
+  // refused before it is read. False (out untouched) when refused, missing, too large or
+  // unreadable; only refusals and read errors are logged, a missing file is not.
+  static bool ReadText(std::string_view path, std::string& out, size_t maxBytes);
+  static bool ReadBytes(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes);
   // Atomic replace (temporary file in the same folder, then rename); missing parent folders
-  // are created.
+  // are created. A write changes only the file it names: a symlink there is replaced by the
+  // file, never followed.
   static bool WriteText(std::string_view path, std::string_view text);
   static bool WriteBytes(std::string_view path, std::span<const uint8_t> bytes);
   // Adds the text at the end of the file, making the file (and its folders) when missing. Not
-  // atomic: a log written line by line.
+  // atomic: a log written line by line. A symlink at that name is refused, not followed.
   static bool AppendText(std::string_view path, std::string_view text);
+  // Moves a damaged file out of the way so that nothing writes over it: to path + ".corrupt",
+  // or path + ".corrupt.N" when that is taken (an earlier one is never replaced). Returns the
+  // new path, or nothing (logged) when it could not be moved.
+  static std::optional<std::string> SetAside(std::string_view path);
 
   static bool Exists(std::string_view path);           // a regular file
   static bool DirectoryExists(std::string_view path);

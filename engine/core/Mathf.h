@@ -75,8 +75,24 @@ inline float Log(float f, float base) { return std::log(f) / std::log(base); }
 inline float Log10(float f) { return std::log10(f); }
 inline float Floor(float f) { return std::floor(f); }
 inline float Ceil(float f) { return std::ceil(f); }
-inline int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-inline int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
+// A whole float to int: NaN gives 0 and a value past the int range the nearest end of it, where
+// a plain cast would be undefined (stored values and sums of them reach such floats).
+inline int SaturateToInt(float whole) {
+  if (std::isnan(whole)) return 0;
+  if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+  if (whole < -2147483648.0f) return std::numeric_limits<int>::min();
+  return static_cast<int>(whole);
+}
+// a + b kept within the int range: counters that are stored and loaded again stop at the end
+// instead of wrapping.
+constexpr int SaturatingAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}
+inline int FloorToInt(float f) { return SaturateToInt(std::floor(f)); }
+inline int CeilToInt(float f) { return SaturateToInt(std::ceil(f)); }
 
 // Halves go to the even neighbour (0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> -0), whatever the
 // floating-point rounding mode happens to be.
@@ -85,7 +101,7 @@ inline float Round(float f) {
   if (Abs(r - f) == 0.5f) r = 2.0f * std::round(f * 0.5f);
   return r;
 }
-inline int RoundToInt(float f) { return static_cast<int>(Round(f)); }
+inline int RoundToInt(float f) { return SaturateToInt(Round(f)); }
 
 // |b - a| below a millionth of the larger magnitude (or a few denormals near zero).
 inline bool Approximately(float a, float b) {

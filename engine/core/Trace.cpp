@@ -94,8 +94,18 @@ std::string TraceEvent::Quote(std::string_view text) {
   return out;
 }
 
-void Trace::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
-bool Trace::Enabled() { return static_cast<bool>(CurrentSink()); }
+namespace {
+bool& Full() {
+  static bool full = false;
+  return full;
+}
+}  // namespace
+
+void Trace::SetSink(Sink sink, bool full) {
+  Full() = sink && full;
+  CurrentSink() = std::move(sink);
+}
+bool Trace::Enabled() { return Full() && static_cast<bool>(CurrentSink()); }
 void Trace::Emit(const TraceEvent& event) {
   if (auto& sink = CurrentSink()) sink(event);
 }

@@ -35,7 +35,11 @@ class TraceEvent {
 class Trace {
  public:
   using Sink = std::function<void(const TraceEvent&)>;
-  static void SetSink(Sink sink);  // empty to detach
+  // Empty to detach. `full` says that the sink writes a trace, so that observers which exist
+  // only to trace (the games' probes) should report; a sink that only follows the run (scene
+  // loads and log lines for the program's report) passes false.
+  static void SetSink(Sink sink, bool full = true);
+  // A sink is attached and writes a full trace.
   static bool Enabled();
   static void Emit(const TraceEvent& event);
 };

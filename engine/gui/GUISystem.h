@@ -7,6 +7,7 @@
 //
 // The pointer is mouse button 0 at the mouse position (the primary touch acts as both), turned
 // to GUI coordinates: pixels from the top-left corner, y down.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ class GUISystem : public Subsystem {
 
   // Everything a pass reads and changes.
   struct Pass {
-    int frame = -1;
+    int64_t frame = -1;
     std::vector<GUIDraw> draws;
     Color color = Color::white();
     Color backgroundColor = Color::white();

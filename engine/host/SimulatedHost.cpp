@@ -1,6 +1,8 @@
 #include "engine/host/SimulatedHost.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 #include <optional>
 
 #include "engine/core/Clock.h"
@@ -15,14 +17,19 @@ void SimulatedHost::Call(std::string_view method, std::vector<HostArg> args) {
   Trace::Emit(TraceEvent("host").Str("method", method).Raw("args", HostArgsJson(args)));
   for (const Rule& rule : rules_)
     if (rule.method == method) Schedule(now + rule.delay, {rule.answerMethod, rule.arg});
+  if (calls_.size() >= 2 * kKeptCalls)
+    calls_.erase(calls_.begin(), calls_.end() - static_cast<std::ptrdiff_t>(kKeptCalls - 1));
   calls_.push_back({now, std::string(method), std::move(args)});
+  auto counted = counts_.find(method);
+  if (counted == counts_.end()) counted = counts_.emplace(std::string(method), 0).first;
+  if (counted->second < std::numeric_limits<int>::max()) ++counted->second;
   // The activity closes the app when asked to; a run ends after this frame.
   if (method == "gameExit") Application::Quit();
 }
 
 int SimulatedHost::Count(std::string_view method) const {
-  return static_cast<int>(
-      std::count_if(calls_.begin(), calls_.end(), [&](const HostCall& c) { return c.method == method; }));
+  auto counted = counts_.find(method);
+  return counted == counts_.end() ? 0 : counted->second;
 }
 
 void SimulatedHost::AddRule(std::string method, std::string answerMethod, std::string arg,

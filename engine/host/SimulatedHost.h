@@ -10,6 +10,8 @@
 //   answer get_UI_Type with GetUIType 0            every call of the method is answered
 //   answer show_Inter_Video_Ad with GetVideoCallback true after 1.5
 //   send 12.0 GetPayCallback true                 an unasked answer at that time
+#include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +32,15 @@ class SimulatedHost : public HostActivity {
   // the program to end after the current frame, as the activity would close the app.
   void Call(std::string_view method, std::vector<HostArg> args) override;
 
+  // The latest calls, oldest first: at least kKeptCalls of them, so that a long run stays flat.
+  static constexpr size_t kKeptCalls = 1024;
   const std::vector<HostCall>& Calls() const { return calls_; }
+  // Calls of method since the start or the last ClearCalls, also those no longer kept.
   int Count(std::string_view method) const;
-  void ClearCalls() { calls_.clear(); }
+  void ClearCalls() {
+    calls_.clear();
+    counts_.clear();
+  }
 
   // Every later call of method is answered delaySeconds after it. Several rules for one
   // method each answer.
@@ -71,6 +79,7 @@ class SimulatedHost : public HostActivity {
   void Schedule(double due, HostAnswer answer);
 
   std::vector<HostCall> calls_;
+  std::map<std::string, int, std::less<>> counts_;  // one entry per method name the game calls
   std::vector<Rule> rules_;
   std::vector<Pending> pending_;
   long long nextOrder_ = 0;

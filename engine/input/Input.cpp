@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -44,6 +45,7 @@ struct InputState {
 
   std::string inputString;
   std::map<int, Input::ClickHandler> clickHandlers;
+  std::map<int, Input::ClickPaths> clickPaths;
 };
 
 InputState& State() {
@@ -206,6 +208,12 @@ float Input::GetAxisRaw(std::string_view name) {
     return KeyAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow);
   if (name == "Vertical")
     return KeyAxis(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow);
+  // Two players share a keyboard: the first seat's stick on WASD, the second's on the arrows.
+  if (name == "Horizontal1") return KeyAxis(KeyCode::A, KeyCode::A, KeyCode::D, KeyCode::D);
+  if (name == "Vertical1") return KeyAxis(KeyCode::S, KeyCode::S, KeyCode::W, KeyCode::W);
+  if (name == "Horizontal2")
+    return KeyAxis(KeyCode::LeftArrow, KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::RightArrow);
+  if (name == "Vertical2") return KeyAxis(KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::UpArrow);
   if (name == "Mouse X") return (s.mousePosition.x - s.mouseFramePosition.x) * kMouseAxisPerPixel;
   if (name == "Mouse Y") return (s.mousePosition.y - s.mouseFramePosition.y) * kMouseAxisPerPixel;
   return 0;
@@ -401,7 +409,65 @@ void Input::Click(const std::string& path) {
   auto handlers = State().clickHandlers;
   for (auto& [rank, handler] : handlers)
     if (handler(path)) return;
-  Debug::LogWarning("click: nothing at \"" + path + "\" takes clicks");
+  std::vector<std::string> known;
+  auto listers = State().clickPaths;
+  for (auto& [rank, lister] : listers) {
+    std::vector<std::string> some = lister();
+    known.insert(known.end(), some.begin(), some.end());
+  }
+  std::string nearest;
+  for (const std::string& p : NearestPaths(path, known)) nearest += (nearest.empty() ? "" : ", ") + ("\"" + p + "\"");
+  Debug::LogWarning("click: nothing at \"" + path + "\" takes clicks" +
+                    (nearest.empty() ? "" : "; nearest: " + nearest));
+}
+
+void Input::SetClickPaths(int rank, ClickPaths paths) {
+  if (paths)
+    State().clickPaths[rank] = std::move(paths);
+  else
+    State().clickPaths.erase(rank);
+}
+
+namespace {
+
+size_t Edits(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string_view LastPart(std::string_view path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> Input::NearestPaths(const std::string& path, const std::vector<std::string>& paths,
+                                             size_t count) {
+  struct Scored {
+    size_t whole, last, order;
+  };
+  std::vector<Scored> scored;
+  std::set<std::string_view> seen;
+  for (size_t i = 0; i < paths.size(); ++i)
+    if (seen.insert(paths[i]).second)
+      scored.push_back({Edits(path, paths[i]), Edits(LastPart(path), LastPart(paths[i])), i});
+  std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
+    return std::tie(a.whole, a.last, a.order) < std::tie(b.whole, b.last, b.order);
+  });
+  std::vector<std::string> out;
+  for (size_t i = 0; i < scored.size() && i < count; ++i) out.push_back(paths[scored[i].order]);
+  return out;
 }
 
 const std::string& Input::inputString() { return State().inputString; }

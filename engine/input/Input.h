@@ -46,7 +46,8 @@ class Input {
 
   // A named axis as last set, kept until changed; unknown names read 0. While "Horizontal" or
   // "Vertical" is unset or 0, the keys drive it: A / Left arrow -1, D / Right arrow +1,
-  // S / Down arrow -1, W / Up arrow +1. While "Mouse X" / "Mouse Y" are unset or 0 they read
+  // S / Down arrow -1, W / Up arrow +1; "Horizontal1" / "Vertical1" (the first seat of a
+  // shared keyboard) on WASD alone, "Horizontal2" / "Vertical2" on the arrows. While "Mouse X" / "Mouse Y" are unset or 0 they read
   // the mouse movement of this frame, a tenth of a unit per pixel. There is no smoothing:
   // GetAxis and GetAxisRaw agree.
   static float GetAxis(std::string_view name);
@@ -102,6 +103,14 @@ class Input {
   using ClickHandler = std::function<bool(const std::string& path)>;
   static void SetClickHandler(int rank, ClickHandler handler);
   static void Click(const std::string& path);
+  // The paths a control tree of that rank takes clicks on, asked only when a click finds no
+  // handler, so that the warning can name the nearest paths that do exist.
+  using ClickPaths = std::function<std::vector<std::string>()>;
+  static void SetClickPaths(int rank, ClickPaths paths);
+  // Up to `count` of `paths`, nearest to `path` first (by edits to the whole path, then to its
+  // last part); ties keep the order given.
+  static std::vector<std::string> NearestPaths(const std::string& path, const std::vector<std::string>& paths,
+                                               size_t count = 3);
 
   // Text typed this frame, as a keyboard hands it to the focused text field (a canvas input
   // field, a GUI text field); BeginFrame clears it. TypeText adds to it.

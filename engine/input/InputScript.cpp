@@ -6,6 +6,7 @@
 #include "engine/core/ScriptReader.h"
 #include "engine/core/TextForm.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputNames.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,9 @@ std::string ParseLine(const ScriptLine& line, InputCommand& cmd) {
   auto finger = [](const std::string& text, int& out) -> std::string {
     auto v = ParseInt(text);
     if (!v || *v < 0) return "bad finger " + Quoted(text);
+    if (*v >= InputNames::kFingers)
+      return "finger " + text + " is more than a touch screen tracks (0 to " +
+             std::to_string(InputNames::kFingers - 1) + ")";
     out = *v;
     return "";
   };
@@ -87,12 +91,16 @@ std::string ParseLine(const ScriptLine& line, InputCommand& cmd) {
     cmd.kind = Kind::Button;
     if (args.size() < 2) return "missing argument: button NAME down|up";
     cmd.name = joinedName();
+    if (!InputNames::IsButton(cmd.name))
+      return "unknown button " + Quoted(cmd.name) + " (buttons: " + InputNames::Buttons() + ")";
     return upDown(args.back(), cmd.down);
   }
   if (name == "axis") {
     cmd.kind = Kind::Axis;
     if (args.size() < 2) return "missing argument: axis NAME VALUE";
     cmd.name = joinedName();
+    if (!InputNames::IsAxis(cmd.name))
+      return "unknown axis " + Quoted(cmd.name) + " (axes: " + InputNames::Axes() + ")";
     return number(args.back(), cmd.value);
   }
   if (name == "click") {
@@ -139,14 +147,16 @@ bool InputScript::Parse(std::string_view text, std::string_view fileName, InputS
     InputCommand cmd;
     cmd.line = line.number;
     std::string what = ParseLine(line, cmd);
+    // A script reads as the run goes: a time before the one above is a slip, not a reordering.
+    if (what.empty() && !commands.empty() && cmd.time < commands.back().time)
+      what = "time " + FormatDouble(cmd.time) + " is before " + FormatDouble(commands.back().time) +
+             " on line " + std::to_string(commands.back().line);
     if (!what.empty()) {
       error = ScriptReader::Error(fileName, line.number, what);
       return false;
     }
     commands.push_back(std::move(cmd));
   }
-  std::stable_sort(commands.begin(), commands.end(),
-                   [](const InputCommand& a, const InputCommand& b) { return a.time < b.time; });
   out = InputScript{};
   out.commands_ = std::move(commands);
   return true;

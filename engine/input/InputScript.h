@@ -14,7 +14,8 @@
 //
 // Lines are read by ScriptReader: '#' starts a comment, a word in double quotes may hold
 // blanks. Names of buttons, axes, click paths and typed text may also hold blanks unquoted
-// ("Mouse X"). Commands run in time order; those of equal time in file order.
+// ("Mouse X"). Buttons and axes must be ones the games read (InputNames), fingers ones a touch
+// screen tracks, and times never go back; commands of equal time run in file order.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -40,7 +40,7 @@ void NetworkMatch::DropConnection(NetworkID, NodeID, int, BasicCallback callback
 }
 
 void NetworkMatch::Update() {
-  int now = Runtime::Current().clock().frameCount;
+  int64_t now = Runtime::Current().clock().frameCount;
   std::vector<Pending> due;
   for (auto it = pending_.begin(); it != pending_.end();) {
     if (it->frame < now) {

@@ -2,6 +2,7 @@
 // The matchmaker of a network manager (added by NetworkManager::StartMatchMaker). No match
 // service is reachable from this build: every request is answered on the next frame, on the
 // main thread: a list has no matches, creating and joining fail, dropping succeeds.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ class NetworkMatch final : public Behaviour {
 
  private:
   struct Pending {
-    int frame;
+    int64_t frame;
     std::function<void()> answer;
   };
   void Queue(std::function<void()> answer);

@@ -32,7 +32,7 @@ struct NavMeshBuildSettings {
   float agentHeight = 2;
   float agentClimb = 0.4f;   // the highest step
   float agentSlope = 45;     // degrees
-  float cellSize = 0.2f;     // grows on large scenes to keep the grid within 1000 cells a side
+  float cellSize = 0.2f;     // grows on large scenes to keep the grid within 600 cells a side
   float cellHeight = 0.1f;
 };
 

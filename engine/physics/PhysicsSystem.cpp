@@ -59,6 +59,10 @@ detail::NavWorld& PhysicsSystem::nav() {
   return *nav_;
 }
 
+void PhysicsSystem::TimeBulletSteps(bool on) { world3D().timeSteps = on; }
+
+double PhysicsSystem::bulletStepSeconds() const { return w3_ ? w3_->stepSeconds : 0; }
+
 void PhysicsSystem::FixedStep(float step) {
   if (w3_) w3_->Step(step);
   if (w2_) w2_->Step(step);

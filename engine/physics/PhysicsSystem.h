@@ -65,6 +65,11 @@ class PhysicsSystem final : public Subsystem {
   detail::World2D& world2D();
   detail::NavWorld& nav();
   bool hasWorld3D() const { return w3_ != nullptr; }
+
+  // For benchmarks: with timing on, the wall-clock seconds spent inside Bullet's own step are
+  // summed (nothing of the game reads them, and nothing is timed with it off).
+  void TimeBulletSteps(bool on);
+  double bulletStepSeconds() const;
   bool hasWorld2D() const { return w2_ != nullptr; }
 
  private:

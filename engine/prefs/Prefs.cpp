@@ -1,5 +1,6 @@
 #include "engine/prefs/Prefs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "engine/core/FileIo.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/TextForm.h"
 
 namespace fs = std::filesystem;
@@ -149,24 +151,26 @@ std::optional<Store> ParseStore(const std::string& text, std::string& why,
   return store;
 }
 
-// Moves a bad file out of the way without replacing an earlier one. Returns the new name.
-std::optional<std::string> MoveAside(const std::string& path) {
-  std::error_code ec;
-  std::string target = path + ".corrupt";
-  for (int n = 1; fs::exists(target, ec) || fs::is_symlink(target, ec); ++n) {
-    target = path + ".corrupt." + std::to_string(n);
-  }
-  fs::rename(path, target, ec);
-  if (ec) return std::nullopt;
-  return target;
-}
-
 }  // namespace
 
 int Prefs::GetInt(std::string_view key, int def) { return Get<int32_t>(key).value_or(def); }
 void Prefs::SetInt(std::string_view key, int value) {
   Set(key, Value(static_cast<int32_t>(value)));
 }
+int Prefs::AddInt(std::string_view key, int amount, int def) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  auto it = s.values.find(key);
+  const int32_t* now = it == s.values.end() ? nullptr : std::get_if<int32_t>(&it->second);
+  const int32_t value = Mathf::SaturatingAdd(now ? *now : def, amount);
+  if (it == s.values.end()) {
+    s.values.emplace(std::string(key), Value(value));
+  } else {
+    it->second = Value(value);
+  }
+  return value;
+}
+
 float Prefs::GetFloat(std::string_view key, float def) { return Get<float>(key).value_or(def); }
 void Prefs::SetFloat(std::string_view key, float value) { Set(key, Value(value)); }
 
@@ -224,7 +228,7 @@ bool Prefs::Open(const std::string& dataFolder) {
 
   std::string text, error;
   bool missing = false;
-  if (!detail::ReadWholeFile(path, text, &error, &missing, detail::kTextStoreLimit)) {
+  if (!detail::ReadWholeFile(path, text, &error, &missing, Prefs::kFileLimit)) {
     if (missing) {
       s.path = path;
       return true;
@@ -251,7 +255,7 @@ bool Prefs::Open(const std::string& dataFolder) {
     Debug::LogError("preferences: " + std::to_string(bad.size() - kNamed) +
                     " more entries skipped");
   }
-  std::optional<std::string> aside = MoveAside(path);
+  std::optional<std::string> aside = detail::MoveAside(path);
   if (!aside) {
     Debug::LogError("preferences: " + path + " is unreadable (" + why +
                     ") and could not be moved aside; keeping them in memory only");
@@ -280,6 +284,12 @@ void Prefs::Save() {
     if (s.path.empty()) return;
     path = s.path;
     text = Serialise(s.values);
+  }
+  if (text.size() > kFileLimit) {
+    // A file this large would not be read back: keep the last one that would.
+    Debug::LogError("preferences: save refused: " + std::to_string(text.size()) +
+                    " bytes, more than the file may hold; the last saved file is kept");
+    return;
   }
   std::string error;
   if (!detail::WriteFileAtomic(path, text, &error)) {

@@ -21,14 +21,47 @@ ScreenImage Blank(int width, int height, int channels) {
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
   return image;
 }
+
+ScreenCapture::FrameReader& Reader() {
+  static ScreenCapture::FrameReader reader;
+  return reader;
+}
+
+// The drawn frame when a display driver runs, else the blank one.
+ScreenImage Frame(int channels) {
+  if (Reader()) {
+    ScreenImage image = Reader()(channels);
+    if (image.width > 0 && image.height > 0) return image;
+  }
+  return Blank(Screen::width(), Screen::height(), channels);
+}
+
+ScreenImage Enlarged(const ScreenImage& image, int scale) {
+  if (scale <= 1) return image;
+  ScreenImage out;
+  out.width = image.width * scale;
+  out.height = image.height * scale;
+  out.channels = image.channels;
+  out.rgba.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * static_cast<size_t>(out.channels));
+  size_t px = static_cast<size_t>(image.channels);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) {
+      size_t from = (static_cast<size_t>(y / scale) * static_cast<size_t>(image.width) + static_cast<size_t>(x / scale)) * px;
+      size_t to = (static_cast<size_t>(y) * static_cast<size_t>(out.width) + static_cast<size_t>(x)) * px;
+      for (size_t c = 0; c < px; ++c) out.rgba[to + c] = image.rgba[from + c];
+    }
+  return out;
+}
 }  // namespace
+
+void ScreenCapture::SetFrameReader(FrameReader reader) { Reader() = std::move(reader); }
 
 ScreenImage ScreenCapture::ReadScreen(int channels) {
   if (channels != 3 && channels != 4) {
     Debug::LogError("ScreenCapture.ReadScreen: " + std::to_string(channels) + " channels; 3 or 4 are read");
     channels = 4;
   }
-  return Blank(Screen::width(), Screen::height(), channels);
+  return Frame(channels);
 }
 
 std::vector<uint8_t> ScreenCapture::EncodeToPNG(const ScreenImage& image) {
@@ -74,7 +107,7 @@ bool ScreenCapture::CaptureScreenshot(std::string_view path, int superSize) {
   int scale = superSize > 1 ? superSize : 1;
   std::filesystem::path target(path);
   if (target.is_relative()) target = std::filesystem::path(Paths::DataFolder()) / target;
-  auto bytes = EncodeToPNG(Blank(Screen::width() * scale, Screen::height() * scale, 4));
+  auto bytes = EncodeToPNG(Reader() ? Enlarged(Frame(4), scale) : Blank(Screen::width() * scale, Screen::height() * scale, 4));
   if (bytes.empty()) return false;
   return Files::WriteBytes(target.string(), bytes);
 }

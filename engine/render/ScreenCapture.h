@@ -1,8 +1,10 @@
 #pragma once
 // Reading the current frame and saving it as a PNG. Headless nothing is drawn, so the frame is
 // a blank (opaque black) image of the screen's size; callers that save a photo still produce a
-// real, readable file of the right size.
+// real, readable file of the right size. While a display driver runs, it hands in the frame it
+// last drew.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,11 @@ class ScreenCapture {
   // Saves the frame as a PNG, `superSize` times the screen's size. A relative path is taken
   // inside the data folder; the file rules of engine::Files apply. False (logged) on failure.
   static bool CaptureScreenshot(std::string_view path, int superSize = 1);
+
+  // Set by a display driver while it runs (empty to go back to the blank frame): reads the last
+  // drawn frame with 3 or 4 channels.
+  using FrameReader = std::function<ScreenImage(int channels)>;
+  static void SetFrameReader(FrameReader reader);
 };
 
 }  // namespace engine

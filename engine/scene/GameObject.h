@@ -8,6 +8,19 @@
 
 namespace engine {
 
+namespace detail {
+template <class T>
+struct FindCache {
+  uint64_t serial = 0;
+  std::vector<T*> all;
+  T* first = nullptr;
+};
+template <class T>
+inline FindCache<T> findCache[2];   // by includeInactive: every match
+template <class T>
+inline FindCache<T> findFirstCache[2];  // by includeInactive: the first match
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return nullptr;
@@ -38,13 +51,17 @@ T* GameObject::GetComponentInParent() const {
 
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
+  auto& cache = detail::findFirstCache<T>[includeInactive ? 1 : 0];
+  if (cache.serial == detail::sceneSerial) return cache.first;
+  cache.serial = detail::sceneSerial;
+  cache.first = nullptr;
   for (GameObject* go : All()) {
     if (!includeInactive && !go->activeInHierarchy_) continue;
     if (auto* t = go->GetComponent<T>()) {
       if constexpr (std::is_base_of_v<Behaviour, T>) {
         if (!includeInactive && !t->enabled()) continue;
       }
-      return t;
+      return cache.first = t;
     }
   }
   return nullptr;
@@ -52,6 +69,8 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
 
 template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
+  auto& cache = detail::findCache<T>[includeInactive ? 1 : 0];
+  if (cache.serial == detail::sceneSerial) return cache.all;
   std::vector<T*> out;
   for (GameObject* go : All()) {
     if (!includeInactive && !go->activeInHierarchy_) continue;
@@ -62,6 +81,8 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
       out.push_back(t);
     }
   }
+  cache.serial = detail::sceneSerial;
+  cache.all = out;
   return out;
 }
 

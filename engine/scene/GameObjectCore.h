@@ -114,7 +114,7 @@ class GameObject final : public Object {
   static uint8_t StepsOf();
 
   // Forgets the look-ups; called whenever the components or their pending destruction change.
-  void ComponentsChanged() { lookups_.clear(); }
+  void ComponentsChanged();
 
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
@@ -187,7 +187,19 @@ namespace detail {
 // One address per type, the key of the look-up cache (writable, so no linker folds two).
 template <class T>
 inline char kTypeKey = 0;
+
+// Changes whenever a look-up over the whole scene could answer otherwise: components added or
+// removed or marked for destruction, objects made, removed, activated, deactivated or moved
+// between parents, behaviours enabled or disabled, a runtime made or gone. The finds over
+// every object (engine/scene/GameObject.h) keep their last answer per type until it changes.
+inline uint64_t sceneSerial = 1;
+inline void SceneChanged() { ++sceneSerial; }
 }  // namespace detail
+
+inline void GameObject::ComponentsChanged() {
+  lookups_.clear();
+  detail::SceneChanged();
+}
 
 template <class T>
 T* GameObject::GetComponent() const {

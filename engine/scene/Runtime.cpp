@@ -19,12 +19,14 @@ constexpr int kUpdate = 0, kFixed = 1, kLate = 2, kGui = 3;
 // ---- life of the runtime ------------------------------------------------------------------
 
 Runtime::Runtime() : schedule_(std::make_unique<detail::Schedule>()), previous_(gCurrent) {
+  detail::SceneChanged();
   gCurrent = this;
   Application::ClearQuit();
   Time::SetCurrent(&clock_);
 }
 
 Runtime::~Runtime() {
+  detail::SceneChanged();
   // Routines first, so no frame outlives its behaviour; then the objects, with their disable
   // and destroy steps, while the subsystems they talk to still exist.
   for (auto& s : schedule_->entries())
@@ -42,6 +44,7 @@ Runtime::~Runtime() {
     gCurrent = previous_;
     Time::SetCurrent(gCurrent ? &gCurrent->clock_ : nullptr);
   }
+  detail::SceneChanged();
 }
 
 Runtime& Runtime::Current() {

@@ -91,6 +91,9 @@ class Runtime {
   // Loads at once (the program's first scene, tests).
   bool LoadNow(std::string_view name);
   const std::string& activeSceneName() const { return activeScene_; }
+  // From the start of a scene load until its objects are built and awoken, just before the
+  // subsystems hear SceneLoaded.
+  bool loadingScene() const { return loadingScene_; }
   int activeSceneIndex() const { return activeIndex_; }
 
   // Templates: object trees that are copied, never updated. A named template is authored by
@@ -169,7 +172,7 @@ class Runtime {
   int fps_ = 60;
   // Both clocks are derived from frames counted since the last rate change, so that they read
   // exactly (frame 300 at 60 fps is 5 s, not a sum of 300 rounded steps).
-  int rateFrame_ = 0;
+  int64_t rateFrame_ = 0;
   double rateUnscaled_ = 0;
   double rateScaled_ = 0;
   double scaledFrames_ = 0;  // frames of scaled time since then
@@ -203,6 +206,7 @@ class Runtime {
   std::vector<SceneInfo> scenes_;
   std::string activeScene_;
   int activeIndex_ = -1;
+  bool loadingScene_ = false;
   int pendingLoad_ = -1;
 
   std::vector<std::unique_ptr<Subsystem>> subsystems_;

@@ -20,6 +20,7 @@ Runtime::AuthoringScope::~AuthoringScope() {
 }
 
 GameObject* Runtime::NewObject(std::string name, Transform* parent) {
+  detail::SceneChanged();
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject* go = owned.get();
   go->serial_ = nextSerial_++;
@@ -113,6 +114,7 @@ void Runtime::DisableBehaviour(Behaviour& b) {
 }
 
 void Runtime::OnEnabledChanged(Behaviour& b) {
+  detail::SceneChanged();
   GameObject& go = *b.gameObject_;
   if (go.template_ || !b.awoken_) return;
   if (b.enabled_ && go.activeInHierarchy_ && !b.activeAndEnabled_)
@@ -122,6 +124,7 @@ void Runtime::OnEnabledChanged(Behaviour& b) {
 }
 
 void Runtime::OnActiveChanged(GameObject& root) {
+  detail::SceneChanged();
   // First settle every flag of the subtree, then run the steps, so that each step sees the
   // final state of the hierarchy.
   std::vector<Ref<GameObject>> changed;
@@ -278,6 +281,7 @@ void Runtime::FinishDestroy(GameObject& root) {
       // event dispatch) is left holding freed memory after an immediate destroy.
       graveyard_.push_back(std::move(list[go->index_]));
       listsDirty_ = true;
+      detail::SceneChanged();
     }
   }
 }

@@ -3,9 +3,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/scene/AuthoredHook.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine {
+
+namespace {
+AuthoredHook& TheAuthoredHook() {
+  static AuthoredHook hook;
+  return hook;
+}
+}  // namespace
+
+void SetAuthoredHook(AuthoredHook hook) { TheAuthoredHook() = std::move(hook); }
+
+void RunAuthoredHook(const std::vector<GameObject*>& roots, bool isTemplate) {
+  if (AuthoredHook& hook = TheAuthoredHook()) hook(roots, isTemplate);
+}
 
 // ---- instantiation ------------------------------------------------------------------------
 
@@ -84,6 +98,9 @@ GameObject* Runtime::BuildTemplate(const std::function<void()>& build) {
   size_t before = templateRoots_.size();
   templateDepth_++;
   build();
+  if (templateRoots_.size() > before)
+    RunAuthoredHook(std::vector<GameObject*>(templateRoots_.begin() + static_cast<std::ptrdiff_t>(before), templateRoots_.end()),
+                    true);
   templateDepth_--;
   return templateRoots_.size() > before ? templateRoots_[before] : nullptr;
 }
@@ -148,10 +165,17 @@ void Runtime::DoLoad(const SceneInfo& sceneRef) {
   activeScene_ = scene.name;
   activeIndex_ = scene.buildIndex;
   Trace::Emit(TraceEvent("scene").Str("name", scene.name).Int("index", scene.buildIndex));
+  loadingScene_ = true;
   {
     AuthoringScope authoring(*this);
+    const size_t before = objects_.size();
     if (scene.build) scene.build();
+    std::vector<GameObject*> authored;
+    for (size_t i = before; i < objects_.size(); ++i)
+      if (GameObject* go = objects_[i].get(); go && !go->transform()->parent()) authored.push_back(go);
+    RunAuthoredHook(authored, false);
   }
+  loadingScene_ = false;
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->SceneLoaded();
   Compact();
 }

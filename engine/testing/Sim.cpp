@@ -23,7 +23,7 @@ bool Sim::Script(const std::vector<std::string>& lines) {
   return Script(text);
 }
 
-std::string Sim::At(int frame) const {
+std::string Sim::At(int64_t frame) const {
   char buf[48];
   std::snprintf(buf, sizeof buf, "at %.6f ", (frame - 0.5) / runtime_->frameRate());
   return buf;

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh game for one test: its own runtime with a stepped clock, an in-memory preference
 // store and a capture of the log.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +27,7 @@ class Sim {
   void Frames(int n);
   void Seconds(double s);
   float time() const { return static_cast<float>(runtime_->clock().time); }
-  int frame() const { return runtime_->clock().frameCount; }
+  int64_t frame() const { return runtime_->clock().frameCount; }
 
   // Registers a scene under the name and loads it now; returns its build index.
   int LoadScene(const std::string& name, std::function<void()> build);
@@ -39,9 +40,9 @@ class Sim {
   bool Script(std::string_view text);
   bool Script(const std::vector<std::string>& lines);
   // "at T " for the middle of frame `frame` (the first frame is 1), to start script lines.
-  std::string At(int frame) const;
+  std::string At(int64_t frame) const;
   // Steps until frame `frame` has run.
-  void RunTo(int frame) { Frames(frame - this->frame()); }
+  void RunTo(int64_t frame) { Frames(static_cast<int>(frame - this->frame())); }
 
  private:
   LogCapture log_;

@@ -10,6 +10,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -108,6 +109,18 @@ EventSystem::EventSystem() : mouse_(std::make_unique<Pointer>()), scripted_(std:
     if (!go || !go->GetComponent<RectTransform>()) return false;
     EventSystem::current()->Click(go);
     return true;
+  });
+  Input::SetClickPaths(0, [] {
+    std::vector<std::string> paths;
+    if (!Runtime::HasCurrent()) return paths;
+    for (Canvas* canvas : EventSystem::current()->RootCanvases())
+      for (Selectable* control : canvas->gameObject()->GetComponentsInChildren<Selectable>()) {
+        std::string path = control->gameObject()->name;
+        for (Transform* t = control->transform()->parent(); t; t = t->parent())
+          path = t->gameObject()->name + "/" + path;
+        paths.push_back(std::move(path));
+      }
+    return paths;
   });
 }
 

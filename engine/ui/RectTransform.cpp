@@ -107,9 +107,14 @@ void RectTransform::StretchToParent() {
 }
 
 void RectTransform::LayOutSelf() {
+  const RectTransform* parent = parentRect();
+  LayOutSelf(isRootCanvas(), parent ? parent->rect() : Rect());
+}
+
+void RectTransform::LayOutSelf(bool rootCanvas, const Rect& pr) {
   Transform* t = transform();
   if (!t) return;
-  if (isRootCanvas()) {
+  if (rootCanvas) {
     float s = GetComponent<Canvas>()->UpdateScale();
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     anchorMin = anchorMax = Vector2::zero();
@@ -121,7 +126,9 @@ void RectTransform::LayOutSelf() {
     Vector3 ps = t->parent() ? t->parent()->lossyScale() : Vector3(1, 1, 1);
     if (ps.x != 0 && ps.y != 0) t->SetLocalScale(Vector3(s / ps.x, s / ps.y, t->localScale().z));
   } else {
-    Vector2 reference = AnchorReference();
+    Vector2 aMin = pr.min() + anchorMin * pr.size();
+    Vector2 aMax = pr.min() + anchorMax * pr.size();
+    Vector2 reference = aMin + (aMax - aMin) * pivot;
     Vector3 lp = t->localPosition();
     // Moved through the Transform since the last layout: the move wins.
     if (hasLaidOut_ && (lp.x != laidOut_.x || lp.y != laidOut_.y))
@@ -154,12 +161,35 @@ void RectTransform::Sync() {
 
 void RectTransform::SyncTree() {
   Sync();
-  std::vector<Transform*> stack(transform()->children().rbegin(), transform()->children().rend());
+  // Down the tree in one walk, each element given its parent's size and whether a canvas is
+  // above it, as Size() and isRootCanvas() would find them by walking up from every element.
+  struct Item {
+    Transform* t;
+    const RectTransform* parent;  // the element of the direct parent, if it is one
+    Vector2 parentSize;
+    bool underCanvas;  // the direct parent or an object above it carries a canvas
+  };
+  auto push = [](std::vector<Item>& stack, Transform* t, const RectTransform* rt, Vector2 size, bool under) {
+    for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back({*it, rt, size, under});
+  };
+  std::vector<Item> stack;
+  push(stack, transform(), this, Size(), UnderCanvas(gameObject()));
   while (!stack.empty()) {
-    Transform* t = stack.back();
+    Item item = stack.back();
     stack.pop_back();
-    if (RectTransform* rt = t->gameObject()->GetComponent<RectTransform>()) rt->LayOutSelf();
-    stack.insert(stack.end(), t->children().rbegin(), t->children().rend());
+    GameObject* go = item.t->gameObject();
+    RectTransform* rt = go->GetComponent<RectTransform>();
+    Canvas* canvas = go->GetComponent<Canvas>();
+    Vector2 size;
+    if (rt) {
+      bool root = canvas && !item.underCanvas;
+      rt->LayOutSelf(root, item.parent ? Rect(-item.parent->pivot * item.parentSize, item.parentSize) : Rect());
+      if (root)
+        size = Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / canvas->EffectiveScale();
+      else
+        size = (item.parent ? item.parentSize : Vector2::zero()) * (rt->anchorMax - rt->anchorMin) + rt->sizeDelta;
+    }
+    push(stack, item.t, rt, size, item.underCanvas || canvas);
   }
 }
 

@@ -1,21 +1,26 @@
 #include "party/hub/HazardGroupScript.h"
 
+#include <algorithm>
+
 #include "engine/scene/Runtime.h"
 
 void HazardGroupScript::Start() { Source = GetComponent<engine::AudioSource>(); }
 
 void HazardGroupScript::StartPlay() {
+  // A late wave's life runs out below zero: it then blows up at once, and the group still goes
+  // half a second after, so that it never takes its hazards with it before they explode.
+  const float life = std::max(MyLifeTime, 0.0f);
   for (auto& hazard : Hazard) {
     if (!hazard) continue;
     HazardAnimationScript = hazard->GetComponent<::HazardAnimationScript>();
     if (HazardAnimationScript) {
-      HazardAnimationScript->LifeTime = MyLifeTime;
+      HazardAnimationScript->LifeTime = life;
       HazardAnimationScript->StartHazard();
     }
     SoundTime = MyLifeTime - 1;
-    Invoke("PlaySound", SoundTime);
-    Invoke("PlayExplosionSound", MyLifeTime);
-    HazardGroupLife = MyLifeTime + 0.5f;
+    Invoke("PlaySound", std::max(SoundTime, 0.0f));
+    Invoke("PlayExplosionSound", life);
+    HazardGroupLife = life + 0.5f;
     engine::Destroy(gameObject(), HazardGroupLife);
   }
 }

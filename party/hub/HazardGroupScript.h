@@ -2,7 +2,8 @@
 // A timed group of hazards (the bomb game creates one per wave and arms it at once). Every
 // hazard of the group schedules the group's warning and explosion sounds and its end, so a
 // group of n hazards sounds n times at once, louder; the group goes MyLifeTime + 0.5 s after
-// StartPlay. A group without hazards schedules nothing.
+// StartPlay. A MyLifeTime of 0 or less arms the group as 0 does: the hazards blow up at once
+// and the group goes 0.5 s later. A group without hazards schedules nothing.
 #include <memory>
 #include <vector>
 

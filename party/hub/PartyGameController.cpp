@@ -135,7 +135,8 @@ void PartyGameController::ApplyPoints(const MatchPoints& points) {
   bool cups = IsCups() == 1;
   if (points.tie) {
     SetActive(GameOverTie, true);
-    for (const char* key : PartyRules::kPointKeys) engine::Prefs::SetInt(key, 0);
+    if (points.tieZeros)
+      for (const char* key : PartyRules::kPointKeys) engine::Prefs::SetInt(key, 0);
   }
   for (int c = 0; c < kPartySeats; ++c) {
     if (points.winner[c]) SetActive(WinObject[c], true);

@@ -111,3 +111,23 @@ MatchPoints PartyRules::TeamResult(int winningTeam) {
   return result;
 }
 
+bool PartyRules::IsTournamentGame(std::string_view scene) {
+  static const std::array<std::string_view, 11> kSingle = {"Soccer",   "Sumo",        "SeaBattle", "Ghost",
+                                                            "Bumpercar", "ColorDash",  "BoxGame",   "Ninja",
+                                                            "ChikkenGame", "BankGame", "BomberGame"};
+  for (std::string_view name : kSingle)
+    if (scene == name) return true;
+  if (scene == "SampleScene") return true;
+  // Numbered maps: "RunMap2".."RunMap4", "TankMap1".."TankMap8", "TankFlag1".."TankFlag3",
+  // "RaceMap1".."RaceMap6".
+  struct Maps {
+    std::string_view stem;
+    char first, last;
+  };
+  for (const Maps& m : {Maps{"RunMap", '2', '4'}, Maps{"TankMap", '1', '8'}, Maps{"TankFlag", '1', '3'},
+                        Maps{"RaceMap", '1', '6'}})
+    if (scene.size() == m.stem.size() + 1 && scene.substr(0, m.stem.size()) == m.stem && scene.back() >= m.first &&
+        scene.back() <= m.last)
+      return true;
+  return false;
+}

@@ -20,6 +20,7 @@ struct SeatPlan {
 // Points of one finished match, by colour: -1 where nothing is to be written.
 struct MatchPoints {
   bool tie = false;                       // nobody won: the tie banner shows
+  bool tieZeros = true;                   // a tie writes 0 under all four keys (not a soccer draw)
   std::array<bool, kPartySeats> winner{};  // banners shown
   std::array<int, kPartySeats> points{-1, -1, -1, -1};
 };
@@ -38,6 +39,9 @@ class PartyRules {
 
   // The seat of a player object name ("PlayerRed" 0 .. "PlayerYellow" 3), or -1.
   static int SeatOfName(std::string_view name);
+  // A mini-game scene that can follow a tournament results screen: the games that write the
+  // points keys and load a results screen at their end (not the menu, not the deathmatch).
+  static bool IsTournamentGame(std::string_view scene);
 
   // The match clock as "MM : SS" from the seconds left, rounded to whole seconds (so 59.6 s
   // reads "01 : 00", never "00 : 60"); nothing below zero.

@@ -67,8 +67,9 @@ void TournamentResults::ColourStep(int colour, const std::vector<int>& slots, co
 }
 
 bool TournamentResults::LoadNext(int count, const std::string& scene) {
-  if (!engine::Runtime::Current().FindScene(scene)) {
-    engine::Debug::LogWarning("tournament: the next game \"" + scene + "\" is no scene; the tournament ends here");
+  // The names come from the preference store: only a party game of the build list is loaded.
+  if (!PartyRules::IsTournamentGame(scene) || !engine::Runtime::Current().FindScene(scene)) {
+    engine::Debug::LogWarning("tournament: the next game \"" + scene + "\" is no party game; the tournament ends here");
     return false;
   }
   engine::Prefs::SetInt("TournamentLevelCount", count);

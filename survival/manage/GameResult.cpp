@@ -15,7 +15,7 @@ void GameResult::OnEnable() {
   const bool replay = mode == 0 ? MainMenuManager::isRePlay0 : MainMenuManager::isRePlay1;
   if ((mode == 0 || mode == 1) && !replay) {
     const char* key = mode == 0 ? "LevelMode0" : "LevelMode1";
-    Prefs::SetInt(key, Prefs::GetInt(key, 1) + 1);
+    Prefs::AddInt(key, 1, 1);
     engine::Debug::Log("关卡+1 " + std::to_string(Prefs::GetInt(key, 1)));
   }
   if (Prefs::GetInt("ShowAds", 0) == 0) {

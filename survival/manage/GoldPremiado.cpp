@@ -5,7 +5,7 @@
 void GoldPremiado::Awake() {
   using engine::Prefs;
   if (Prefs::HasKey("PREMIOGOLD")) {
-    if (Prefs::GetInt("GETPREMIO", 0) == 1) Prefs::SetInt("PREMIOGOLD", Prefs::GetInt("PREMIOGOLD", 0) + 1);
+    if (Prefs::GetInt("GETPREMIO", 0) == 1) Prefs::AddInt("PREMIOGOLD", 1);
     if (Prefs::GetInt("PREMIOGOLD", 0) != 4) return;
   }
   Prefs::SetInt("PREMIOGOLD", 0);

@@ -43,7 +43,7 @@ void HumanCharacter::SetEnable(bool enable) {
 
 void HumanCharacter::OnKilled(int killer, int me, std::string killtype) {
   if (CompareTag("Enemy") && engine::Prefs::GetInt("LevelMode", 0) == 0)
-    engine::Prefs::SetInt("KillEnemyNum", engine::Prefs::GetInt("KillEnemyNum", 0) + 1);
+    engine::Prefs::AddInt("KillEnemyNum", 1);
   CharacterSystem::OnKilled(killer, me, killtype);
 }
 

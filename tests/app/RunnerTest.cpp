@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
+#include "engine/core/Files.h"
 #include "engine/input/Input.h"
 
 namespace fs = std::filesystem;
@@ -56,6 +58,14 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
       {{"--data"}, "needs a value"},     {{"stray"}, "stray"},
       {{"--bogus"}, "unknown option --bogus"}, {{"--seed", "1", "--bogus"}, "unknown option --bogus"},
       {{"--scene", ""}, "--scene needs a scene name"}, {{"--input", ""}, "--input needs a file"},
+      {{"--seconds", "inf"}, "--seconds"}, {{"--seconds", "nan"}, "--seconds"},
+      {{"--screenshot", "1"}, "--screenshot needs a time and a file"},
+      {{"--screenshot", "-1", "a.png"}, "--screenshot needs a time"},
+      {{"--screenshot", "nan", "a.png"}, "--screenshot needs a time"},
+      {{"--screenshot", "1", ""}, "--screenshot needs a file"},
+      // More frames than the clock counts exactly (2^53), in either order of the two options.
+      {{"--seconds", "1e300"}, "--seconds at 60 fps may be at most"},
+      {{"--seconds", "1e13", "--fps", "1000"}, "--seconds at 1000 fps may be at most 9007199254740.992"},
   };
   for (auto& c : cases) {
     app::Options o;
@@ -70,12 +80,22 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
   EXPECT_EQ(o.seed, 7u);
   EXPECT_FALSE(o.quiet);
   EXPECT_TRUE(Parse({"--quiet", "--seconds", "1"}).quiet);
+  EXPECT_FALSE(o.secondsGiven);
+  EXPECT_TRUE(Parse({"--seconds", "1"}).secondsGiven);
+
+  app::Options w = Parse({"--window", "--screenshot", "2.5", "a.png", "--mute", "--screenshot", "0", "b.png"});
+  EXPECT_TRUE(w.window);
+  EXPECT_TRUE(w.mute);
+  ASSERT_EQ(w.screenshots.size(), 2u);
+  EXPECT_EQ(w.screenshots[0].at, 2.5);
+  EXPECT_EQ(w.screenshots[0].file, "a.png");
+  EXPECT_EQ(w.screenshots[1].file, "b.png");
 }
 
 TEST(CommandLine, HelpListsEveryOptionWithItsDefault) {
   std::string help = app::Help();
   for (const char* option : {"--data", "--scene", "--seconds", "--fps", "--seed", "--screen", "--input", "--host",
-                             "--trace", "--platform", "--date", "--quiet"})
+                             "--trace", "--platform", "--date", "--quiet", "--window", "--screenshot", "--mute"})
     EXPECT_NE(help.find(std::string("  ") + option), std::string::npos) << option;
   for (const char* fact : {"default Splash", "default 30", "default 60", "default 960x640", "default android"})
     EXPECT_NE(help.find(fact), std::string::npos) << fact;
@@ -86,7 +106,7 @@ TEST(Runner, TracesTheEntrySceneAndQuitAndSavesPrefs) {
   auto data = dir.path / "data";
   auto trace = dir.path / "trace.jsonl";
   std::ostringstream err;
-  int rc = app::Run(Parse({"--seconds", "2", "--data", data.string(), "--trace", trace.string()}), err);
+  int rc = app::Run(Parse({"--seconds", "2", "--data", dir.path.string(), "--trace", trace.string()}), err);
   EXPECT_EQ(rc, 0) << err.str();
   std::string text = ReadAll(trace);
   EXPECT_NE(text.find(R"({"t":0,"frame":0,"ev":"scene","name":"Splash","index":0})"), std::string::npos) << text;
@@ -190,7 +210,7 @@ TEST(Runner, LogsTheRunOnStandardErrorUnlessQuiet) {
   auto data = dir.path / "data";
   auto trace = dir.path / "trace.jsonl";
   std::ostringstream err;
-  ASSERT_EQ(app::Run(Parse({"--seconds", "4", "--data", data.string(), "--trace", trace.string(),
+  ASSERT_EQ(app::Run(Parse({"--seconds", "4", "--data", dir.path.string(), "--trace", trace.string(),
                             "--date", "2026-12-26"}),
                      err),
             0);
@@ -203,7 +223,7 @@ TEST(Runner, LogsTheRunOnStandardErrorUnlessQuiet) {
   EXPECT_LE(Lines(text), 10) << text;
 
   std::ostringstream quiet;
-  ASSERT_EQ(app::Run(Parse({"--seconds", "1", "--data", data.string(), "--quiet"}), quiet), 0);
+  ASSERT_EQ(app::Run(Parse({"--seconds", "1", "--data", dir.path.string(), "--quiet"}), quiet), 0);
   EXPECT_EQ(quiet.str(), "");
 }
 
@@ -215,7 +235,7 @@ TEST(Runner, TracesEveryLogLineFromTheStart) {
   std::ofstream(data / "prefs.json") << R"({"Gold": ["int", "x"], "Coin": ["int", 5]})";
   auto trace = dir.path / "trace.jsonl";
   std::ostringstream err;
-  ASSERT_EQ(app::Run(Parse({"--seconds", "1", "--data", data.string(), "--trace", trace.string()}), err), 0);
+  ASSERT_EQ(app::Run(Parse({"--seconds", "1", "--data", dir.path.string(), "--trace", trace.string()}), err), 0);
   std::ifstream in(trace);
   std::string first;
   std::getline(in, first);
@@ -250,4 +270,57 @@ TEST(Runner, ARunStartsWithNothingHeldFromTheRunBefore) {
   ASSERT_TRUE(engine::Input::GetKey(engine::KeyCode::W));
   ASSERT_EQ(app::Run(Parse({"--seconds", "1", "--data", (dir.path / "b").string(), "--quiet"}), err), 0);
   EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::W));
+}
+
+// One folder keeps a run's state: the preferences in DIR/data, the document folder beside them
+// in DIR, so that sibling folders share nothing.
+TEST(Runner, TheDataFolderHoldsTheDataAndTheDocumentFolders) {
+  TempDir dir;
+  std::ostringstream err;
+  ASSERT_EQ(app::Run(Parse({"--seconds", "1", "--data", (dir.path / "one").string(), "--quiet"}), err), 0);
+  EXPECT_TRUE(fs::exists(dir.path / "one" / "data" / "prefs.json"));
+  EXPECT_EQ(engine::Paths::DataFolder(), (dir.path / "one" / "data").string());
+  EXPECT_EQ(engine::Paths::DocumentFolder(), (dir.path / "one" / "Documents").string());
+  EXPECT_FALSE(fs::exists(dir.path / "Documents"));
+}
+
+TEST(Runner, AnOldLayoutIsCarriedOverOnce) {
+  TempDir dir;
+  fs::path root = dir.path / "share" / "trio";
+  fs::create_directories(root);
+  fs::create_directories(dir.path / "share" / "Documents");
+  std::ofstream(root / "prefs.json") << R"({"Coin": ["int", 7]})";
+  std::ofstream(dir.path / "share" / "Documents" / "MySavedGame.game") << "saved bytes";
+  std::ostringstream err;
+  ASSERT_EQ(app::Run(Parse({"--seconds", "1", "--data", root.string()}), err), 0);
+  EXPECT_NE(ReadAll(root / "data" / "prefs.json").find(R"("Coin": ["int", 7])"), std::string::npos);
+  EXPECT_FALSE(fs::exists(root / "prefs.json"));
+  EXPECT_EQ(ReadAll(root / "Documents" / "MySavedGame.game"), "saved bytes");
+  EXPECT_NE(err.str().find("trio: carried over MySavedGame.game from " +
+                           (dir.path / "share" / "Documents" / "MySavedGame.game").string()),
+            std::string::npos)
+      << err.str();
+
+  // The new place is used from now on: a later save at the old place stays there.
+  std::ofstream(dir.path / "share" / "Documents" / "MySavedGame.game") << "another folder's";
+  std::ostringstream again;
+  ASSERT_EQ(app::Run(Parse({"--seconds", "1", "--data", root.string()}), again), 0);
+  EXPECT_EQ(again.str().find("carried over"), std::string::npos) << again.str();
+  EXPECT_EQ(ReadAll(root / "Documents" / "MySavedGame.game"), "saved bytes");
+}
+
+TEST(Runner, WithoutItsContentTheProgramRefusesInOneLine) {
+  TempDir dir;
+  fs::create_directories(dir.path / "empty");
+  const char* before = std::getenv("TRIO_CONTENT");
+  std::string kept = before ? before : "";
+  ::setenv("TRIO_CONTENT", (dir.path / "empty").c_str(), 1);
+  std::ostringstream err;
+  int rc = app::Run(Parse({"--seconds", "1", "--data", (dir.path / "d").string()}), err);
+  if (before) ::setenv("TRIO_CONTENT", kept.c_str(), 1); else ::unsetenv("TRIO_CONTENT");
+  EXPECT_EQ(rc, 2);
+  EXPECT_EQ(err.str(), "trio: no game content in " + (dir.path / "empty").string() +
+                           " (TRIO_CONTENT); run the program from its build folder or set TRIO_CONTENT to the "
+                           "content folder\n");
+  EXPECT_FALSE(fs::exists(dir.path / "d"));
 }

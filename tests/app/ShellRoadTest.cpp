@@ -31,7 +31,7 @@ class ShellRoadTest : public ::testing::Test {
 
   std::vector<std::string> Run(std::vector<std::string> args) {
     fs::path trace = dir / "trace.jsonl";
-    args.insert(args.end(), {"--data", (dir / "data").string(), "--trace", trace.string(), "--date", "2026-12-26"});
+    args.insert(args.end(), {"--data", dir.string(), "--trace", trace.string(), "--date", "2026-12-26"});
     app::Options options;
     std::string error;
     EXPECT_TRUE(app::ParseCommandLine(args, options, error)) << error;

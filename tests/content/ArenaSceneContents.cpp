@@ -1,5 +1,6 @@
 #include <string>
 
+#include "arena/core/ArenaTriggerScript.h"
 #include "arena/core/EnemySpawnScript.h"
 #include "arena/core/FadeAnimationScript.h"
 #include "arena/core/GameScript.h"
@@ -47,6 +48,15 @@ SceneContents Battle(const std::string& scene, bool spawns) {
   return row;
 }
 
+// The endless day: the wave loop over the placed points in place of the day's plan.
+SceneContents Endless() {
+  SceneContents row = Battle("Dunmarsh_Endless", false);
+  row.holds.push_back(Has<ArenaTriggerScript>("ArenaTrigger"));
+  row.holds.push_back(Has<EnemySpawnScript>("Spawn1"));
+  row.holds.push_back(Has<EnemySpawnScript>("Tank"));
+  return row;
+}
+
 // The start screen: its controller and click sound, the fade, the bridge, and the canvas
 // buttons and confirmation bound to its handlers.
 SceneContents StartMenu(const std::string& scene) {
@@ -71,7 +81,7 @@ std::vector<SceneContents> ArenaScenes() {
             Has<engine::AudioSource>("MapUI/Audio/Battle"), Has<FadeAnimationScript>("CameraFade"),
             Has<Service>("Main Camera")}},
           Battle("Dunmarsh_Tutorial", false), Battle("Dunmarsh_Arena", true), Battle("Dunmarsh_Hospital", true),
-          Battle("Dunmarsh_ParkingLot", true), Battle("Dunmarsh_Village", true)};
+          Battle("Dunmarsh_ParkingLot", true), Battle("Dunmarsh_Village", true), Endless()};
 }
 
 }  // namespace content_suite

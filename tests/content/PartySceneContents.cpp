@@ -22,7 +22,10 @@
 #include "party/tank_race_sport/soccer/SoccerGameController.h"
 #include "party/tank_race_sport/sumo/SumoGameController.h"
 #include "party/hub/TournamentScriptVS.h"
+#include "party/tank_race_sport/soccer/AiScript.h"
 #include "services/AdsControl.h"
+#include "services/Options.h"
+#include "services/RateScript.h"
 #include "services/OptionsIntro.h"
 #include "services/Service.h"
 #include "tests/content/SceneContents.h"
@@ -35,10 +38,11 @@ std::vector<SceneContents> PartyScenes() {
       {"menu",
        {"Main Camera", "MenuController", "Canvas/Games/Tournament", "Canvas/Players/Two", "Canvas/Bots/Yes",
         "Canvas/Tournaments/Random", "Canvas/RandomCase/Slot1", "Canvas/BigTournament/Clear",
-        "Canvas/VSTournament/Soccer"},
+        "Canvas/VSTournament/Soccer", "Canvas/OptionsButton", "Canvas/OptionsPanel/Home",
+        "Canvas/RatePanel/Backdrop/Later"},
        {"MainCamera"},
        {Has<Service>("Main Camera"), Has<MenuController>("MenuController"), Has<OptionsIntro>("OptionsIntro"),
-        Has<AdsControl>("AdsControl")}},
+        Has<AdsControl>("AdsControl"), Has<Options>("Options"), Has<RateScript>("Canvas/RatePanel")}},
       {"TournamentScene",
        {"Main Camera", "Tournament", "Canvas/Red/Count", "Canvas/Yellow/Figure", "Canvas/Menu"},
        {"MainCamera"},
@@ -64,9 +68,9 @@ std::vector<SceneContents> PartyScenes() {
        {"MainCamera", "RedFlag", "BlueFlag", "RedBase", "BlueBase"},
        {Has<FlagGameController>("Main Camera")}},
       {"Soccer",
-       {"Main Camera", "Canvas/Timer", "Canvas/RedGoals", "KickOffBall", "Ball"},
+       {"Main Camera", "Canvas/Timer", "Canvas/RedGoals", "KickOffBall", "Ball", "BlueKeeper/BallSensor"},
        {"MainCamera", "RedTeam", "BlueTeam", "Finish", "Ball"},
-       {Has<SoccerGameController>("Main Camera"), Has<BallScript>("Ball")}},
+       {Has<SoccerGameController>("Main Camera"), Has<BallScript>("Ball"), Has<AiScript>("BlueKeeper")}},
       {"RaceMap1",
        {"Main Camera", "Path/Node1", "Island", "FinishLine", "Canvas/LapsRed", "Canvas/Joystick4", "Canvas/GameOver/Buttons/Menu"},
        {"MainCamera", "Track1", "Track2", "Track3", "Finish", "SpeedUp"},

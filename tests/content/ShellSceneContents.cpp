@@ -1,4 +1,5 @@
 #include "services/AdsControl.h"
+#include "services/CheckRate.h"
 #include "services/Intro.h"
 #include "services/LoadMain.h"
 #include "services/OptionsIntro.h"
@@ -13,7 +14,8 @@ std::vector<SceneContents> ShellScenes() {
       {"Intro",
        {"Main Camera", "Canvas/LogoText", "Canvas/LoadingText", "Intro", "OptionsIntro", "AdsControl"},
        {"MainCamera"},
-       {Has<Intro>("Intro"), Has<OptionsIntro>("OptionsIntro"), Has<AdsControl>("AdsControl")}},
+       {Has<Intro>("Intro"), Has<OptionsIntro>("OptionsIntro"), Has<AdsControl>("AdsControl"),
+        Has<CheckRate>("Intro")}},
   };
 }
 

@@ -34,7 +34,7 @@ class ArenaGamesRoadTest : public roads::RoadTest {
     return Trio(args, trace);
   }
   std::string Prefs(const std::string& script) {
-    std::ifstream in(dir / script / "prefs.json");
+    std::ifstream in(dir / script / "data" / "prefs.json");
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

@@ -75,7 +75,7 @@ TEST_F(ArenaHubRoadTest, AfterAWonDayTheHubSpendsTheCashAndTheNextDayStarts) {
   std::vector<std::string> lines =
       Trio({"--scene", "Dunmarsh_Arena", "--seconds", "72", "--screen", "1920x1080", "--platform", "linux",
             "--input", (road / "hub.input").string(), "--host", (road / "hub.host").string(), "--data",
-            (dir / "data").string(), "--trace", trace.string(), "--date", "2026-12-26"},
+            dir.string(), "--trace", trace.string(), "--date", "2026-12-26"},
            trace);
   ASSERT_FALSE(lines.empty());
   std::vector<std::string> scenes, videos;

@@ -23,7 +23,7 @@ class ArenaHudRoadTest : public roads::RoadTest {
     fs::path trace = dir / "trace.jsonl";
     std::vector<std::string> lines =
         Trio({"--scene", "Dunmarsh_Arena", "--seconds", std::to_string(seconds), "--input", (road / input).string(),
-              "--host", (road / host).string(), "--data", (dir / "data").string(), "--trace", trace.string(),
+              "--host", (road / host).string(), "--data", dir.string(), "--trace", trace.string(),
               "--date", "2026-12-26", "--platform", platform},
              trace);
     for (const std::string& line : lines) EXPECT_FALSE(Has(line, R"("level":"error")")) << line;

@@ -28,7 +28,7 @@ class ArenaPlayerRoadTest : public roads::RoadTest {
     std::vector<std::string> args = {"--scene", "Dunmarsh_Arena", "--seconds", std::to_string(seconds),
                                      "--input", (road / input).string(),
                                      "--host",  (road / "battle.host").string(),
-                                     "--data",  (dir / "data").string(),
+                                     "--data",  dir.string(),
                                      "--trace", trace.string(),
                                      "--date",  "2026-12-26"};
     std::map<int, std::string> bySecond;

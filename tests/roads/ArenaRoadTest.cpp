@@ -29,7 +29,7 @@ class ArenaRoadTest : public roads::RoadTest {
     std::vector<std::string> args = {"--scene", scene, "--seconds", std::to_string(seconds),
                                      "--input", (road / input).string(),
                                      "--host",  (road / "battle.host").string(),
-                                     "--data",  (dir / "data").string(),
+                                     "--data",  dir.string(),
                                      "--trace", trace.string(),
                                      "--date",  "2026-12-26"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -102,6 +102,11 @@ TEST_F(ArenaRoadTest, ADayWonWithTheRiflePaysItsKillsSavesAsksForTheAdAndGoesToT
   EXPECT_EQ(Field(save, "frame"), Field(ad, "frame"));
   EXPECT_NEAR(Field(hub, "t") - Field(ad, "t"), 5.5, 0.05);
   EXPECT_TRUE(fs::exists(dir / "Documents" / "MySavedGame.game"));
+  // One outcome, as the battle is left: day 1 won, the save now holding day 2.
+  std::string outcome = First(lines, R"("ev":"outcome")");
+  EXPECT_TRUE(Has(outcome, R"("game":"arena","day":1,"result":"won","killed":7,"cash":5350,"saved":"MySavedGame.game","saved_day":2})"))
+      << outcome;
+  EXPECT_EQ(Field(outcome, "frame"), Field(hub, "frame"));
 }
 
 TEST_F(ArenaRoadTest, ADayLostEndsOnTheGameOverWithoutTheHub) {
@@ -128,8 +133,33 @@ TEST_F(ArenaRoadTest, ADayLostEndsOnTheGameOverWithoutTheHub) {
   EXPECT_TRUE(First(lines, R"("text":"path)").empty());
 }
 
+TEST_F(ArenaRoadTest, TheEndlessDayRaisesWaveAfterWaveAtThePlacedPointsUntilThePlayerFalls) {
+  // The player of the won day, against waves without end: the first wave's zombies come from
+  // the graves and doors, the rifle fells some, the rest wear the player down; the next wave
+  // comes two minutes after the first began, with four or fewer still standing.
+  std::vector<std::string> lines = Run("Dunmarsh_Endless", 125, "wonday.input", {"--platform", "linux"});
+  ASSERT_FALSE(lines.empty());
+  std::string lastBattle;
+  double firstEnemies = -1;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    if (!Has(line, R"("ev":"battle")")) continue;
+    lastBattle = line;
+    if (firstEnemies < 0 && Field(line, "enemies") > 0) firstEnemies = Field(line, "t");
+  }
+  EXPECT_TRUE(First(lines, R"("text":"wave num:)").empty()) << "no day's plan";
+  EXPECT_GT(firstEnemies, 0);
+  EXPECT_LT(firstEnemies, 12);  // one point every 1.9 s, some of them off for the battle
+  std::string wave2 = First(lines, R"("text":"Wave 2")");
+  ASSERT_FALSE(wave2.empty());
+  EXPECT_GT(Field(wave2, "t"), 120);
+  EXPECT_GE(Field(lastBattle, "killed"), 1);
+  EXPECT_EQ(Field(lastBattle, "playing"), 2) << "the endless day ends with the player";
+  EXPECT_TRUE(First(lines, R"("name":"ArenaMenuUI")").empty());
+}
+
 TEST_F(ArenaRoadTest, EveryBattleMapBuildsItsBattle) {
-  for (const char* scene : {"Dunmarsh_Tutorial", "Dunmarsh_Hospital", "Dunmarsh_ParkingLot", "Dunmarsh_Village"}) {
+  for (const char* scene : {"Dunmarsh_Tutorial", "Dunmarsh_Hospital", "Dunmarsh_ParkingLot", "Dunmarsh_Village", "Dunmarsh_Endless"}) {
     std::vector<std::string> lines = Run(scene, 3);
     bool battle = false;
     for (const std::string& line : lines) {

@@ -27,7 +27,7 @@ class FrontRoadTest : public roads::RoadTest {
     std::vector<std::string> args = {"--seconds", std::to_string(seconds),
                                      "--input",   (road / input).string(),
                                      "--host",    (road / "front.host").string(),
-                                     "--data",    (dir / "data").string(),
+                                     "--data",    dir.string(),
                                      "--trace",   trace.string(),
                                      "--date",    "2026-12-26"};
     iPhoneInputMgr::ResetForTests();

@@ -33,7 +33,7 @@ class PartyRoadTest : public roads::RoadTest {
     return Trio(args, trace);
   }
   std::string Prefs(const std::string& run) {
-    std::ifstream in(dir / run / "prefs.json");
+    std::ifstream in(dir / run / "data" / "prefs.json");
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -88,6 +88,15 @@ TEST_F(PartyRoadTest, AThreeGameTournamentAddsItsPointsCrownsTheWinnerAndEndsInT
   EXPECT_TRUE(Has(totals, R"("GreenPlayerCount": ["int", 9])")) << totals;  // the crowned colour
   for (const char* colour : {"Red", "Blue", "Yellow"}) EXPECT_TRUE(Has(totals, std::string("\"") + colour + "PlayerCount")) << colour;
   EXPECT_FALSE(Has(totals, "NewCount")) << totals;  // each game's points are taken once
+  // Each game and the tournament trace their outcome once: the winners and the points.
+  std::vector<std::string> outcomes;
+  for (const std::string& line : crowned)
+    if (Has(line, R"("ev":"outcome")")) outcomes.push_back(line.substr(line.find(R"("game")")));
+  EXPECT_EQ(outcomes, (std::vector<std::string>{
+                          R"("game":"party","match":"SampleScene","winners":["Green"],"tie":false,"scores":["0","0","0","0"],"points":["0","1","3","2"]})",
+                          R"("game":"party","match":"BoxGame","winners":["Green"],"tie":false,"scores":["0","0","26","-4"],"points":["2","2","3","0"]})",
+                          R"("game":"party","match":"SeaBattle","winners":["Green"],"tie":false,"scores":["0","0","2","1"],"points":["1","1","3","2"]})",
+                          R"("game":"tournament","winners":["Green"],"totals":["3","4","9","4"]})"}));
 
   // The menu button: entering the menu again ends the tournament.
   std::vector<std::string> full = Run(170, "full");

@@ -74,7 +74,7 @@ TEST(ScriptedReachRoad, TypesIntoAFieldAndClicksAToolkitButtonByPath) {
   fs::path trace = dir / "trace.jsonl";
   std::vector<std::string> args = {"--scene", "ScriptedReach", "--seconds", "3",
                                    "--input", (fs::path(TRIO_ROADS_DIR) / "reach" / "reach.input").string(),
-                                   "--data",  (dir / "data").string(),
+                                   "--data",  dir.string(),
                                    "--trace", trace.string(),
                                    "--date",  "2026-12-26"};
   app::Options options;
@@ -92,7 +92,7 @@ TEST(ScriptedReachRoad, TypesIntoAFieldAndClicksAToolkitButtonByPath) {
   EXPECT_EQ(logs, (std::vector<std::string>{
                       R"("level":"info","text":"name entered: Hunter Two"})",
                       R"("level":"info","text":"toolkit button Play clicked"})",
-                      R"("level":"warning","text":"click: nothing at \"Screen/Page/Missing\" takes clicks"})",
+                      R"("level":"warning","text":"click: nothing at \"Screen/Page/Missing\" takes clicks; nearest: \"Screen/Page/Play\", \"Canvas/Name\""})",
                   }));
   fs::remove_all(dir);
 }

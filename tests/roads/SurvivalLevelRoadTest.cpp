@@ -57,6 +57,10 @@ TEST_F(SurvivalLevelRoadTest, ASurvivalLevelOutlivedUnlocksTheNextOne) {
                  });
   EXPECT_EQ(Count(lines, R"("method":"show_Inter_Ad")"), 1u);
   EXPECT_EQ(Count(lines, R"("won":true)"), 1u);
+  // The won level is the run's one outcome (level 2 is still being played at the end).
+  EXPECT_EQ(Count(lines, R"("ev":"outcome")"), 1u);
+  InOrder(lines, {R"("ev":"outcome","game":"survival","mode":1,"level":1,"result":"won","kills":0,"saved_level0":1,"saved_level1":2})",
+                  Scene("mainmenu")});
 }
 
 TEST_F(SurvivalLevelRoadTest, TheOneReviveIsPaidByAVideoAndTheSecondDeathOnlyLeaves) {
@@ -89,6 +93,9 @@ TEST_F(SurvivalLevelRoadTest, TheOneReviveIsPaidByAVideoAndTheSecondDeathOnlyLea
   EXPECT_EQ(Field(lines[alive], "food"), 100) << lines[alive];
   EXPECT_EQ(Count(lines, R"("method":"show_Inter_Ad")"), 1u);
   EXPECT_EQ(Count(lines, R"("method":"show_Inter_Video_Ad")"), 1u);
+  // The revive carried the level on; leaving from the second death loses it.
+  EXPECT_EQ(Count(lines, R"("ev":"outcome")"), 1u);
+  InOrder(lines, {Scene("mainmenu"), R"("ev":"outcome","game":"survival","mode":0,"level":1,"result":"lost",)"});
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(TutorialRoadTest, TheBootcampWalkedStepByStepEndsInTheArena) {
   fs::path trace = dir / "trace.jsonl";
   std::vector<std::string> lines =
       Trio({"--scene", "Dunmarsh_Tutorial", "--seconds", "23", "--input", (road / "tutorial.input").string(), "--host",
-            (road / "battle.host").string(), "--data", (dir / "data").string(), "--trace", trace.string(), "--date",
+            (road / "battle.host").string(), "--data", dir.string(), "--trace", trace.string(), "--date",
             "2026-12-26"},
            trace);
   ASSERT_FALSE(lines.empty());

@@ -25,6 +25,9 @@ inline void RegisterGameRewards() {
 template <class Bridge>
 void ResetBridgeSlots() {
   Bridge::order_num = Bridge::order_num1 = Bridge::order_num2 = Bridge::kNone;
+  Bridge::order_price1 = 0;
+  Bridge::laterVideos.clear();
+  Bridge::videoDeclined = false;
   Bridge::InEditor = false;
 }
 

@@ -192,6 +192,9 @@ TEST_F(OptionsPanelTest, HomeReturnsToTheSurvivalMenuOnceThenToTheArenaMap) {
   sim->Author([&] {
     engine::GameObject* go = engine::GameObject::Create("Music");
     music = go->AddComponent<engine::AudioSource>();
+    music->playOnAwake = false;
+    music->loop = true;
+    music->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"MenuMusic", 60});
     go->AddComponent<MenuMusicScript>();
   });
   engine::DontDestroyOnLoad(music->gameObject());
@@ -211,6 +214,7 @@ TEST_F(OptionsPanelTest, HomeReturnsToTheSurvivalMenuOnceThenToTheArenaMap) {
   sim->Frames(1);
   EXPECT_EQ(sim->rt().activeSceneName(), "MapUI");
   EXPECT_TRUE(music->enabled());
+  EXPECT_TRUE(music->isPlaying());  // playing again, not only enabled
   EXPECT_EQ(music->volume, 1);
 }
 

@@ -57,8 +57,10 @@ TEST_F(ServiceZombieTest, ItsSlotsAreItsOwn) {
   bridge->CallVideo(9);
   EXPECT_EQ(Service::order_num1, 4);
   EXPECT_EQ(Service_Zombie::order_num1, 9);
-  // An arena or party code grants nothing here.
+  // An arena or party code grants nothing here (it waits behind 9, which the first answer settles).
   bridge->CallVideo(3);
+  bridge->GetVideoCallback("true");
+  EXPECT_EQ(Service_Zombie::order_num1, 3);
   bridge->GetVideoCallback("true");
   EXPECT_EQ(Service_Zombie::order_num1, 99);
   EXPECT_EQ(Service::order_num1, 4);

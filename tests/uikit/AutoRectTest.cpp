@@ -1,6 +1,8 @@
 // Design-space conversions on the three kinds of screen, and the small math helpers.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "UikitTestSupport.h"
 #include "uikit/AutoRect.h"
 #include "uikit/Math.h"
@@ -23,41 +25,25 @@ TEST_F(AutoRectTest, ConversionsOnEachKindOfScreen) {
     Rect pos;       // AutoPos of (100, 50, 200, 80)
     Vector2 point;  // AutoPos of (100, 50)
     float x0, y0;   // AutoX(0), AutoY(0)
-    Rect tex;       // AutoTex / AutoValuePos of (100, 50, 200, 80)
+    Rect tex;       // AutoTex of (100, 50, 200, 80)
     Platform platform;
+    float fit = 1;  // the scale of a design fitted to the screen
   };
   const Case cases[] = {
-      {960,
-       640,
-       1,
-       Rect(100, 50, 200, 80),
-       {100, 50},
-       0,
-       0,
-       Rect(100, 50, 200, 80),
-       Platform::iPhone4},
-      {480,
-       320,
-       0.5f,
-       Rect(50, 25, 100, 40),
-       {50, 25},
-       0,
-       0,
-       Rect(50, 25, 100, 40),
-       Platform::iPhone3GS},
-      {1136,
-       640,
-       1,
-       Rect(132, 114, 200, 80),
-       {132, 114},
-       32,
-       64,
-       Rect(100, 50, 200, 80),
-       Platform::IPad},
+      {960, 640, 1, Rect(100, 50, 200, 80), {100, 50}, 0, 0, Rect(100, 50, 200, 80), Platform::iPhone4},
+      {480, 320, 0.5f, Rect(50, 25, 100, 40), {50, 25}, 0, 0, Rect(50, 25, 100, 40), Platform::iPhone3GS},
+      // Screens the (32, 64) shift fits.
+      {1280, 720, 1, Rect(132, 114, 200, 80), {132, 114}, 32, 64, Rect(100, 50, 200, 80), Platform::IPad},
+      {1024, 768, 1, Rect(132, 114, 200, 80), {132, 114}, 32, 64, Rect(100, 50, 200, 80), Platform::IPad},
+      // Screens it does not: the design fitted and centred.
+      {1136, 640, 1, Rect(188, 50, 200, 80), {188, 50}, 88, 0, Rect(100, 50, 200, 80), Platform::IPad},
+      {800, 480, 1, Rect(115, 37.5f, 150, 60), {115, 37.5f}, 40, 0, Rect(100, 50, 200, 80), Platform::IPad, 0.75f},
+      {960, 540, 1, Rect(75 + 84.375f, 42.1875f, 168.75f, 67.5f), {75 + 84.375f, 42.1875f}, 75, 0,
+       Rect(100, 50, 200, 80), Platform::iPhone4, 0.84375f},
   };
   const Rect design(100, 50, 200, 80);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.w);
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     engine::Screen::SetSize(c.w, c.h);
     ResolutionConstant::R = 0.75f;
     EXPECT_EQ(AutoRect::AutoPos(design), c.pos);
@@ -67,13 +53,14 @@ TEST_F(AutoRectTest, ConversionsOnEachKindOfScreen) {
     EXPECT_EQ(AutoRect::AutoY(0), c.y0);
     EXPECT_EQ(AutoRect::AutoX(100), c.pos.x);
     EXPECT_EQ(AutoRect::AutoY(50), c.pos.y);
-    EXPECT_EQ(AutoRect::AutoSize(design), Vector2(200, 80));  // unscaled everywhere
-    EXPECT_EQ(AutoRect::AutoSize(Vector2(200, 80)), Vector2(200, 80));
+    EXPECT_EQ(AutoRect::AutoSize(design), Vector2(200, 80) * c.fit);  // unscaled unless fitted
+    EXPECT_EQ(AutoRect::AutoSize(Vector2(200, 80)), Vector2(200, 80) * c.fit);
     EXPECT_EQ(AutoRect::AutoTex(design), c.tex);
-    EXPECT_EQ(AutoRect::AutoValuePos(design), c.tex);
+    Rect value = AutoRect::AutoValuePos(design);
+    EXPECT_EQ(value, Rect(c.tex.x * c.fit, c.tex.y * c.fit, c.tex.width * c.fit, c.tex.height * c.fit));
     EXPECT_EQ(AutoRect::AutoTex(Vector2(100, 50)), c.tex.position());
-    EXPECT_EQ(AutoRect::AutoValuePos(Vector2(100, 50)), c.tex.position());
-    EXPECT_EQ(AutoRect::AutoValue(10), 10 * c.R);
+    EXPECT_EQ(AutoRect::AutoValuePos(Vector2(100, 50)), c.tex.position() * c.fit);
+    EXPECT_EQ(AutoRect::AutoValue(10), 10 * c.R * c.fit);
     EXPECT_EQ(AutoRect::GetPlatform(), c.platform);
   }
 }

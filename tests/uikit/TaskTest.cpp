@@ -2,6 +2,7 @@
 // names, removal and scene loads.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ TEST(PropUtilsTest, SceneObjectsAreHeldAsHandles) {
 }
 
 struct Call {
-  int frame;
+  int64_t frame;
   std::string param;
   int attach;
   bool finish;

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/detail/Geometry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
 
 namespace engine::detail {
@@ -101,7 +102,7 @@ bool NavWorld::Build(bool quiet) {
   rcConfig cfg{};
   rcCalcBounds(verts.data(), nverts, cfg.bmin, cfg.bmax);
   float extent = std::max(cfg.bmax[0] - cfg.bmin[0], cfg.bmax[2] - cfg.bmin[2]);
-  cfg.cs = std::max(settings_.cellSize, extent / 1000.0f);
+  cfg.cs = std::max(settings_.cellSize, extent / 600.0f);
   cfg.ch = std::max(settings_.cellHeight, 0.01f);
   cfg.walkableSlopeAngle = settings_.agentSlope;
   cfg.walkableHeight = static_cast<int>(std::ceil(settings_.agentHeight / cfg.ch));
@@ -138,7 +139,7 @@ bool NavWorld::Build(bool quiet) {
     return fail("the compact height field");
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *parts.compact)) return fail("eroding");
   if (!rcBuildDistanceField(&ctx, *parts.compact)) return fail("the distance field");
-  if (!rcBuildRegions(&ctx, *parts.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return fail("the regions");
+  if (!rcBuildRegionsMonotone(&ctx, *parts.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return fail("the regions");
   parts.contours = rcAllocContourSet();
   if (!parts.contours || !rcBuildContours(&ctx, *parts.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *parts.contours))
     return fail("the contours");
@@ -300,6 +301,9 @@ void NavWorld::AddAgent(NavMeshAgent& a) {
   a.rec_.set(rec.get());
   AgentRec& r = *rec;
   agents_.push_back(std::move(rec));
+  // Agents that come with a scene are placed by the build that follows its load, not each by
+  // a build of its own on the half-made scene.
+  if (Runtime::HasCurrent() && Runtime::Current().loadingScene()) return;
   EnsureBuilt();
   if (crowd_ && Place(r, a.transform()->position())) RequestTarget(r);
 }

@@ -40,6 +40,7 @@ class NavWorld {
   // A marked collider came or went: build again before the mesh is next used.
   void GeometryChanged() { dirty_ = true; }
 
+
   void AddAgent(NavMeshAgent& a);
   void RemoveAgent(NavMeshAgent& a);
   bool SetDestination(NavMeshAgent& a, const Vector3& target);

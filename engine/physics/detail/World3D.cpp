@@ -1,6 +1,7 @@
 #include "engine/physics/detail/World3D.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -911,7 +912,13 @@ void World3D::Step(float dt) {
   StepWheels(dt);
   for (auto& b : bodies_)
     if (b->kind == BodyKind::Dynamic && b->object) b->preVelocity = Ev(b->rigid()->getLinearVelocity());
-  world_->stepSimulation(dt, 0, dt);
+  if (timeSteps) {
+    auto t0 = std::chrono::steady_clock::now();
+    world_->stepSimulation(dt, 0, dt);
+    stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  } else {
+    world_->stepSimulation(dt, 0, dt);
+  }
   boundsStale_ = true;
   WriteBack();
   // Triggers and controllers on children of bodies moved with them.

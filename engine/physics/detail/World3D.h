@@ -119,6 +119,10 @@ struct Touch3D {
 
 class World3D {
  public:
+  // Bullet's own step timed on the wall clock, for benchmarks only (see PhysicsSystem).
+  bool timeSteps = false;
+  double stepSeconds = 0;
+
   explicit World3D(PhysicsSettings& settings);
   ~World3D();
   World3D(const World3D&) = delete;

@@ -125,7 +125,7 @@ void Schedule::Clear() {
   retired_ = 0;
 }
 
-void Schedule::TakeDue(Pass pass, double now, double scaledBy, double realBy, int frame, std::vector<Due>& out) {
+void Schedule::TakeDue(Pass pass, double now, double scaledBy, double realBy, int64_t frame, std::vector<Due>& out) {
   auto takeAll = [&](std::vector<Scheduled*>& list) {
     for (Scheduled* e : list) {
       e->queue = Scheduled::Queue::None;

@@ -42,7 +42,7 @@ class Schedule {
   // Moves what is due in the pass from the queues into `out` (unsorted): timed waits due by
   // `scaledBy` and `realBy`; the others count as due at `now`. Conditions are read here, before
   // anything of the pass runs.
-  void TakeDue(Pass pass, double now, double scaledBy, double realBy, int frame, std::vector<Due>& out);
+  void TakeDue(Pass pass, double now, double scaledBy, double realBy, int64_t frame, std::vector<Due>& out);
 
   // Routines by id; a routine is known from its start until it ends or is stopped.
   void AddRoutine(Scheduled& e) { routines_[e.seq] = &e; }

@@ -19,7 +19,7 @@ struct Scheduled {
   Ref<Object> target;    // DestroyLater
   std::string name;
   double due = 0;        // scaled time (Invoke, DestroyLater, Seconds) or real time (Realtime)
-  int dueFrame = 0;      // NextFrame
+  int64_t dueFrame = 0;  // NextFrame
   float period = -1;     // repeating invokes
   Routine::Handle handle;
   bool dead = false;

@@ -1,10 +1,13 @@
 #include "party/arena_games/ghost/GhostAiPlayer.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/input/TouchJoystick.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Runtime.h"
 #include "party/arena_games/ghost/GhostGameController.h"
@@ -58,7 +61,36 @@ void GhostAiPlayer::BotStep() {
   if (!Puck) return;  // drifts on
   targetPosition = Puck->transform()->position();
   engine::Vector3 own = transform()->position();
+  if (LeadTime > 0)
+    if (auto* fleeing = Puck->GetComponent<engine::Rigidbody2D>()) {
+      // Head for where the survivor is going, or a faster runner keeps out of reach for ever.
+      float distance = engine::Vector2(targetPosition.x - own.x, targetPosition.y - own.y).magnitude();
+      float ahead = std::min(distance / 3.0f, LeadTime);
+      engine::Vector2 v = fleeing->velocity();
+      targetPosition += engine::Vector3(v.x, v.y, 0) * ahead;
+    }
   float angle = engine::Mathf::Atan2(targetPosition.y - own.y, targetPosition.x - own.x) * 57.29578f;
+  if (ObstacleLayers != 0) {
+    float distance = engine::Vector2(targetPosition.x - own.x, targetPosition.y - own.y).magnitude();
+    angle = SteerAround(angle, distance);
+    // Pressed against scenery by another ghost, no ray finds a way: after a second at a
+    // standstill it breaks out in a random direction for a moment.
+    float step = engine::Time::fixedDeltaTime();
+    if (escapeLeft_ > 0) {
+      escapeLeft_ -= step;
+      angle = escapeHeading_;
+    } else if (CurrentSpeed < 0.3f) {
+      stuckFor_ += step;
+      if (stuckFor_ >= 1.0f) {
+        stuckFor_ = 0;
+        escapeLeft_ = 0.8f;
+        escapeHeading_ = engine::Random::RangeF(0, 360);
+        angle = escapeHeading_;
+      }
+    } else {
+      stuckFor_ = 0;
+    }
+  }
   float dt = engine::Time::fixedDeltaTime();
   transform()->SetRotation(
       engine::Quaternion::Slerp(transform()->rotation(), engine::Quaternion::Euler(0, 0, angle), dt * 7));
@@ -67,6 +99,39 @@ void GhostAiPlayer::BotStep() {
       engine::Vector3 right = transform()->right();
       body->AddForce(engine::Vector2(right.x, right.y) * AiSpeed);
     }
+}
+
+bool GhostAiPlayer::WayClear(float degrees, float length) const {
+  float rad = degrees * engine::Mathf::Deg2Rad;
+  engine::Vector2 dir(engine::Mathf::Cos(rad), engine::Mathf::Sin(rad));
+  engine::Vector2 side(-dir.y * AvoidHalfWidth, dir.x * AvoidHalfWidth);
+  engine::Vector3 p = transform()->position();
+  engine::Vector2 own(p.x, p.y);
+  for (const engine::Vector2& origin : {own, own + side, own - side})
+    if (engine::Physics2D::Raycast(origin, dir, length, ObstacleLayers)) return false;
+  return true;
+}
+
+float GhostAiPlayer::SteerAround(float wanted, float distance) {
+  // Only what lies before the survivor is in the way; a survivor against a wall stays in reach.
+  float ahead = std::min(distance - AvoidHalfWidth, AvoidDistance);
+  if (ahead <= 0.1f || WayClear(wanted, ahead)) {
+    detourSide_ = 0;
+    return wanted;
+  }
+  if (detourSide_ == 0) {
+    // Go round on the side the ghost already leans to.
+    float facing = transform()->rotation().eulerAngles().z;
+    detourSide_ = engine::Mathf::DeltaAngle(wanted, facing) >= 0 ? 1 : -1;
+  }
+  // Keep to the side taken until the way is clear again; turning back and forth wedges.
+  for (int side : {detourSide_, -detourSide_})
+    for (float turn = 20; turn <= 160; turn += 20)
+      if (WayClear(wanted + side * turn, AvoidDistance)) {
+        detourSide_ = side;
+        return wanted + side * turn;
+      }
+  return wanted + 180;  // boxed in: back out
 }
 
 void GhostAiPlayer::OnCollisionEnter2D(const engine::Collision2D& collision) {

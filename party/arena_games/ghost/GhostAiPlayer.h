@@ -1,7 +1,10 @@
 #pragma once
 // A ghost of the infection game, human-steered or bot. It grows in from nothing; a bot turns
 // toward the survivor its sensor reports and pushes itself on while slow. Touching a survivor
-// infects it: a death figure, and a ghost of the survivor's colour in its place.
+// infects it: a death figure, and a ghost of the survivor's colour in its place. A bot whose
+// way to its survivor is blocked by scenery on ObstacleLayers turns aside until the way ahead
+// is clear, keeping to one side while it goes round, and breaks out in a random direction when
+// it has stood wedged for a second.
 #include <array>
 #include <memory>
 
@@ -19,6 +22,10 @@ class GhostAiPlayer : public PartyWalker {
   std::array<engine::Ref<engine::GameObject>, 4> AiGhostPrefabs;   // bots, colour order
   engine::Ref<engine::GameObject> DeathPrefab;
   std::shared_ptr<engine::AudioClip> GhostLaugh;
+  int ObstacleLayers = 0;      // scenery a bot goes round (scene data; 0: it goes straight)
+  float AvoidDistance = 1.0f;  // how far ahead a bot looks for scenery
+  float AvoidHalfWidth = 0.3f; // half the ghost's width, for the two rays along its sides
+  float LeadTime = 0;          // a bot aims this many seconds at most ahead of its survivor
 
   GhostAiPlayer() { IsSMove = true; }
 
@@ -33,4 +40,9 @@ class GhostAiPlayer : public PartyWalker {
 
  private:
   void Infect(engine::GameObject& survivor);
+  // The heading in degrees toward `wanted` (degrees), turned aside past scenery ahead.
+  float SteerAround(float wanted, float distance);
+  bool WayClear(float degrees, float length) const;
+  int detourSide_ = 0;
+  float stuckFor_ = 0, escapeLeft_ = 0, escapeHeading_ = 0;  // +1 or -1 while going round, 0 when the way is clear
 };

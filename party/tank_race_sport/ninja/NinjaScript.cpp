@@ -41,6 +41,12 @@ void NinjaScript::Update() {
              engine::TouchJoystick::GetAxis(VertivcalAxys) != 0) {
     SetGravity(true);
     isReady = true;
+  } else if (IsSMove && !isReady && IdleLimit > 0) {
+    idleFor_ += engine::Time::deltaTime();
+    if (idleFor_ >= IdleLimit) {
+      Health = 0;
+      SetHealthBar();
+    }
   }
   if (Health <= 0 && !dead_) {
     dead_ = true;
@@ -67,6 +73,24 @@ void NinjaScript::FixedUpdate() {
   }
   if (!IsSMove) return;
   if (CheckTarget) Puck = CheckTarget->Puck;
+  // Two bots can lock limbs and lean on each other for ever, the push fading as they close:
+  // a head that moved less than half a unit in three seconds wanders off for a second.
+  float step = engine::Time::deltaTime();
+  sinceLook_ += step;
+  if (sinceLook_ >= 3) {
+    engine::Vector3 at = rb->transform()->position();
+    if ((at - lastLook_).magnitude() < 0.5f && breakLoose_ <= 0) {
+      breakLoose_ = 1;
+      Wander();
+    }
+    lastLook_ = at;
+    sinceLook_ = 0;
+  }
+  if (breakLoose_ > 0) {
+    breakLoose_ -= step;
+    rb->AddForce(RandomVector * MoveSpeed);
+    return;
+  }
   if (Puck) {
     rb->AddForce((Puck->transform()->position() - rb->transform()->position()) * MoveSpeed);
     return;

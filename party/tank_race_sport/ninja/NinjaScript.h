@@ -25,6 +25,9 @@ class NinjaScript : public engine::Behaviour, public PartyMovable {
   engine::Ref<engine::Rigidbody> rb;
   std::vector<engine::Ref<engine::Rigidbody>> rbArray;
   bool isReady = false;    // human: awake
+  // Human: seconds with the gate open before a ninja that never woke is out (0: never), so that
+  // a player who never touches the stick cannot hold the match up for ever.
+  float IdleLimit = 0;
   bool UseGravity = false;  // bot: awake
   std::vector<engine::Ref<engine::GameObject>> WeaponObject;
   std::string MyTag;  // "RedTeam"; its weapons carry "RedTeamWeapon"
@@ -54,4 +57,9 @@ class NinjaScript : public engine::Behaviour, public PartyMovable {
   void SetGravity(bool on);
   void Wander();
   bool dead_ = false;
+  float idleFor_ = 0;
+  // Bot: where its head was at the last look, the time since, and how long it still wanders
+  // to break loose after its head stood locked against a rival's.
+  engine::Vector3 lastLook_;
+  float sinceLook_ = 0, breakLoose_ = 0;
 };

@@ -107,6 +107,7 @@ void RaceGameController::GameOver() {
   if (IsCups() == 1) {
     // Only the last car to complete lap 3 ends a tournament match.
     if (Names.size() == ActivePlayers.size()) TournamentEnd();
+    else if (Names.size() == 1 && FinishLimit > 0) Invoke("FinishLimitReached", FinishLimit);
     return;
   }
   ActivateGameOver();
@@ -137,6 +138,17 @@ void RaceGameController::TournamentEnd() {
   SetActive(BGMusic, false);
   Invoke("GetCount", 3);
   AdsControl::showAds();
+}
+
+void RaceGameController::FinishLimitReached() {
+  if (over_) return;
+  TournamentEnd();
+  // Every car still racing gets the last place's points, so that no key keeps an old game's.
+  for (auto& car : ActivePlayers) {
+    if (!car || std::find(Names.begin(), Names.end(), car->name) != Names.end()) continue;
+    int seat = PartyRules::SeatOfName(car->name);
+    if (seat >= 0 && !IsWin[static_cast<size_t>(seat)]) engine::Prefs::SetInt(PartyRules::kPointKeys[static_cast<size_t>(seat)], 0);
+  }
 }
 
 void RaceGameController::ActivateGameOver() {

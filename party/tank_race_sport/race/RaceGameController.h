@@ -12,7 +12,8 @@
 
 class RaceGameController : public PartyGameController {
   ENGINE_MESSAGES(RaceGameController, PartyGameController, {"ResetList", &RaceGameController::ResetList},
-                  {"CheckPlayer", &RaceGameController::CheckPlayer})
+                  {"CheckPlayer", &RaceGameController::CheckPlayer},
+                  {"FinishLimitReached", &RaceGameController::FinishLimitReached})
 
  public:
   RaceGameController() {
@@ -25,6 +26,9 @@ class RaceGameController : public PartyGameController {
   int NeedPlayersCount = 0;
   int Counter = 0;
   engine::Ref<engine::GameObject> Explosion;  // template
+  // Tournament: seconds after the first car completed lap 3 before the match ends without the
+  // cars still racing (a human car that never moves would hold it for ever); 0: no limit.
+  float FinishLimit = 0;
 
   // The race mode of this match: the elimination race only outside tournaments, since a
   // tournament needs every car to complete lap 3 and the elimination would stop that.
@@ -33,6 +37,8 @@ class RaceGameController : public PartyGameController {
   // A car has crossed the finish at the end of its lap 1 or 2 (elimination race).
   void CheckPlayer();
   void ResetList();
+  // The finish limit ran out: the cars that finished take their places, the others the last.
+  void FinishLimitReached();
 
   void Start() override;
   void Update() override;

@@ -22,15 +22,21 @@ void AiScript::FixedUpdate() {
   engine::Vector3 ball = sense->Puck->transform()->position();
   engine::Vector3 own = transform()->position();
   float speed;
-  if (ball.y < puckBoundary.Down) {
+  bool otherHalf = IsXField ? ball.x < puckBoundary.Left : ball.y < puckBoundary.Down;
+  if (otherHalf) {
     if (isFirstTimeInOpponentsHalf) {
       offsetXFromTarget = engine::Random::RangeF(-1, 1);
       isFirstTimeInOpponentsHalf = false;
     }
     speed = engine::Random::RangeF(0.8f, 5);
-    targetPosition = engine::Vector3(
-        engine::Mathf::Clamp(ball.x + offsetXFromTarget, playerBoundary.Left, playerBoundary.Right),
-        startingPosition.y, own.z);
+    if (IsXField)
+      targetPosition = engine::Vector3(
+          startingPosition.x,
+          engine::Mathf::Clamp(ball.y + offsetXFromTarget, playerBoundary.Down, playerBoundary.Up), own.z);
+    else
+      targetPosition = engine::Vector3(
+          engine::Mathf::Clamp(ball.x + offsetXFromTarget, playerBoundary.Left, playerBoundary.Right),
+          startingPosition.y, own.z);
   } else {
     isFirstTimeInOpponentsHalf = true;
     float r = engine::Random::RangeF(0.5f, 1);

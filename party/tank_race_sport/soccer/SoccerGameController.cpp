@@ -62,6 +62,9 @@ void SoccerGameController::Goal(int team) {
 MatchPoints SoccerGameController::Rank() {
   int winner = RedGoals > BlueGoals ? 0 : BlueGoals > RedGoals ? 1 : -1;
   MatchPoints points = PartyRules::TeamResult(winner);
+  // A draw is worth nothing and writes no key; the results screen reads an unwritten key as 0,
+  // since it deletes each key once it has added it.
+  points.tieZeros = false;
   // The second banner of a side only when its second seat plays.
   size_t seated = ActivePlayers.size();
   if (winner == 0) points.winner[3] = seated >= 4;

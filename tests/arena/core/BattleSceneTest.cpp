@@ -201,18 +201,43 @@ TEST_F(BattleTest, ACriticalKillBurstsAnOrdinaryZombieButNotAnElite) {
   EXPECT_TRUE(elite->GetObject()->GetComponent<engine::Animation>()->IsPlaying("Death01"));
 }
 
-TEST_F(BattleTest, AnEnemyBelowTheWorldDiesOnceAndCounts) {
+TEST_F(BattleTest, AnEnemyBelowTheWorldDiesOnceAndCountsWhateverItsState) {
+  for (bool rising : {false, true}) {
+    Enemy* e = SpawnZombie(At(0, 30));
+    if (rising) e->SetInGrave(true);  // a rising body ignores every hit
+    e->GetTransform()->SetPosition(engine::Vector3(0, 9980, 30));
+    int killed = scene->GetKilled();
+    scene->DoLogic(0.016f);
+    EXPECT_LE(e->HP(), 0) << rising;
+    EXPECT_TRUE(sim.log().Contains("Remove Kill~~~~~~~~~~~~~~~" + e->Name())) << rising;
+    scene->DoLogic(0.016f);
+    EXPECT_EQ(e->GetState(), Enemy::DEAD_STATE) << rising;
+    float hp = e->HP();
+    scene->DoLogic(0.016f);
+    EXPECT_EQ(e->HP(), hp) << "a dead body is not killed again";
+    EXPECT_EQ(scene->GetKilled(), killed + 1) << rising;
+    sim.Seconds(3.1);
+    EXPECT_EQ(scene->GetEnemyByID(e->Name()), nullptr) << rising;
+  }
+}
+
+TEST_F(BattleTest, NothingKnocksARisingBodyBackIntoTheGround) {
   Enemy* e = SpawnZombie(At(0, 30));
-  e->GetTransform()->SetPosition(engine::Vector3(0, 9980, 30));
-  scene->DoLogic(0.016f);
-  EXPECT_LE(e->HP(), 0);
-  EXPECT_TRUE(sim.log().Contains("Remove Kill~~~~~~~~~~~~~~~E_1"));
-  scene->DoLogic(0.016f);
-  EXPECT_EQ(e->GetState(), Enemy::DEAD_STATE);
-  float hp = e->HP();
-  scene->DoLogic(0.016f);
-  EXPECT_EQ(e->HP(), hp) << "a dead body is not killed again";
-  EXPECT_EQ(scene->GetKilled(), 1);
+  e->SetInGrave(true);
+  sim.Frames(2);
+  // A heavy head thrown down onto it, as a burst next to a grave throws one.
+  sim.Author([&] {
+    engine::GameObject* head = engine::GameObject::Create("Head");
+    head->transform()->SetPosition(e->GetPosition() + engine::Vector3(0, 2.6f, 0));
+    head->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+    auto* rb = head->AddComponent<engine::Rigidbody>();
+    rb->mass = 50;
+    rb->SetVelocity(engine::Vector3(0, -30, 0));
+  });
+  sim.Seconds(1.5);
+  EXPECT_NE(e->GetState(), Enemy::GRAVEBORN_STATE) << "still rising at " << e->GetPosition().y;
+  EXPECT_GE(e->GetPosition().y, Constant::FLOORHEIGHT - 0.5f);
+  EXPECT_EQ(e->GetObject()->layer, PhysicsLayer::ENEMY);
 }
 
 TEST_F(BattleTest, AnEnemyThatCannotSeeThePlayerTakesTheWayPointsAfterItsCheck) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "arena/core/ArenaTriggerFromConfigScript.h"
+#include "arena/core/ArenaTriggerScript.h"
+#include "arena/core/EnemySpawnScript.h"
 #include "arena/core/FadeAnimationScript.h"
 #include "arena/core/Weapon.h"
 #include "engine/core/Random.h"
@@ -123,6 +125,7 @@ TEST_F(DayTest, SpawnsHoldBackAtTheEnemyLimitAndGoOnWhenOneLeaves) {
 }
 
 TEST_F(DayTest, AWaveWaitsForThePreviousOneToBeCleared) {
+  engine::Random::InitState(1);  // neither zombie rolls an elite, whose body would stay 3 s
   std::string wave = "<Wave intermission=\"1\"><Round intermission=\"0\">" + Order("zombie", 2, "door") + "</Round></Wave>";
   StartDay(Day(wave + wave));
   sim.Seconds(2);
@@ -247,6 +250,93 @@ TEST_F(DayTest, GravesOutOfReachStillServe) {
   engine::Transform* grave = ArenaTriggerFromConfigScript::CalculateGravePosition(scene->GetPlayer()->GetTransform());
   ASSERT_NE(grave, nullptr);
   EXPECT_EQ(grave->gameObject()->name, "NearGrave");
+}
+
+}  // namespace
+
+namespace {
+
+// The endless day over four placed points: one for every wave, one for every second wave, one
+// from the second wave on, and one that never spawns.
+class EndlessDayTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    engine::Random::InitState(2);
+    struct Def {
+      const char* name;
+      int every, from;
+    } defs[] = {{"Every", 1, 1}, {"Second", 2, 1}, {"Late", 1, 2}, {"Never", 0, 1}};
+    sim.Author([&] {
+      float x = -15;
+      for (const Def& d : defs) {
+        engine::GameObject* go = engine::GameObject::Create(d.name);
+        go->transform()->SetPosition(At(x += 6, 40));
+        auto* point = go->AddComponent<EnemySpawnScript>();
+        point->onlySpawnEvery = d.every;
+        point->onlySpawnFromRound = d.from;
+        points.push_back(point);
+      }
+      endless = engine::GameObject::Create("ArenaTrigger")->AddComponent<ArenaTriggerScript>();
+      for (EnemySpawnScript* p : points) endless->spawns.emplace_back(p);
+    });
+    sim.Frames(2);
+    for (EnemySpawnScript* p : points) ASSERT_FALSE(p->IsDisabled()) << p->gameObject()->name << " (seed)";
+  }
+  int Alive() {
+    int n = 0;
+    for (auto& [key, enemy] : scene->GetEnemies()) n += enemy->HP() > 0 ? 1 : 0;
+    return n;
+  }
+  void KillAll() {
+    for (auto& [key, enemy] : scene->GetEnemies()) enemy->SetHP(0);
+  }
+  // Runs until the wave after `wave` has begun, at most `seconds`.
+  bool NextWaveWithin(int wave, double seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60) && endless->WaveNum() == wave; ++f) sim.Frames(1);
+    return endless->WaveNum() == wave + 1;
+  }
+  std::vector<EnemySpawnScript*> points;
+  ArenaTriggerScript* endless = nullptr;
+};
+
+TEST_F(EndlessDayTest, EachWaveVisitsEveryPointOnceAndTheNextWaitsForTheField) {
+  EXPECT_EQ(endless->WaveNum(), 1);
+  EXPECT_FLOAT_EQ(endless->SpawnSpeed(), 1.9f);
+  // One point every 1.9 s; in the odd first wave only "Every" spawns.
+  sim.Seconds(1.9 * 4 + 0.5);
+  EXPECT_EQ(endless->CurrentSpawnIndex(), 4);
+  EXPECT_EQ(Alive(), 1);
+  EXPECT_TRUE(points[0]->LastSpawnTime() > 0);
+  // One alive within two minutes: the wave waits.
+  EXPECT_FALSE(NextWaveWithin(1, 30));
+  KillAll();
+  ASSERT_TRUE(NextWaveWithin(1, 2.5));
+  EXPECT_TRUE(sim.log().Contains("Wave 2"));
+  EXPECT_FLOAT_EQ(endless->SpawnSpeed(), 1.8f);
+  // Wave 2: "Every", "Second" and "Late" spawn; "Never" never does.
+  sim.Seconds(1 + 1.8 * 4 + 0.5);
+  EXPECT_EQ(endless->CurrentSpawnIndex(), 4);
+  EXPECT_EQ(Alive(), 3);
+  EXPECT_FLOAT_EQ(points[3]->LastSpawnTime(), 0);
+  // At most four left: after two minutes from the wave's first point the next wave starts
+  // with them still alive.
+  EXPECT_FALSE(NextWaveWithin(2, 100));
+  EXPECT_TRUE(NextWaveWithin(2, 30));
+  EXPECT_EQ(Alive(), 3);
+}
+
+TEST_F(EndlessDayTest, MoreThanFourAliveHoldTheNextWaveForEver) {
+  for (int i = 0; i < 5; ++i) points[0]->Spawn(1);
+  sim.Seconds(1.9 * 4 + 0.5);
+  EXPECT_GT(Alive(), 4);
+  EXPECT_FALSE(NextWaveWithin(1, 200));
+  // Down to four, past two minutes: the next wave comes.
+  int toFell = Alive() - 4;
+  for (auto& [key, enemy] : scene->GetEnemies())
+    if (toFell > 0 && enemy->HP() > 0) enemy->SetHP(0), --toFell;
+  EXPECT_TRUE(NextWaveWithin(1, 3));
+  EXPECT_EQ(Alive(), 4);
 }
 
 }  // namespace

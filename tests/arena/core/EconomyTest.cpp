@@ -142,18 +142,44 @@ TEST_F(EconomyTest, EachVideoPaysThePriceItWasAskedFor) {
   EXPECT_TRUE(State().VideoUpgradeArmor(2000));                  // video 8 for 2000
   EXPECT_EQ(Videos(), (std::vector<int>{6, 7, 8}));
   EXPECT_EQ(State().GetCash(), 0);
-  State().VideoBuy1();
+  Service* bridge = engine::GameObject::Find("Main Camera")->GetComponent<Service>();
+  bridge->GetVideoCallback("true");
   EXPECT_EQ(State().GetCash(), 500);
-  State().VideoUpgradeWeaponOK();
+  bridge->GetVideoCallback("true");
   EXPECT_EQ(State().GetCash(), 3500);
-  State().VideoUpgradeArmorOK();
+  bridge->GetVideoCallback("true");
   EXPECT_EQ(State().GetCash(), 5500);
-  State().VideoBuy();  // no weapon video was asked for
-  State().VideoBuy1();  // paid once
+  bridge->GetVideoCallback("true");  // every request is paid, each once
+  State().VideoBuy();                // outside a grant it pays nothing
   EXPECT_EQ(State().GetCash(), 5500);
   EXPECT_EQ(W(2)->GetDamageLevel(), 0);
   EXPECT_EQ(State().GetArmorLevel(), 0);
   EXPECT_EQ(State().GetAvatarData(AvatarType::Swat), AvatarState::ToBuy);
+}
+
+TEST_F(EconomyTest, TwoVideosOfOneKindEachPayTheirOwnPrice) {
+  GlobalValue::SetVideoAppear(1);
+  SetCash(100);
+  Service* bridge = engine::GameObject::Find("Main Camera")->GetComponent<Service>();
+  W(1)->SetExist(WeaponExistState::Unlocked);
+  struct Case {
+    const char* name;
+    std::vector<const char*> answers;
+    int cashAfter;
+  } cases[] = {
+      {"both watched", {"true", "true"}, 100 + 500 + 2000},
+      {"the first declined", {"false", "true"}, 100 + 2000},
+      {"the second declined", {"true", "false"}, 100 + 500},
+  };
+  for (const Case& c : cases) {
+    SetCash(100);
+    EXPECT_EQ(State().BuyWeapon(W(0), 500), WeaponBuyStatus::Succeed) << c.name;  // the M4
+    EXPECT_EQ(State().BuyWeapon(W(1), 2000), WeaponBuyStatus::Succeed) << c.name;
+    for (const char* answer : c.answers) bridge->GetVideoCallback(answer);
+    EXPECT_EQ(State().GetCash(), c.cashAfter) << c.name;
+    EXPECT_EQ(Service::order_num1, c.answers.back() == std::string("false") ? 5 : Service::kNone) << c.name;
+    bridge->GetVideoCallback("true");  // a late answer settles a declined last one
+  }
 }
 
 TEST_F(EconomyTest, UpgradesAndAmmunition) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "arena/core/Nurse.h"
 #include "arena/core/Swat.h"
 #include "arena/core/Tank.h"
+#include "arena/core/WoodBoxScript.h"
+#include "arena/core/Zombie.h"
 #include "engine/core/Random.h"
 #include "tests/arena/core/BattleFixture.h"
 
@@ -193,6 +196,38 @@ TEST_F(KindsTest, TheTankRushesPastThePlayerRunsItOverOnceAndEndsNearIt) {
   EXPECT_EQ(tank->GetState(), Enemy::IDLE_STATE);
   // Run over once (30); the closing blow (40) lands only if the Tank's body touches the player.
   EXPECT_TRUE(PlayerHp() == 70 || PlayerHp() == 30) << PlayerHp();
+}
+
+TEST_F(KindsTest, TheRushRunsOverAZombieAndACrateInItsWay) {
+  registry->woodExplode = arena_test::PlainTemplate("WoodExplode");
+  WoodBoxScript* crate = nullptr;
+  sim.Author([&] {
+    engine::GameObject* box = engine::GameObject::Create("Crate");
+    box->tag = "WoodBox";
+    box->layer = PhysicsLayer::WOODBOX;
+    box->transform()->SetPosition(At(0, 3.5f) + engine::Vector3(0, 0.5f, 0));
+    box->AddComponent<engine::BoxCollider>()->size = engine::Vector3(1, 1, 1);
+    crate = box->AddComponent<WoodBoxScript>();
+  });
+  scene->RefreshWoodBoxes();
+  Enemy* zombie = Spawn<Zombie>(EnemyType::E_ZOMBIE, At(0, 8));
+  zombie->SetHP(100000);
+  zombie->SetState(nullptr);  // it stands in the way
+  Tank* tank = Spawn<Tank>(EnemyType::E_TANK, At(0, 14));
+  float reached = 100;
+  for (int i = 0; i < 240 && tank->GetState() != Tank::RUSHINGATTACK_STATE; ++i) {
+    sim.Frames(1);
+    reached = std::min(reached, tank->GetPosition().z);
+  }
+  ASSERT_EQ(tank->GetState(), Tank::RUSHINGATTACK_STATE) << "stopped at z " << reached;
+  // Through both, to within 2 m of the player at the origin.
+  EXPECT_LT(tank->SqrDistanceFromPlayer(), 4.0f);
+  // Every step of the overlap hurt the zombie, not one.
+  EXPECT_LT(zombie->HP(), 100000 - 2 * 2 * tank->RushingDamage());
+  EXPECT_TRUE(crate->Broken());
+  EXPECT_EQ(PlayerHp(), 70) << "run over once, the closing blow still to come";
+  // With the rush over, the Tank is stopped by the enemies again.
+  EXPECT_FALSE(engine::Physics::GetIgnoreCollision(tank->GetCollider(), zombie->GetCollider()));
 }
 
 TEST_F(KindsTest, ARushIntoAWallIsNotStarted) {

@@ -133,9 +133,7 @@ class PlayerBattleTest : public ArenaTest {
   virtual void BeforeBattle() {}
 
   int HostCalls(const std::string& method) const {
-    int n = 0;
-    for (const auto& call : const_cast<PlayerBattleTest*>(this)->sim.host().Calls()) n += call.method == method;
-    return n;
+    return const_cast<PlayerBattleTest*>(this)->sim.host().Count(method);
   }
   engine::GameObject* CanvasChild(const char* name) { return engine::GameObject::Find(std::string("Canvas/") + name); }
   engine::Transform* Body() { return player->GetTransform(); }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -85,7 +87,7 @@ size_t SlotsAt() {
 
 Bytes ReadAll(const arena_test::fs::path& p) {
   std::vector<uint8_t> out;
-  EXPECT_TRUE(engine::Files::ReadBytes(p.string(), out));
+  EXPECT_TRUE(engine::Files::ReadBytes(p.string(), out, size_t{1} << 20));
   return out;
 }
 
@@ -231,17 +233,20 @@ TEST_F(ArenaTest, LoadKeepsTheSessionFlagsAndTheRunsSawKills) {
   EXPECT_EQ(State().GetAchievement().enemyKills, 0);
 }
 
-TEST_F(ArenaTest, EveryTruncationFailsAndLeavesStateAndFile) {
+TEST_F(ArenaTest, EveryTruncationFailsAndLeavesStateAndBytes) {
   NewGame();
   ASSERT_TRUE(App()->Save());
   const Bytes full = ReadAll(SavePath());
   State().AddCash(4321);
   State().SetLevelNum(9);
+  const arena_test::fs::path aside = SavePath().string() + ".corrupt";
   for (size_t n = 0; n < full.size(); ++n) {
     Bytes cut(full.begin(), full.begin() + n);
     ASSERT_TRUE(engine::Files::WriteBytes(SavePath().string(), cut));
     EXPECT_FALSE(App()->Load()) << n << " bytes";
-    EXPECT_EQ(ReadAll(SavePath()), cut) << "the file is kept";
+    EXPECT_FALSE(arena_test::fs::exists(SavePath())) << n << " bytes";
+    EXPECT_EQ(ReadAll(aside), cut) << "the bytes are kept aside";
+    arena_test::fs::remove(aside);
   }
   EXPECT_EQ(State().GetCash(), 5321);
   EXPECT_EQ(State().GetLevelNum(), 9);
@@ -263,6 +268,12 @@ TEST_F(ArenaTest, CorruptFieldsAreRejected) {
   } cases[] = {
       {"negative weapon count", [](Bytes& b) { Put32(b, kCountAt, -1); }},
       {"huge weapon count", [](Bytes& b) { Put32(b, kCountAt, 100000000); }},
+      {"more weapons than configured",
+       [](Bytes& b) {
+         Put32(b, kCountAt, 10);
+         Bytes m4(b.begin() + kFirstRecordAt, b.begin() + kFirstRecordAt + RecordSize("M4"));
+         b.insert(b.begin() + kFirstRecordAt, m4.begin(), m4.end());
+       }},
       {"weapon type 0", [](Bytes& b) { Put32(b, kFirstRecordAt, 0); }},
       {"weapon type 8", [](Bytes& b) { Put32(b, kFirstRecordAt, 8); }},
       {"unconfigured name", [=](Bytes& b) { b[name0 + 2] = '5'; }},  // "M5"
@@ -301,12 +312,69 @@ TEST_F(ArenaTest, CorruptFieldsAreRejected) {
     State().SetLevelNum(3);
     EXPECT_FALSE(App()->Load()) << c.what;
     EXPECT_EQ(State().GetLevelNum(), 3) << c.what;
-    EXPECT_TRUE(arena_test::fs::exists(SavePath())) << c.what;
+    const arena_test::fs::path aside = SavePath().string() + ".corrupt";
+    EXPECT_EQ(ReadAll(aside), bad) << c.what;
+    arena_test::fs::remove(aside);
   }
   // The untouched bytes load.
   ASSERT_TRUE(engine::Files::WriteBytes(SavePath().string(), good));
   EXPECT_TRUE(App()->Load());
   EXPECT_EQ(State().GetLevelNum(), 1);
+}
+
+// The start menu builds a new game after a damaged CONTINUE and the first map choice saves: the
+// player's bytes must be somewhere that save does not reach, and an earlier damaged file too.
+TEST_F(ArenaTest, ADamagedSaveIsSetAsideAndNoSaveWritesOverIt) {
+  NewGame();
+  const std::string path = SavePath().string();
+  const Bytes older = {1, 2, 3};
+  const Bytes damaged = {4, 5, 6, 7};
+  arena_test::fs::create_directories(SavePath().parent_path());
+  std::ofstream(path + ".corrupt", std::ios::binary).write(reinterpret_cast<const char*>(older.data()), 3);
+  ASSERT_TRUE(engine::Files::WriteBytes(path, damaged));
+  EXPECT_FALSE(App()->Load());
+  EXPECT_TRUE(sim.log().Contains("kept as " + path + ".corrupt.1", engine::LogLevel::Error));
+  EXPECT_FALSE(GameApp::SaveFileExists());  // CONTINUE is no longer offered
+  ASSERT_TRUE(App()->Save());
+  ASSERT_TRUE(App()->Save());
+  EXPECT_EQ(ReadAll(path), NewGameBytes());
+  EXPECT_EQ(ReadAll(path + ".corrupt"), older);
+  EXPECT_EQ(ReadAll(path + ".corrupt.1"), damaged);
+}
+
+// The format bounds the file: nine configured weapons, each with the longest name, 710 bytes.
+// One byte more is refused before it is read, and set aside like any damaged file.
+TEST_F(ArenaTest, AFileLongerThanTheFormatHoldsIsRefusedUnread) {
+  NewGame();
+  const size_t most = State().MaxSaveBytes();
+  EXPECT_EQ(most, 125 + 9 * (49 + 1 + std::string("Winchester 1200").size()));
+  EXPECT_LT(most, 1024u);
+  Bytes padded = NewGameBytes();
+  padded.resize(most, 0);  // trailing bytes are ignored with a warning
+  ASSERT_TRUE(engine::Files::WriteBytes(SavePath().string(), padded));
+  EXPECT_TRUE(App()->Load());
+  padded.push_back(0);
+  ASSERT_TRUE(engine::Files::WriteBytes(SavePath().string(), padded));
+  State().SetLevelNum(5);
+  EXPECT_FALSE(App()->Load());
+  EXPECT_EQ(State().GetLevelNum(), 5);
+  EXPECT_TRUE(sim.log().Contains("larger than " + std::to_string(most) + " bytes", engine::LogLevel::Error));
+  EXPECT_EQ(ReadAll(SavePath().string() + ".corrupt"), padded);
+}
+
+// A link planted at the save's name, pointing at the preference file: the save replaces the
+// link and the preference file keeps its bytes.
+TEST_F(ArenaTest, ASaveReplacesALinkAtItsNameInsteadOfWritingThroughIt) {
+  NewGame();
+  const arena_test::fs::path prefs = root / "data" / "prefs.json";
+  std::ofstream(prefs) << "{\"Gold\": [\"int\", 5]}";
+  arena_test::fs::create_directories(SavePath().parent_path());
+  arena_test::fs::create_symlink("../data/prefs.json", SavePath());
+  ASSERT_TRUE(App()->Save());
+  EXPECT_FALSE(arena_test::fs::is_symlink(SavePath()));
+  EXPECT_EQ(ReadAll(SavePath()), NewGameBytes());
+  std::ifstream in(prefs);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\"Gold\": [\"int\", 5]}");
 }
 
 TEST_F(ArenaTest, LockedWeaponsLoadUnlockedOthersAsStored) {

@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "arena/core/AssaultRifle.h"
+#include "arena/core/GrenadeRifle.h"
 #include "arena/core/ProjectileScript.h"
 #include "arena/core/ShotGun.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "tests/arena/core/BattleFixture.h"
 
@@ -109,6 +111,58 @@ TEST_F(CombatTest, ABlastHitsFullyWithinHalfItsRadiusAndHalfAsHardToTheEdgeOnce)
   EXPECT_FLOAT_EQ(atHalf->HP(), 1000 - 2 * 5);
   EXPECT_FLOAT_EQ(atEdge->HP(), 1000);
   EXPECT_TRUE(rocket->Exploded());
+}
+
+// A grenade rifle whose load the test sets (the kind keeps no class counter to set it through).
+class TestGrenadeRifle : public GrenadeRifle {
+ public:
+  void Load(int n) { bulletCount = n; }
+};
+
+TEST_F(CombatTest, TheGrenadeRifleLobsOneGrenadePerIntervalWhileLoaded) {
+  registry->projectile = engine::Runtime::Current().BuildTemplate(
+      [] { engine::GameObject::Create("Grenade")->AddComponent<ProjectileScript>(); });
+  sim.Author([] {
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    wall->layer = PhysicsLayer::WALL;
+    wall->transform()->SetPosition(At(0, 20));
+    wall->AddComponent<engine::BoxCollider>()->size = engine::Vector3(40, 20, 1);
+  });
+  sim.Frames(1);
+  TestGrenadeRifle gun;
+  gun.Init();
+  auto grenades = [] { return engine::GameObject::FindObjectsOfType<ProjectileScript>(); };
+
+  gun.Fire(0);  // 1.5 s have not passed since the start
+  EXPECT_TRUE(grenades().empty());
+  sim.Seconds(1.6);
+  gun.Fire(0);
+  auto shot = grenades();
+  ASSERT_EQ(shot.size(), 1u);
+  ProjectileScript* g = shot[0];
+  EXPECT_EQ(g->GunType(), WeaponType::GrenadeRifle);
+  EXPECT_FLOAT_EQ(g->explodeRadius, 5);
+  EXPECT_FLOAT_EQ(g->flySpeed, 50);
+  EXPECT_FLOAT_EQ(g->hitForce, 10);
+  EXPECT_FLOAT_EQ(gun.GetLastShootTime(), engine::Time::time());
+  // Aimed at the wall's face from 0.5 above the player, the height doubled; the grenade starts
+  // 0.5 above the gun (the player here: no model) and 0.1 towards that point, facing back.
+  engine::Vector3 from = scene->GetPlayer()->GetTransform()->position();
+  engine::Vector3 aim(0, 2 * (Constant::FLOORHEIGHT + 0.5f), 19.5f);
+  engine::Vector3 d = (aim - from).normalized();
+  engine::Vector3 start = from + engine::Vector3(0, 0.5f, 0) + d * 0.1f;
+  EXPECT_NEAR((g->transform()->position() - start).magnitude(), 0, 1e-3);
+  EXPECT_NEAR((g->transform()->forward() + d).magnitude(), 0, 1e-3);
+
+  gun.Fire(0);  // within the interval
+  EXPECT_EQ(grenades().size(), 1u);
+  sim.Seconds(1.6);
+  gun.Load(0);
+  gun.Fire(0);  // empty
+  EXPECT_EQ(grenades().size(), 1u);
+  gun.Load(3);
+  gun.Fire(0);
+  EXPECT_EQ(grenades().size(), 2u);
 }
 
 }  // namespace

@@ -413,3 +413,42 @@ TEST_F(HudBattleTest, ThePowerTextHidesItselfWhenItsHandlerRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Day 7 of the arena map with every enemy felled by a critical hit as soon as it has risen: the
+// bursts throw heads onto the graves where the next bodies are rising, and the day still ends.
+TEST_F(HudBattleTest, ADayFelledByCriticalHitsAsSoonAsEachRisesEnds) {
+  Fresh(960, 640);
+  ASSERT_TRUE(sim->rt().LoadNow("Dunmarsh_Arena"));
+  sim->Frames(1);          // the battle and a new game's state
+  State().SetLevelNum(7);  // before the day's routine reads its plan, a frame later
+  Dunmarsh::DamageProperty dp;
+  dp.damage = 100000;
+  int felled = 0;
+  float won = -1;
+  for (int f = 0; f < 900 * 60; ++f) {
+    if (!Scene()) {  // the battle is built by the scene's first frame
+      sim->Frames(1);
+      continue;
+    }
+    if (Scene()->PlayingState() == PlayingState::GameWin) {
+      won = sim->time();
+      break;
+    }
+    ThePlayer()->SetHp(ThePlayer()->GetMaxHp());  // the day is to be won, not lost
+    for (auto& [name, enemy] : Scene()->GetEnemies()) {
+      if (enemy->GetState() == Dunmarsh::Enemy::GRAVEBORN_STATE || enemy->GetState() == Dunmarsh::Enemy::DEAD_STATE ||
+          enemy->HP() <= 0)
+        continue;
+      enemy->OnHit(dp, Dunmarsh::WeaponType::AssaultRifle, true);
+      ++felled;
+    }
+    sim->Frames(1);
+  }
+  EXPECT_GT(won, 0) << felled << " felled; still in the table: " << (Scene() ? Scene()->GetEnemies().size() : 0);
+  EXPECT_GT(felled, 20);
+  EXPECT_EQ(State().GetLevelNum(), 8);
+}
+
+}  // namespace

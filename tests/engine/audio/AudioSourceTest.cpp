@@ -133,6 +133,23 @@ TEST(AudioSourceOneShot, PlaysOverTheClipWithoutTouchingItAndCountsAsPlaying) {
   EXPECT_EQ(trace.events[0], R"({"ev":"audio","clip":"Shot","object":"Gun"})");
 }
 
+// A long run plays without end: the journal keeps the latest plays in order and stays bounded,
+// while the trace still gets every play.
+TEST(AudioSourceOneShot, TheJournalKeepsTheLatestPlaysOnly) {
+  Sim sim;
+  TraceCapture trace;
+  AudioSource* s = MakeSource(sim, "Gun", Clip("Hum", 10));
+  const size_t total = 10 * AudioJournal::kKept + 5;
+  for (size_t i = 0; i < total; ++i) s->PlayOneShot(Clip("Shot" + std::to_string(i), 0.1f));
+  const auto& plays = AudioJournal::Entries();
+  EXPECT_GE(plays.size(), AudioJournal::kKept);
+  EXPECT_LE(plays.size(), 2 * AudioJournal::kKept);
+  for (size_t i = 0; i < plays.size(); ++i)
+    ASSERT_EQ(plays[i].clip, "Shot" + std::to_string(total - plays.size() + i));
+  EXPECT_EQ(AudioJournal::Of("Shot" + std::to_string(total - 1)).size(), 1u);
+  EXPECT_EQ(trace.events.size(), total);
+}
+
 TEST(AudioSourceOneShot, StopEndsOneShotsToo) {
   Sim sim;
   AudioSource* s = MakeSource(sim, "Gun");

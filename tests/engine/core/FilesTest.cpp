@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Log.h"
 
@@ -51,7 +52,7 @@ TEST_F(FilesTest, WritesAndReadsInBothRoots) {
   std::string save = data_ + "/../Documents/slot1/save.txt";
   ASSERT_TRUE(Files::WriteText(save, "level=3\n"));
   std::string text;
-  ASSERT_TRUE(Files::ReadText(save, text));
+  ASSERT_TRUE(Files::ReadText(save, text, 64));
   EXPECT_EQ(text, "level=3\n");
   EXPECT_TRUE(Files::Exists(save));
   EXPECT_TRUE(Files::DirectoryExists(Paths::DocumentFolder() + "/slot1"));
@@ -59,10 +60,10 @@ TEST_F(FilesTest, WritesAndReadsInBothRoots) {
   const std::vector<uint8_t> bytes = {0, 1, 255, 10, 0};
   ASSERT_TRUE(Files::WriteBytes(data_ + "/a/b/blob.bin", bytes));
   std::vector<uint8_t> back;
-  ASSERT_TRUE(Files::ReadBytes(data_ + "/a/b/blob.bin", back));
+  ASSERT_TRUE(Files::ReadBytes(data_ + "/a/b/blob.bin", back, 64));
   EXPECT_EQ(back, bytes);
 
-  EXPECT_FALSE(Files::ReadText(data_ + "/missing.txt", text));
+  EXPECT_FALSE(Files::ReadText(data_ + "/missing.txt", text, 64));
   EXPECT_EQ(text, "level=3\n");  // untouched on failure
   EXPECT_FALSE(Files::Exists(data_ + "/a"));  // a folder is not a file
 }
@@ -107,7 +108,6 @@ TEST_F(FilesTest, RefusesPathsOutsideTheRoots) {
       (root_ / "outside" / "secret.txt").string(),
       data_ + "2/x.txt",  // shares the data folder's name as a prefix
       data_ + "/link/secret.txt",
-      data_ + "/filelink.txt",
       data_ + "/link/new.txt",
       "/etc/hostname",
       "secret.txt",  // relative: taken from the working directory
@@ -118,7 +118,7 @@ TEST_F(FilesTest, RefusesPathsOutsideTheRoots) {
     EXPECT_FALSE(Files::IsAllowed(path));
     LogCapture log;
     std::string text;
-    EXPECT_FALSE(Files::ReadText(path, text));
+    EXPECT_FALSE(Files::ReadText(path, text, 64));
     EXPECT_FALSE(Files::WriteText(path, "pwned"));
     EXPECT_FALSE(Files::Exists(path));
     EXPECT_FALSE(Files::Rename(data_ + "/nothing", path));
@@ -130,10 +130,109 @@ TEST_F(FilesTest, RefusesPathsOutsideTheRoots) {
   EXPECT_FALSE(fs::exists(root_ / "outside" / "new.txt"));
   EXPECT_TRUE(fs::is_empty(root_ / "data2"));
 
+  // A link to outside is never read through; its target stays out of reach.
+  {
+    std::string text;
+    LogCapture log;
+    EXPECT_FALSE(Files::ReadText(data_ + "/filelink.txt", text, 64));
+    EXPECT_FALSE(Files::Exists(data_ + "/filelink.txt"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+  }
   // The link itself lives inside: deleting it removes the link, not what it points at.
   EXPECT_TRUE(Files::Delete(data_ + "/filelink.txt"));
   EXPECT_TRUE(fs::exists(root_ / "outside" / "secret.txt"));
   EXPECT_TRUE(Files::DeleteRecursive(data_ + "/link"));
+  EXPECT_TRUE(fs::exists(root_ / "outside" / "secret.txt"));
+}
+
+// A write changes only the file it names: a link planted at that name (to a file of the other
+// root, or to one outside) is replaced by a whole write and refused by an append.
+TEST_F(FilesTest, WritesReplaceALinkAtTheirNameAndNeverWriteThroughIt) {
+  fs::create_directories(root_ / "Documents");
+  std::ofstream(fs::path(data_) / "prefs.json") << "prefs";
+  struct Target {
+    const char* name;
+    fs::path file;
+  } targets[] = {{"inside", fs::path(data_) / "prefs.json"}, {"outside", root_ / "outside" / "secret.txt"}};
+  struct Writer {
+    const char* name;
+    std::function<bool(const std::string&)> write;
+    bool replaces;
+  } writers[] = {
+      {"WriteText", [](const std::string& p) { return Files::WriteText(p, "save"); }, true},
+      {"WriteBytes",
+       [](const std::string& p) {
+         const std::vector<uint8_t> b = {'s', 'a', 'v', 'e'};
+         return Files::WriteBytes(p, b);
+       },
+       true},
+      {"AppendText", [](const std::string& p) { return Files::AppendText(p, "save"); }, false},
+  };
+  const fs::path at = root_ / "Documents" / "MySavedGame.game";
+  for (const Target& t : targets) {
+    for (const Writer& w : writers) {
+      SCOPED_TRACE(std::string(w.name) + " through a link " + t.name);
+      fs::remove(at);
+      fs::create_symlink(t.file, at);
+      const std::string before = Slurp(t.file);
+      LogCapture log;
+      EXPECT_EQ(w.write(at.string()), w.replaces);
+      EXPECT_EQ(Slurp(t.file), before);
+      EXPECT_EQ(fs::is_symlink(at), !w.replaces);
+      if (w.replaces) {
+        EXPECT_EQ(Slurp(at), "save");
+      }
+    }
+  }
+}
+
+// A read states the most its format holds: one byte more is refused before anything is read
+// (a huge sparse file costs nothing), and the output keeps what it held.
+TEST_F(FilesTest, ReadsRefuseMoreThanTheirLimitBeforeReading) {
+  const fs::path file = fs::path(data_) / "save.game";
+  std::ofstream(file) << "12345678";
+  std::string text = "kept";
+  std::vector<uint8_t> bytes = {9};
+  EXPECT_TRUE(Files::ReadText(file.string(), text, 8));
+  EXPECT_EQ(text, "12345678");
+  EXPECT_TRUE(Files::ReadBytes(file.string(), bytes, 8));
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{'1', '2', '3', '4', '5', '6', '7', '8'}));
+  text = "kept";
+  bytes = {9};
+  LogCapture log;
+  EXPECT_FALSE(Files::ReadText(file.string(), text, 7));
+  EXPECT_FALSE(Files::ReadBytes(file.string(), bytes, 7));
+  EXPECT_EQ(text, "kept");
+  EXPECT_EQ(bytes, std::vector<uint8_t>{9});
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+  EXPECT_TRUE(log.Contains("larger than 7 bytes", LogLevel::Error));
+  fs::resize_file(file, size_t{1} << 40);
+  EXPECT_FALSE(Files::ReadBytes(file.string(), bytes, size_t{1} << 20));
+  EXPECT_TRUE(log.Contains("larger than 1 MiB", LogLevel::Error));
+}
+
+// A damaged file goes aside under a name no earlier one holds; a link is moved as the link.
+TEST_F(FilesTest, SetAsideNeverReplacesAnEarlierFile) {
+  const std::string save = data_ + "/save.game";
+  for (const char* bytes : {"first", "second", "third"}) {
+    std::ofstream(save) << bytes;
+    ASSERT_TRUE(Files::SetAside(save));
+    EXPECT_FALSE(fs::exists(save));
+  }
+  EXPECT_EQ(Slurp(save + ".corrupt"), "first");
+  EXPECT_EQ(Slurp(save + ".corrupt.1"), "second");
+  EXPECT_EQ(Slurp(save + ".corrupt.2"), "third");
+
+  fs::create_symlink(root_ / "outside" / "secret.txt", data_ + "/link.game");
+  auto aside = Files::SetAside(data_ + "/link.game");
+  ASSERT_TRUE(aside);
+  EXPECT_TRUE(fs::is_symlink(*aside));
+  EXPECT_EQ(Slurp(root_ / "outside" / "secret.txt"), "secret");
+
+  LogCapture log;
+  EXPECT_FALSE(Files::SetAside(data_ + "/missing.game"));
+  EXPECT_FALSE(Files::SetAside((root_ / "outside" / "secret.txt").string()));
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
   EXPECT_TRUE(fs::exists(root_ / "outside" / "secret.txt"));
 }
 

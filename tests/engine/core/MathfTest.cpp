@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Mathf.h"
@@ -19,6 +20,28 @@ TEST(Mathf, RoundsHalvesToEven) {
     EXPECT_EQ(Mathf::RoundToInt(c.in), static_cast<int>(c.out));
   }
   EXPECT_TRUE(std::signbit(Mathf::Round(-0.5f)));
+}
+
+// Stored floats reach the int conversions as they are (an alive time of 3e38, NaN): each ends
+// at the int range instead of in undefined behaviour.
+TEST(Mathf, FloatToIntConversionsSaturate) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float in;
+    int round, floor, ceil;
+  };
+  for (Case c : {Case{3e38f, kMax, kMax, kMax}, {-3e38f, kMin, kMin, kMin}, {inf, kMax, kMax, kMax},
+                 {-inf, kMin, kMin, kMin}, {nan, 0, 0, 0}, {2147483520.0f, 2147483520, 2147483520, 2147483520},
+                 {2147483648.0f, kMax, kMax, kMax}, {-2147483648.0f, kMin, kMin, kMin}, {-1.5f, -2, -2, -1}}) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(Mathf::RoundToInt(c.in), c.round);
+    EXPECT_EQ(Mathf::FloorToInt(c.in), c.floor);
+    EXPECT_EQ(Mathf::CeilToInt(c.in), c.ceil);
+  }
+  EXPECT_EQ(Mathf::SaturatingAdd(kMax, 1), kMax);
+  EXPECT_EQ(Mathf::SaturatingAdd(kMin, -1), kMin);
+  EXPECT_EQ(Mathf::SaturatingAdd(kMax, kMin), -1);
 }
 
 TEST(Mathf, RepeatAndPingPongWrapNegativeValues) {

@@ -51,6 +51,26 @@ TEST_F(SimulatedHostTest, RecordsCallsWithTimeAndArguments) {
   EXPECT_TRUE(host_.Calls().empty());
 }
 
+// A long run calls the host every frame: the list keeps the latest calls only, in order, while
+// the counts stay exact until the reader clears them.
+TEST_F(SimulatedHostTest, TheCallListStaysBoundedAndCountsStayExact) {
+  const int total = 10 * static_cast<int>(SimulatedHost::kKeptCalls) + 3;
+  for (int i = 0; i < total; ++i) {
+    At(i);
+    host_.Call(i % 2 ? "get_UI_Type" : "SDKPay", {i});
+  }
+  EXPECT_GE(host_.Calls().size(), SimulatedHost::kKeptCalls);
+  EXPECT_LE(host_.Calls().size(), 2 * SimulatedHost::kKeptCalls);
+  EXPECT_EQ(host_.Calls().back().args, std::vector<HostArg>{total - 1});
+  const int first = std::get<int>(host_.Calls().front().args[0]);
+  for (size_t i = 0; i < host_.Calls().size(); ++i)
+    ASSERT_EQ(host_.Calls()[i].args, std::vector<HostArg>{first + static_cast<int>(i)});
+  EXPECT_EQ(host_.Count("SDKPay"), (total + 1) / 2);
+  EXPECT_EQ(host_.Count("get_UI_Type"), total / 2);
+  host_.ClearCalls();
+  EXPECT_EQ(host_.Count("SDKPay"), 0);
+}
+
 TEST_F(SimulatedHostTest, EachCallIsTraced) {
   std::vector<std::string> events;
   Trace::SetSink([&](const TraceEvent& e) { events.push_back(e.Members()); });

@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputNames.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,14 @@ TEST_F(InputScriptTest, ErrorsNameFileAndLine) {
       {"at 1 type \"Hunter", "in.txt:1: a quote is not closed"},
       {"at 1 button \"Fire\"1 down", "in.txt:1: expected a blank after the closing quote"},
       {"at 1 tap 1 2\nat 2 tap 1 2\nat 3 wave", "in.txt:3: unknown command 'wave'"},
+      {"at 1 down 10 0 0", "in.txt:1: finger 10 is more than a touch screen tracks (0 to 9)"},
+      {"at 1 button Fier1 down", "in.txt:1: unknown button 'Fier1' (buttons: Fire1, Fire2, Fire3, Jump, Submit, "
+                                 "Cancel, Weapon1-99, K, H, N)"},
+      {"at 1 button Weapon0 down", "in.txt:1: unknown button 'Weapon0' (buttons: Fire1, Fire2, Fire3, Jump, "
+                                   "Submit, Cancel, Weapon1-99, K, H, N)"},
+      {"at 1 axis Horizontal5 1", "in.txt:1: unknown axis 'Horizontal5' (axes: Horizontal, Vertical, "
+                                  "Horizontal1-4, Vertical1-4, Mouse X, Mouse Y, Mouse ScrollWheel)"},
+      {"at 2 tap 1 2\n# later\nat 1.5 tap 1 2", "in.txt:3: time 1.5 is before 2 on line 1"},
   };
   for (const Case& c : cases) {
     InputScript script = Parse("at 0 tap 5 5");
@@ -86,24 +95,32 @@ TEST_F(InputScriptTest, MissingTimeIsReported) {
   EXPECT_EQ(error, "in.txt:1: missing time");
 }
 
-TEST_F(InputScriptTest, CommandsRunByTimeThenFileOrder) {
+TEST_F(InputScriptTest, CommandsOfOneTimeRunInFileOrder) {
   InputScript script = Parse(
-      "at 2 axis Speed 1\n"
-      "at 1 axis Speed 5   # earlier, though written later\n"
-      "at 2 axis Speed 3\n");
+      "at 1 axis Vertical 5\n"
+      "at 2 axis Vertical 1\n"
+      "at 2 axis Vertical 3   # the same time: after the line above\n");
   ASSERT_EQ(script.Commands().size(), 3u);
-  EXPECT_EQ(script.Commands()[0].line, 2);
-  EXPECT_EQ(script.Commands()[1].line, 1);
-  EXPECT_EQ(script.Commands()[2].line, 3);
 
   FrameAt(script, 0.5);
-  EXPECT_FLOAT_EQ(Input::GetAxis("Speed"), 0);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0);
   FrameAt(script, 1.0);  // due exactly now
-  EXPECT_FLOAT_EQ(Input::GetAxis("Speed"), 5);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 5);
   EXPECT_FALSE(script.Finished());
   FrameAt(script, 2.5);
-  EXPECT_FLOAT_EQ(Input::GetAxis("Speed"), 3);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 3);
   EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(InputScriptTest, KnownNamesAreEveryFormTheGamesRead) {
+  for (const char* axis : {"Horizontal", "Vertical", "Horizontal1", "Vertical4", "Mouse X", "Mouse ScrollWheel"})
+    EXPECT_TRUE(InputNames::IsAxis(axis)) << axis;
+  for (const char* axis : {"", "Horizontal0", "Vertical5", "Vertical01", "Mouse Z", "horizontal"})
+    EXPECT_FALSE(InputNames::IsAxis(axis)) << axis;
+  for (const char* button : {"Fire1", "Jump", "Weapon1", "Weapon12", "Weapon99", "N"})
+    EXPECT_TRUE(InputNames::IsButton(button)) << button;
+  for (const char* button : {"Fire", "Weapon", "Weapon100", "Weapon-1", "Weapon1x", "fire1"})
+    EXPECT_FALSE(InputNames::IsButton(button)) << button;
 }
 
 TEST_F(InputScriptTest, TapIsDownThisFrameAndUpTheNext) {
@@ -137,7 +154,7 @@ TEST_F(InputScriptTest, EveryCommandReachesInput) {
       "at 1 down 1 100 100\n"
       "at 2 move 1 140 100\n"
       "at 2 key Escape down\n"
-      "at 2 button Fire 2 down\n"
+      "at 2 button Fire2 down\n"
       "at 2 axis Mouse X 0.5\n"
       "at 2 click Canvas/Main Menu/Play   # press it\n"
       "at 3 up 1\n"
@@ -151,14 +168,14 @@ TEST_F(InputScriptTest, EveryCommandReachesInput) {
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
   EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(40, 0));
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
-  EXPECT_TRUE(Input::GetButtonDown("Fire 2"));
+  EXPECT_TRUE(Input::GetButtonDown("Fire2"));
   EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.5f);
   EXPECT_EQ(clicks, std::vector<std::string>{"Canvas/Main Menu/Play"});
 
   FrameAt(script, 3);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
-  EXPECT_TRUE(Input::GetButton("Fire 2"));
+  EXPECT_TRUE(Input::GetButton("Fire2"));
   EXPECT_TRUE(script.Finished());
 }
 
@@ -169,12 +186,12 @@ TEST_F(InputScriptTest, QuotedWordsHoldBlanksAndHashes) {
     return true;
   });
   InputScript script = Parse(
-      "at 1 button \"Fire 2\" down\n"
+      "at 1 axis \"Mouse X\" 0.25\n"
       "at 1 click \"Canvas/Menu #2/Play\"   # a comment\n"
       "at 1 type \"  two  blanks \\\"quoted\\\" \"\n"
       "at 2 type Hunter   Two  # the words as written, up to the comment\n");
   FrameAt(script, 1);
-  EXPECT_TRUE(Input::GetButtonDown("Fire 2"));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.25f);
   EXPECT_EQ(clicks, std::vector<std::string>{"Canvas/Menu #2/Play"});
   EXPECT_EQ(Input::inputString(), "  two  blanks \"quoted\" ");
   FrameAt(script, 2);
@@ -202,6 +219,35 @@ TEST_F(InputScriptTest, ClicksGoDownTheChainToTheFirstHandlerThatKnowsThePath) {
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains("click: nothing at \"Nowhere/Play\" takes clicks", LogLevel::Warning));
   Input::SetClickHandler(5, {});
+}
+
+TEST_F(InputScriptTest, AClickThatFindsNothingNamesTheNearestPathsThatExist) {
+  Input::SetClickHandler(0, [](const std::string&) { return false; });
+  Input::SetClickPaths(0, [] { return std::vector<std::string>{"Canvas/Menu/Play", "Canvas/Menu/Options"}; });
+  Input::SetClickPaths(3, [] { return std::vector<std::string>{"Screen/Start", "Canvas/Menu/Play"}; });
+  LogCapture log;
+  Input::Click("Canvas/Menu/Plya");
+  EXPECT_TRUE(log.Contains("click: nothing at \"Canvas/Menu/Plya\" takes clicks; nearest: \"Canvas/Menu/Play\", "
+                           "\"Canvas/Menu/Options\", \"Screen/Start\"",
+                           LogLevel::Warning));
+  Input::SetClickPaths(0, {});
+  Input::SetClickPaths(3, {});
+}
+
+TEST_F(InputScriptTest, NearestPathsRankWholePathThenLastPart) {
+  struct Case {
+    const char* path;
+    std::vector<std::string> known;
+    std::vector<std::string> nearest;
+  };
+  const Case cases[] = {
+      {"Canvas/Play", {}, {}},
+      {"Canvas/Play", {"Canvas/Play"}, {"Canvas/Play"}},
+      {"MenuCanvas/Start", {"MenuCanvas/Quit", "MenuCanvas/Stars", "Canvas/Start"},
+       {"MenuCanvas/Stars", "Canvas/Start", "MenuCanvas/Quit"}},
+      {"A/B", {"A/C", "A/D", "A/E", "A/F"}, {"A/C", "A/D", "A/E"}},  // ties keep their order
+  };
+  for (const Case& c : cases) EXPECT_EQ(Input::NearestPaths(c.path, c.known), c.nearest) << c.path;
 }
 
 TEST_F(InputScriptTest, ClickWithNoHandlerIsAWarning) {

@@ -263,6 +263,21 @@ TEST_F(InputTest, KeysDriveHorizontalAndVerticalWhileNoAxisValueIsSet) {
   EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1);
 }
 
+// Two players on one keyboard: WASD drives the first seat's stick alone, the arrows the
+// second's, and a stick the screen set wins over the keys.
+TEST_F(InputTest, TheFirstTwoSeatsSticksShareTheKeyboard) {
+  Input::Reset();
+  Input::SetKey(KeyCode::D, true);
+  Input::SetKey(KeyCode::UpArrow, true);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal1"), 1);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical1"), 0);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal2"), 0);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical2"), 1);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal3"), 0);
+  Input::SetAxis("Vertical2", -0.5f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical2"), -0.5f);
+}
+
 TEST_F(InputTest, MouseAxesReadThisFramesMovement) {
   Frame();
   Input::SetMousePosition({100, 100});

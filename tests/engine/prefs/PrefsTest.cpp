@@ -234,9 +234,9 @@ TEST_F(PrefsTest, OnlyARegularFileOfBoundedSizeIsRead) {
       {"oversized file",
        [](const fs::path& p) {
          Write(p, "{}");
-         fs::resize_file(p, (size_t{16} << 20) + 1);
+         fs::resize_file(p, Prefs::kFileLimit + 1);
        },
-       "larger than 16 MiB"},
+       "larger than 4 MiB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,7 +254,61 @@ TEST_F(PrefsTest, OnlyARegularFileOfBoundedSizeIsRead) {
     EXPECT_TRUE(fs::exists(fs::symlink_status(File())));
     EXPECT_FALSE(fs::exists(dir_ / "prefs.json.corrupt"));
   }
-  EXPECT_EQ(fs::file_size(File()), (size_t{16} << 20) + 1);
+  EXPECT_EQ(fs::file_size(File()), Prefs::kFileLimit + 1);
+}
+
+// What a save writes, the next run reads: a store grown past the file's limit keeps the last
+// file that can be read back instead of writing one that cannot.
+TEST_F(PrefsTest, ASaveLargerThanTheFileMayHoldKeepsTheLastFile) {
+  ASSERT_TRUE(Prefs::Open(dir_.string()));
+  Prefs::SetInt("Gold", 7);
+  Prefs::Save();
+  const std::string saved = Slurp(File());
+  Prefs::SetString("Big", std::string(Prefs::kFileLimit, 'x'));
+  LogCapture log;
+  Prefs::Save();
+  EXPECT_TRUE(log.Contains("save refused", LogLevel::Error));
+  EXPECT_EQ(Slurp(File()), saved);
+  Prefs::DeleteKey("Big");
+  Prefs::Save();
+  ASSERT_TRUE(Prefs::Open(dir_.string()));
+  EXPECT_EQ(Prefs::GetInt("Gold"), 7);
+}
+
+// A link planted at prefs.json is read through once, then replaced by the saved file: the file
+// it pointed at keeps its bytes.
+TEST_F(PrefsTest, SavesReplaceALinkAtTheFileInsteadOfWritingThroughIt) {
+  const fs::path other = dir_ / "MySavedGame.game";
+  Write(other, "{\"Gold\": [\"int\", 1]}");
+  fs::create_symlink("MySavedGame.game", File());
+  ASSERT_TRUE(Prefs::Open(dir_.string()));
+  Prefs::SetInt("Gold", 2);
+  Prefs::Save();
+  EXPECT_FALSE(fs::is_symlink(File()));
+  EXPECT_EQ(Slurp(other), "{\"Gold\": [\"int\", 1]}");
+  ASSERT_TRUE(Prefs::Open(dir_.string()));
+  EXPECT_EQ(Prefs::GetInt("Gold"), 2);
+}
+
+TEST_F(PrefsTest, AddIntStopsAtTheEndsOfTheIntRange) {
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    int amount, def, expect;
+  } cases[] = {
+      {"absent key starts at the default", [] {}, 5, 0, 5},
+      {"absent key with its own default", [] {}, 1, 1, 2},
+      {"one coin at the maximum", [] { Prefs::SetInt("Gold", INT32_MAX); }, 2, 0, INT32_MAX},
+      {"a big grant near the maximum", [] { Prefs::SetInt("Gold", INT32_MAX - 10); }, 10000, 0, INT32_MAX},
+      {"a loss at the minimum", [] { Prefs::SetInt("Gold", INT32_MIN); }, -1, 0, INT32_MIN},
+      {"a float under the key counts as the default", [] { Prefs::SetFloat("Gold", 3.5f); }, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    Prefs::DeleteAll();
+    c.before();
+    EXPECT_EQ(Prefs::AddInt("Gold", c.amount, c.def), c.expect) << c.what;
+    EXPECT_EQ(Prefs::GetInt("Gold", -1), c.expect) << c.what;
+  }
 }
 
 // A pid that has just exited and been reaped: a writer killed before its rename.

@@ -368,7 +368,7 @@ TEST_F(CaptureTest, ScreenshotsAreSavedUnderTheDataFolderOnly) {
   Sim sim;
   ASSERT_TRUE(ScreenCapture::CaptureScreenshot("Avatar/me_photo.png", 2));
   std::vector<uint8_t> bytes;
-  ASSERT_TRUE(Files::ReadBytes(Paths::DataFolder() + "/Avatar/me_photo.png", bytes));
+  ASSERT_TRUE(Files::ReadBytes(Paths::DataFolder() + "/Avatar/me_photo.png", bytes, size_t{16} << 20));
   EXPECT_EQ(PngSize(bytes), std::make_pair(128u, 64u));
   EXPECT_FALSE(ScreenCapture::CaptureScreenshot((root / "outside.png").string()));
   EXPECT_FALSE(std::filesystem::exists(root / "outside.png"));

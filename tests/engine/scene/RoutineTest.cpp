@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,24 @@ TEST(Routines, RunAtOnceUpToTheirFirstWaitAndResumeFrameByFrame) {
   w->StartCoroutine(w->Frames());
   sim.Frames(3);
   EXPECT_EQ(w->got, (std::vector<std::string>{"frame 2", "late@2", "frame 3", "late@3", "frame 4", "late@4"}));
+}
+
+// 2^31 frames are 25 days at 1000 fps: the count, the frame waits and the run time go on past
+// it as they went before it.
+TEST(Routines, FrameWaitsAndTheRunTimeGoOnPastTwoToTheThirtyOneFrames) {
+  Sim sim;
+  Waiter* w = MakeWaiter();
+  sim.Frames(1);
+  w->got.clear();
+  sim.rt().clock().frameCount = INT32_MAX - 1;
+  sim.rt().SetFrameRate(60);  // counts run times from here
+  const double start = Time::unscaledTimeAsDouble();
+  w->StartCoroutine(w->Frames());
+  sim.Frames(3);
+  EXPECT_EQ(w->got, (std::vector<std::string>{"frame 2147483647", "late@2147483647", "frame 2147483648",
+                                              "late@2147483648", "frame 2147483649", "late@2147483649"}));
+  EXPECT_EQ(sim.frame(), int64_t{INT32_MAX} + 2);
+  EXPECT_NEAR(Time::unscaledTimeAsDouble() - start, 3.0 / 60, 1e-9);
 }
 
 TEST(Routines, TimeScaleZeroFreezesScaledWaitsButNotRealOnes) {

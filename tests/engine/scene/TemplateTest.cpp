@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/scene/AuthoredHook.h"
 #include "engine/scene/Runtime.h"
 #include "engine/testing/Sim.h"
 
@@ -166,3 +169,38 @@ TEST(Templates, HandlesTakenOverInACopyConstructorAreRemappedHoweverTheyArrive) 
     EXPECT_EQ(follower->gun.get(), barrel->GetComponent<Gun>());  // the original keeps its own
   }
 }
+
+namespace {
+
+// The authored hook sees a scene's and a template's roots while authoring is open: what it adds
+// to a template is part of the template (its copies carry it, and it is never live itself), and
+// what it adds to a scene awakes with the scene.
+TEST(AuthoredHook, SeesWhatBuildersAuthoredAndAddsToIt) {
+  Sim sim;
+  std::vector<std::pair<std::string, bool>> seen;
+  SetAuthoredHook([&seen](const std::vector<GameObject*>& roots, bool isTemplate) {
+    for (GameObject* root : roots) {
+      seen.emplace_back(root->name, isTemplate);
+      GameObject::Create("Extra", root->transform());
+    }
+  });
+  sim.rt().DefineTemplate("Crate", [] { GameObject::Create("Crate"); });
+  sim.rt().RegisterScene("Yard", [] {
+    GameObject* a = GameObject::Create("A");
+    GameObject::Create("Child", a->transform());
+    GameObject::Create("B");
+  });
+  ASSERT_TRUE(sim.rt().LoadNow("Yard"));
+  GameObject* tpl = sim.rt().GetTemplate("Crate");
+  GameObject* copy = GameObject::Instantiate(tpl);
+  SetAuthoredHook({});
+
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{{"A", false}, {"B", false}, {"Crate", true}}));
+  ASSERT_TRUE(tpl->transform()->Find("Extra"));
+  EXPECT_TRUE(tpl->transform()->Find("Extra")->gameObject()->isTemplate());
+  ASSERT_TRUE(copy->transform()->Find("Extra"));
+  EXPECT_FALSE(copy->transform()->Find("Extra")->gameObject()->isTemplate());
+  EXPECT_TRUE(GameObject::Find("A/Extra"));
+}
+
+}  // namespace

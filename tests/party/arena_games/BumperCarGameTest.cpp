@@ -34,6 +34,39 @@ TEST(MetalBallBounce, ReflectsAndSpeedsUpASlowBallOffAPaddleOnly) {
   }
 }
 
+// A ball trapped bouncing up and down between two walls, never reaching a goal: after its
+// replay time it is back at the spawn point with a new launch; a ball in a goal is left to go.
+TEST(MetalBallReplay, ATrappedBallIsPutBackAtASpawnPointAndAScoredOneIsNot) {
+  engine::testing::Sim sim;
+  MetalBallScript* trapped = nullptr;
+  MetalBallScript* scored = nullptr;
+  sim.LoadScene("Trap", [&] {
+    auto* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<engine::Camera>();
+    auto* game = camera->AddComponent<BumperCarGameController>();
+    game->BallTransform.emplace_back(arena_fixture::Marker("Spawn", {20, 0, 0})->transform());
+    Box2D({.name = "Top", .position = {0, 2}, .size = {4, 0.4f}});
+    Box2D({.name = "Bottom", .position = {0, -2}, .size = {4, 0.4f}});
+    Box2D({.name = "Goal", .tag = "RedTeam", .position = {-30, 0}, .size = {1, 4}, .trigger = true});
+    for (auto [ball, x] : {std::pair{&trapped, 0.0f}, std::pair{&scored, -30.0f}}) {
+      GameObject* go = Box2D({.name = "MetalBall", .position = {x, 0}, .size = {0.4f, 0.4f},
+                              .body = engine::RigidbodyType2D::Dynamic});
+      go->GetComponent<engine::Rigidbody2D>()->gravityScale = 0;
+      *ball = go->AddComponent<MetalBallScript>();
+      (*ball)->Speed = 4;
+      (*ball)->ReplayTime = x == 0 ? 5.0f : 1.0f;
+    }
+  });
+  sim.Seconds(2);
+  EXPECT_LT(scored->transform()->position().x, -20);  // in its goal for 3 s, never put back
+  sim.Seconds(2.5);
+  EXPECT_NEAR(trapped->transform()->position().x, 0, 1e-3f);  // still trapped on its line
+  sim.Seconds(1);
+  EXPECT_GT(trapped->transform()->position().x, 19);
+  EXPECT_NEAR(trapped->GetComponent<engine::Rigidbody2D>()->velocity().magnitude(), 4, 1e-3f);
+}
+
 // The arena: the controller on the main camera and the four paddles.
 class BumperFixture : public ::testing::Test {
  protected:

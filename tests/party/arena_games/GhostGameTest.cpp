@@ -109,6 +109,40 @@ TEST_F(GhostFixture, TheLastSurvivorWinsAndStandsStill) {
   EXPECT_EQ(engine::Prefs::GetInt("BlueNewCount", -1), 0);
 }
 
+// A tomb between a bot ghost and a survivor who stands still: going straight wedges the ghost
+// on the tomb; with the tombs on its obstacle layers it goes round and infects the survivor.
+TEST(BotGhost, GoesRoundATombToReachASurvivorBehindIt) {
+  for (int obstacles : {0, 1 << 13}) {
+    engine::testing::Sim sim;
+    GameObject* survivor = nullptr;
+    GhostAiPlayer* ghost = nullptr;
+    sim.LoadScene("Yard", [&] {
+      auto* camera = GameObject::Create("Main Camera");
+      camera->tag = "MainCamera";
+      camera->AddComponent<engine::Camera>();
+      camera->AddComponent<GhostGameController>();
+      Box2D({.name = "Tomb", .layer = 13, .position = {0, 0}, .size = {0.6f, 2.0f}});
+      survivor = Box2D({.name = "PlayerRed", .tag = "Player", .layer = 8, .position = {1.2f, 0}, .size = {0.6f, 0.6f},
+                        .body = engine::RigidbodyType2D::Kinematic});
+      GameObject* go = Box2D({.name = "Ghost", .layer = 14, .position = {-3, 0}, .size = {0.56f, 0.56f},
+                              .body = engine::RigidbodyType2D::Dynamic});
+      auto* body = go->GetComponent<engine::Rigidbody2D>();
+      body->gravityScale = 0;
+      body->mass = 0.4f;
+      body->SetFreezeRotation(true);
+      auto* sensor = go->AddComponent<GameObjectSens>();
+      sensor->checkRadius = 30;
+      sensor->CheckLayers = 1 << 8;
+      ghost = go->AddComponent<GhostAiPlayer>();
+      ghost->IsAIPlayer = true;
+      ghost->NormalScale = engine::Vector3(1, 1, 1);
+      ghost->ObstacleLayers = obstacles;
+    });
+    sim.Seconds(10);
+    EXPECT_EQ(survivor->IsDestroying() || !engine::GameObject::Find("PlayerRed"), obstacles != 0) << obstacles;
+  }
+}
+
 // A bot survivor on its own: the flee acceleration, the speed cap and the drift to the origin.
 TEST(FleeingSurvivor, AcceleratesAwayCappedAndDriftsHomeWhenTheGhostIsFar) {
   engine::testing::Sim sim;

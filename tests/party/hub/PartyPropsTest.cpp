@@ -75,6 +75,32 @@ TEST_F(PartyPropsTest, AHazardGroupWarnsExplodesAndGoesOnItsTimes) {
   EXPECT_FALSE(group);  // MyLifeTime + 0.5 s
 }
 
+// Late waves get a life below zero; their hazards must still blow up before the group goes.
+TEST_F(PartyPropsTest, AGroupWhoseLifeRanOutBelowZeroExplodesAtOnceAndGoesAfter) {
+  for (float life : {0.0f, -0.45f, -2.0f}) {
+    engine::testing::Sim fresh;
+    engine::Ref<HazardGroupScript> group;
+    fresh.Author([&] {
+      engine::GameObject* explosion =
+          engine::Runtime::Current().BuildTemplate([] { engine::GameObject::Create("Blast"); });
+      auto* go = engine::GameObject::Create("Group");
+      group = go->AddComponent<HazardGroupScript>();
+      for (int i = 0; i < 2; ++i) {
+        auto* hazard = engine::GameObject::Create("Hazard", go->transform());
+        hazard->AddComponent<HazardAnimationScript>()->ExplosionPrefab = explosion;
+        group->Hazard.emplace_back(hazard);
+      }
+      group->MyLifeTime = life;
+      group->StartPlay();
+    });
+    fresh.Seconds(0.25);
+    EXPECT_EQ(CountNamed("Blast(Clone)"), 2) << life;
+    EXPECT_TRUE(group) << life;
+    fresh.Seconds(0.3);
+    EXPECT_FALSE(group) << life;
+  }
+}
+
 TEST_F(PartyPropsTest, ATurretThatNeedsATargetFiresOnlyOnceItHasOne) {
   engine::Ref<TurrelScript> turret;
   engine::Ref<engine::GameObject> target;

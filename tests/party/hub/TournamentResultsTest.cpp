@@ -158,15 +158,30 @@ TEST_F(ResultsTest, ABigTournamentGoesOnAfterTheThirdGame) {
   EXPECT_EQ(Prefs::GetInt("TournamentLevelCount"), 3);
 }
 
-TEST_F(ResultsTest, ANextGameThatIsNoSceneEndsTheTournamentWithACrowning) {
-  Prefs::SetInt("PlayerNumers", 4);
-  Prefs::SetString("Level2name", "NoSuchGame");
-  Load<TournamentScript>();
-  sim.Seconds(8.8);
-  EXPECT_EQ(sim.rt().activeSceneName(), "TournamentScene");
-  EXPECT_EQ(engine::AudioJournal::Of("Winner").size(), 1u);
-  sim.Seconds(2);
-  EXPECT_TRUE(screen->ButtonMenu->activeSelf());
+// The next game's name is read from the preference store: a name that is no scene, or a scene
+// that is no party game (an edited "mainmenu", the menu itself), ends the tournament crowned.
+TEST_F(ResultsTest, ANextGameThatIsNoPartyGameSceneEndsTheTournamentWithACrowning) {
+  sim.rt().RegisterScene("mainmenu", [] {});
+  for (const char* next : {"NoSuchGame", "mainmenu", "menu", "TournamentScene", ""}) {
+    Prefs::SetInt("PlayerNumers", 4);
+    Prefs::SetString("Level2name", next);
+    Load<TournamentScript>();
+    sim.Seconds(8.8);
+    EXPECT_EQ(sim.rt().activeSceneName(), "TournamentScene") << next;
+    EXPECT_EQ(engine::AudioJournal::Of("Winner").size(), 1u) << next;
+    sim.Seconds(2);
+    EXPECT_TRUE(screen->ButtonMenu->activeSelf()) << next;
+    engine::AudioJournal::Clear();
+  }
+}
+
+TEST(TournamentGames, OnlyThePartyGamesThatLoadAResultsScreenFollowOne) {
+  for (const char* game : {"Soccer", "BomberGame", "SampleScene", "RunMap2", "RunMap4", "TankMap1", "TankMap8",
+                           "TankFlag3", "RaceMap1", "RaceMap6"})
+    EXPECT_TRUE(PartyRules::IsTournamentGame(game)) << game;
+  for (const char* other : {"menu", "mainmenu", "MapUI", "Intro", "TournamentScene", "TankDeathmatch1", "RunMap1",
+                            "RunMap5", "TankMap9", "RaceMap0", "RaceMap12", "Soccer2", ""})
+    EXPECT_FALSE(PartyRules::IsTournamentGame(other)) << other;
 }
 
 TEST_F(ResultsTest, TheTeamScreenCreditsBothSlotsOfATeamAndCrownsAfterThreeGames) {

@@ -67,4 +67,23 @@ TEST_F(KeeperTest, WithTheBallInTheOtherHalfItKeepsToItsLineNearTheBallsX) {
   EXPECT_EQ(keeper->offsetXFromTarget, offset);  // drawn once per visit of the other half
 }
 
+// The same keeper on a field whose goals lie at the ends of x, guarding the right one: it goes
+// for the ball in its half and keeps to its starting x, near the ball's y, while the ball is
+// in the other half.
+TEST_F(KeeperTest, OnAFieldAlongXItGuardsItsRightGoalLineTheSameWay) {
+  keeper->transform()->SetPosition({8, 0, 0});
+  keeper->IsXField = true;
+  keeper->PlayerBoundaryHolder = Holder("RightArea", 2, -2, 6, 8);
+  keeper->PuckBoundaryHolder = Holder("RightHalf", 5, -5, 0, 9);
+  keeper->Start();  // read the new rectangles and starting place
+  ball->transform()->SetPosition({-5, 1.5f, 0});
+  sim.Seconds(3);
+  EXPECT_NEAR(At().x, 8, 1e-3f);
+  EXPECT_NEAR(At().y, 1.5f, 1.01f);  // within the drawn offset of the ball's y
+  ball->transform()->SetPosition({4, -5, 0});
+  sim.Seconds(3);
+  EXPECT_NEAR(At().x, 6, 1e-3f);   // the ball clamped into its rectangle
+  EXPECT_NEAR(At().y, -2, 1e-3f);
+}
+
 }  // namespace

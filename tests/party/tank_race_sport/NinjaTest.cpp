@@ -164,6 +164,33 @@ TEST_F(NinjaTest, AHumanWakesAtItsFirstDiagonalPushAndABotWhenTheMatchStarts) {
   }
 }
 
+// A human who never wakes floats out of reach; after its idle limit it is out, and the bots
+// are left to end the match. One who woke in time stays in.
+TEST_F(NinjaTest, AHumanWhoNeverWakesIsOutAfterItsIdleLimit) {
+  for (bool wakes : {false, true}) {
+    Load(1, 0, 1);
+    NinjaScript* red = Ninja("PlayerRed");
+    ASSERT_TRUE(red);
+    red->IdleLimit = 5;
+    engine::Ref<GameObject> go = red->gameObject();
+    sim.Seconds(1.3);  // the gate is open
+    if (wakes) {
+      engine::TouchJoystick::SetAxis("Horizontal1", 0.5f);
+      engine::TouchJoystick::SetAxis("Vertical1", 0.5f);
+      sim.Frames(1);
+      engine::TouchJoystick::SetAxis("Horizontal1", 0);
+      engine::TouchJoystick::SetAxis("Vertical1", 0);
+    }
+    sim.Seconds(4.5);
+    EXPECT_TRUE(go) << wakes;  // not yet
+    sim.Seconds(0.6);
+    EXPECT_EQ(static_cast<bool>(go), wakes);
+    if (!wakes) {
+      EXPECT_EQ(game->Names, std::vector<std::string>{"PlayerRed"});  // recorded as fallen
+    }
+  }
+}
+
 TEST_F(NinjaTest, ItsWeaponsCarryItsColourAndAwakeItsPushMovesTheHead) {
   Load(1, 0, 0);
   NinjaScript* red = Ninja("PlayerRed");

@@ -274,6 +274,30 @@ TEST_F(RaceTest, TheTournamentRaceEndsWithTheLastCarAndPaysByFinishOrder) {
   }
 }
 
+// A human car that never leaves the grid: the tournament race ends its finish limit after the
+// first car's third lap; the finishers are paid by their order and the car still racing gets 0.
+TEST_F(RaceTest, TheTournamentRaceEndsItsFinishLimitAfterTheFirstFinisherWithoutTheCarsStillRacing) {
+  for (const char* key : PartyRules::kPointKeys) Prefs::SetInt(key, -7);
+  Load(1, 0, 0, 1);
+  game->FinishLimit = 10;
+  Release();
+  for (const char* car : {"PlayerBlue", "PlayerGreen", "PlayerYellow"}) {
+    for (int lap = 0; lap < 3; ++lap) Lap(car);
+    if (car[6] == 'B') sim.Seconds(5);
+  }
+  sim.Seconds(4.9);
+  EXPECT_EQ(sim.host().Count("show_Inter_Ad"), 0);
+  sim.Seconds(0.2);
+  EXPECT_EQ(sim.host().Count("show_Inter_Ad"), 1);
+  EXPECT_TRUE(Banner(1));
+  EXPECT_FALSE(Car("PlayerRed")->IsSMove);
+  const std::map<std::string, int> points = {{"BlueNewCount", 3}, {"GreenNewCount", 2}, {"YellowNewCount", 1},
+                                             {"RedNewCount", 0}};
+  for (const auto& [key, value] : points) EXPECT_EQ(Prefs::GetInt(key), value) << key;
+  sim.Seconds(3.1);
+  EXPECT_TRUE(tournamentLoaded);
+}
+
 TEST_F(RaceTest, TheMenuButtonReopensTheRaceMaps) {
   Load(1, 0, 0, 0);
   sim.rt().RegisterScene("menu", [] {});

@@ -108,9 +108,8 @@ TEST_F(SoccerTest, ThreeHumansShowBothBlueBannersOnABlueWin) {
   EXPECT_FALSE(game->WinObject[0]->activeSelf());
 }
 
-// A draw writes no winner; both sides get 0 so that the results screen finds no points left
-// over from an earlier game.
-TEST_F(SoccerTest, ADrawAtTheClockShowsTheTieAndLeavesNoOldPoints) {
+// A draw shows the tie and writes no points key at all.
+TEST_F(SoccerTest, ADrawAtTheClockShowsTheTieAndWritesNoPoints) {
   Prefs::SetInt("RedNewCount", 3);
   Load(2, 1);
   Into(*blueGoal);
@@ -118,8 +117,8 @@ TEST_F(SoccerTest, ADrawAtTheClockShowsTheTieAndLeavesNoOldPoints) {
   sim.Seconds(121);
   ASSERT_TRUE(game->IsGameOver);
   EXPECT_TRUE(game->GameOverTie->activeSelf());
-  EXPECT_EQ(Prefs::GetInt("RedNewCount", -1), 0);
-  EXPECT_EQ(Prefs::GetInt("BlueNewCount", -1), 0);
+  EXPECT_EQ(Prefs::GetInt("RedNewCount", -1), 3);
+  for (const char* key : {"BlueNewCount", "GreenNewCount", "YellowNewCount"}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
 }
 
 TEST(SoccerBotTest, TheBotFacesTheBallAtOnceAndHeadsForItInsideItsRectangle) {

@@ -60,9 +60,9 @@ TEST_F(ChatTest, TheTrafficLogWritesALineASecondInTheDataFolder) {
   ASSERT_EQ(log->TW_Filename.rfind(Paths::DataFolder() + "/NetworkBPS_", 0), 0u);
   ASSERT_TRUE(Files::Exists(log->TW_Filename));
   std::string before, text;
-  ASSERT_TRUE(Files::ReadText(log->TW_Filename, before));  // another run of this minute may have written
+  ASSERT_TRUE(Files::ReadText(log->TW_Filename, before, size_t{1} << 20));  // another run of this minute may have written
   sim.Seconds(3.05);
-  ASSERT_TRUE(Files::ReadText(log->TW_Filename, text));
+  ASSERT_TRUE(Files::ReadText(log->TW_Filename, text, size_t{1} << 20));
   const int lines = static_cast<int>(std::count(text.begin() + before.size(), text.end(), '\n'));
   EXPECT_GE(lines, 2);
   EXPECT_LE(lines, 4);

@@ -1,6 +1,7 @@
 // Gold from coins, the gold and alive-time displays, the prize counter and the reveal bar.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/prefs/Prefs.h"
@@ -24,7 +25,11 @@ TEST(Gold, ACoinGivesOneOrTwoTimesTheAliveTimeInHundreds) {
     int gold;
   };
   const Case cases[] = {{1, 0, 1},       {1.49f, 0, 1},   {1.5f, 0, 2},     {2, 0, 2},       {1, 99.4f, 1},
-                        {1, 349.6f, 3},  {2, 349.6f, 7},  {2, 150.5f, 3},   {1.6f, 1000, 20}};
+                        {1, 349.6f, 3},  {2, 349.6f, 7},  {2, 150.5f, 3},   {1.6f, 1000, 20},
+                        // Stored times a file may hold: NaN counts as none, a huge one as the
+                        // largest int (two coins of it stay within int range).
+                        {2, std::numeric_limits<float>::quiet_NaN(), 2},   {1, 3e38f, 21474836},
+                        {2, 3e38f, 42949672},                              {2, -3e38f, 2}};
   for (const Case& c : cases) EXPECT_EQ(CoinPickup::Amount(c.r, c.alive), c.gold) << c.r << " " << c.alive;
 }
 
@@ -45,6 +50,19 @@ TEST(Gold, TwoCoinsTakenInOneFrameBothCount) {
   sim.Frames(1);
   EXPECT_EQ(GameObject::Find("Coin1"), nullptr);
   EXPECT_EQ(GameObject::Find("Coin2"), nullptr);
+}
+
+// Gold is a stored counter: a coin taken at the int maximum leaves it there instead of wrapping
+// to a negative purse.
+TEST(Gold, ACoinAtTheMostGoldKeepsTheMost) {
+  engine::testing::Sim sim;
+  GameObject* coin = nullptr;
+  sim.LoadScene("Land", [&] { coin = GameObject::Create("Coin"); });
+  Prefs::SetString("PlayerK", "abc");
+  Prefs::SetFloat(CoinPickup::AliveTimeKey(), 3e38f);
+  Prefs::SetInt("Gold", std::numeric_limits<int>::max());
+  EXPECT_GT(CoinPickup::Take(coin), 0);
+  EXPECT_EQ(Prefs::GetInt("Gold", 0), std::numeric_limits<int>::max());
 }
 
 TEST(Gold, TheDisplaysStartASecondInAndShowWholeSecondsAlive) {

@@ -58,11 +58,7 @@ class GunShop : public ::testing::Test {
     });
     sim.Frames(1);
   }
-  int VideoCalls() {
-    int n = 0;
-    for (const auto& c : sim.host().Calls()) n += c.method == "show_Inter_Video_Ad";
-    return n;
-  }
+  int VideoCalls() { return sim.host().Count("show_Inter_Video_Ad"); }
 };
 
 TEST_F(GunShop, TheCarouselWrapsAndShowsPriceOrUse) {

@@ -195,11 +195,7 @@ class LevelGame : public SurvivalGame {
     (mode == 0 ? killGoals : timeGoals) = std::move(goals);
     return Play();  // the spawn loads the level's goal
   }
-  size_t Interstitials() {
-    size_t n = 0;
-    for (const HostCall& c : sim.host().Calls()) n += c.method == "show_Inter_Ad";
-    return n;
-  }
+  size_t Interstitials() { return static_cast<size_t>(sim.host().Count("show_Inter_Ad")); }
 };
 
 TEST_F(LevelGame, AKillGoalOfNoneWinsOnceOnTheFirstFrame) {

@@ -66,11 +66,7 @@ class SkinShop : public ::testing::Test {
     });
     shop->gameObject()->SetActive(true);
   }
-  int VideoCalls() {
-    int n = 0;
-    for (const auto& c : sim.host().Calls()) n += c.method == "show_Inter_Video_Ad";
-    return n;
-  }
+  int VideoCalls() { return sim.host().Count("show_Inter_Video_Ad"); }
 };
 
 TEST_F(SkinShop, TheFirstOpeningOwnsAndChoosesTheFreeSkin) {
