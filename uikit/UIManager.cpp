@@ -6,7 +6,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/GameObjectCore.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
