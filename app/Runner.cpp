@@ -29,6 +29,7 @@
 #include "engine/host/HostDriver.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
+#include "engine/net/NetworkMatch.h"
 
 namespace fs = std::filesystem;
 
@@ -272,6 +273,18 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
   runtime->SetFrameRate(options.fps);
   runtime->Get<engine::InputDriver>().SetScript(std::move(input));
   auto& hostDriver = runtime->Get<engine::HostDriver>();
+  // The match service lists what the host script names, and nothing else in any run.
+  std::vector<engine::MatchInfoSnapshot> matches;
+  for (const engine::ListedMatch& m : scriptedHost.Matches()) {
+    engine::MatchInfoSnapshot row;
+    row.networkId = matches.size() + 1;
+    row.name = m.name;
+    row.currentSize = m.currentSize;
+    row.maxSize = m.maxSize;
+    row.isPrivate = m.isPrivate;
+    matches.push_back(row);
+  }
+  engine::NetworkMatch::SetListedMatches(std::move(matches));
   if (hostScripted)
     hostDriver.host() = std::move(scriptedHost);
   else

@@ -31,7 +31,9 @@
 #include "content/survival/SurvivalScenes.h"
 #include "engine/scene/AuthoredHook.h"
 #include "party/hub/MenuController.h"
-#include "survival/manage/MainMenuManager.h"
+#include "services/Service.h"
+#include "services/Service_Zombie.h"
+#include "survival/manage/Bastio.h"
 #include "survival/world/SurvivalRewards.h"
 #include "uikit/ButtonsTexturePosition.h"
 #include "uikit/DialogTexturePosition.h"
@@ -66,12 +68,12 @@ void ResetProcessState() {
   WeaponsLogoTexturePosition::ResetForTests();
   engine::SetAuthoredHook({});
   kit::ClearLookRules();
-  // The survival menu's memory of the level list to open and of a replay lives only as long as
-  // the program does.
-  MainMenuManager::reSpawn = 0;
-  MainMenuManager::modeOpen = 5;
-  MainMenuManager::isRePlay0 = false;
-  MainMenuManager::isRePlay1 = false;
+  Service::ResetSlots();
+  Service_Zombie::ResetSlots();
+  Service_Zombie::order_num3 = Service_Zombie::kNone;
+  // The survival mode's memory (the level list to open, replays, chosen levels, revives, the
+  // locator and the cursor lock) lives only as long as the program does.
+  Bastio::ResetProcessState();
 }
 
 namespace {

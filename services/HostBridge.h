@@ -62,6 +62,9 @@ class HostBridge : public engine::Behaviour, public engine::HostAnswerReceiver {
   static inline int order_num2 = kNone;  // pending comment order
   // When set, start-up skips the two host queries.
   static inline bool InEditor = false;
+  // No order pending, as in a fresh process: an answer to a request of an earlier run grants
+  // nothing.
+  static void ResetSlots() { order_num = order_num1 = order_num2 = kNone; }
 
   // Host calls. Each names the host method it calls.
   void CallPay1(int index) { CallPay(index, 1); }  // "SDKPay"(index, 1)

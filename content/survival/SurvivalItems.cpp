@@ -1,6 +1,5 @@
 #include "content/survival/SurvivalItems.h"
 
-#include "content/survival/SurvivalVehicles.h"
 #include <optional>
 #include <vector>
 
@@ -80,6 +79,7 @@ void BuildFPS(const MapEntry& e) {
     engine::Runtime& rt = engine::Runtime::Current();
     placing->Item = rt.GetTemplate(SurvivalPlacedTemplate(name));
     placing->ItemIndicator = rt.GetTemplate(SurvivalPlacedTemplate(name) + "/Preview");
+    placing->PlacingNormal = e.BoolOr("normal", placing->PlacingNormal);
     placing->KeyPair.clear();
     std::string key;
     for (char c : e.TextOr("keys", "") + ",") {
@@ -188,6 +188,22 @@ GameObject* WorldItem(const MapEntry& e, engine::Transform* parent) {
   return go;
 }
 
+// What a placeable item puts into the world: a box of its "size" that knows its item and unique
+// id; a "stock" one keeps items, under its unique id once placed.
+void BuildPlaced(const MapEntry& e) {
+  kit::BoxDef def;
+  def.name = e.name;
+  def.size = e.Vec3Or("size", engine::Vector3(0.8f, 0.8f, 0.8f));
+  GameObject* go = kit::Box(def);
+  go->AddComponent<engine::NetworkIdentity>();
+  go->AddComponent<ObjectPlacing>();
+  if (e.BoolOr("stock", false)) {
+    go->AddComponent<CharacterInventory>();
+    auto* stocker = go->AddComponent<ItemStocker>();
+    stocker->DistanceLimit = e.FloatOr("distance", 3);
+  }
+}
+
 GameObject* ItemBox(const MapEntry& e, engine::Transform* parent) {
   GameObject* go = kit::Box(kit::ToBoxDef(e, parent));
   go->AddComponent<engine::NetworkIdentity>();
@@ -198,6 +214,7 @@ GameObject* ItemBox(const MapEntry& e, engine::Transform* parent) {
 }  // namespace
 
 std::string SurvivalItemTemplate(const std::string& itemName) { return "Survival/Item/" + itemName; }
+std::string SurvivalPlacedTemplate(const std::string& itemName) { return "Survival/Placed/" + itemName; }
 
 void DefineSurvivalItemTemplates(engine::Runtime& runtime) {
   runtime.DefineTemplate(kHands, [] { kit::Marker("Hands", engine::Vector3())->AddComponent<FPSItemEquipment>(); });
@@ -216,6 +233,11 @@ void DefineSurvivalItemTemplates(engine::Runtime& runtime) {
     const std::string fps = e.TextOr("fps", "");
     if (fps == "food" || fps == "fuel") runtime.DefineTemplate("Survival/Effect/" + name, [&e] { BuildEffect(e); });
     if (fps == "throw") DefineSurvivalThrownTemplate(runtime, e);
+    if (fps == "placing") {
+      runtime.DefineTemplate(SurvivalPlacedTemplate(name), [&e] { BuildPlaced(e); });
+      runtime.DefineTemplate(SurvivalPlacedTemplate(name) + "/Preview",
+                             [name] { kit::Marker(name + " Preview", engine::Vector3()); });
+    }
   }
 }
 

@@ -17,25 +17,9 @@
 namespace content {
 namespace {
 
-constexpr float kReach = 2.5f;
-
 CharacterSystem* Local() {
   CharacterSystem* c = PlayerManager::Playing();
   return c && c->IsMine ? c : nullptr;
-}
-
-// The nearest live item or box within reach, the first of equals in scene order.
-engine::GameObject* Nearest(const engine::Vector3& at) {
-  engine::GameObject* best = nullptr;
-  float bestDistance = kReach;
-  auto consider = [&](engine::GameObject* go) {
-    const float d = engine::Vector3::Distance(at, go->transform()->position());
-    if (d < bestDistance) bestDistance = d, best = go;
-  };
-  for (ItemData* item : engine::GameObject::FindObjectsOfType<ItemData>())
-    if (!item->taken() && item->CompareTag("Item")) consider(item->gameObject());
-  for (ItemStocker* box : engine::GameObject::FindObjectsOfType<ItemStocker>()) consider(box->gameObject());
-  return best;
 }
 
 ItemCollector* InHands(CharacterInventory* inv) {
@@ -45,9 +29,10 @@ ItemCollector* InHands(CharacterInventory* inv) {
 
 }  // namespace
 
-void SurvivalItemsProbe::Update() {
-  const std::string key = Keys();
+// After the frame step, so that the line after F shows what the character's controls did.
+void SurvivalItemsProbe::LateUpdate() {
   if (!engine::Trace::Enabled()) return;
+  const std::string key = Keys();
   if (!key.empty()) Emit(key);
   if (engine::Time::time() - lastTime < interval) return;
   lastTime = engine::Time::time();
@@ -56,15 +41,9 @@ void SurvivalItemsProbe::Update() {
 
 std::string SurvivalItemsProbe::Keys() {
   CharacterSystem* character = Local();
-  CharacterInventory* inv = character ? character->inventory.get() : nullptr;
-  if (!inv) return std::string();
+  if (!character || !character->inventory) return std::string();
   using engine::TouchInput;
-  std::string done;
-  if (TouchInput::GetKeyDown("F")) {
-    done = "F";
-    if (engine::GameObject* target = Nearest(character->transform()->position())) character->Interactive(target);
-  }
-  return done;
+  return TouchInput::GetKeyDown("F") ? "F" : std::string();
 }
 
 void SurvivalItemsProbe::Emit(const std::string& after) {

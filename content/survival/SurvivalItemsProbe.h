@@ -7,15 +7,13 @@ namespace content {
 
 // Traces the local character's items once a second for scripted runs ("items": the items text,
 // the equipment text, the item in the hands, the storage box's and the cooking station's texts,
-// whether a craft runs). Nothing is traced without a trace.
-//
-// It also gives the interaction key F a reach of its own: F takes the nearest item or opens the
-// nearest storage box within reach, and is followed by a line of its own naming the key. The
-// trace also lists what lies within 3 units.
+// whether a craft runs), and a line after every press of the interaction key F, which the
+// character's own controls act on. The trace also lists what lies within 3 units. Nothing is
+// traced, nor looked at, without a trace.
 class SurvivalItemsProbe : public engine::Behaviour {
  public:
   float interval = 1;
-  void Update() override;
+  void LateUpdate() override;
 
  private:
   // The key whose action ran this frame, or empty.

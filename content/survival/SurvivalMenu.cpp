@@ -15,12 +15,17 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/DailyGiftController.h"
+#include "services/DailyGiftItem.h"
 #include "services/ShowGold.h"
 #include "survival/manage/CharacterBadge.h"
 #include "survival/manage/CharacterCreatorCanvas.h"
 #include "survival/manage/CharactersBadgesRefresher.h"
+#include "survival/manage/ConnectingEvent.h"
 #include "survival/manage/GUICharacterPreset.h"
 #include "survival/manage/GUICharacterPresetLoader.h"
+#include "survival/manage/GUIGameRoom.h"
+#include "survival/manage/GUIGameRoomLoader.h"
 #include "survival/manage/MainMenuManager.h"
 #include "survival/manage/PanelInstance.h"
 
@@ -33,6 +38,7 @@ using kit::RectDef;
 
 constexpr const char* kBadge = "Survival/CharacterBadge";
 constexpr const char* kPreset = "Survival/CharacterPresetButton";
+constexpr const char* kRoom = "Survival/GameRoom";
 constexpr const char* kRoot = "MenuCanvas";
 
 RectDef At(float x, float y, float w = 260, float h = 50) { return RectDef::Centered(Vector2(x, y), Vector2(w, h)); }
@@ -49,6 +55,35 @@ GameObject* LevelList(kit::CanvasBuilder& canvas, const char* name) {
   GameObject* list = canvas.Element(std::string(kRoot) + "/" + name, RectDef::Stretch());
   list->SetActive(false);
   return list;
+}
+
+// The page "DailyGift": a row of five gift cells, each with its day and gift texts, its button
+// and its panels (taken, locked), and the gold it pays into.
+void DailyGiftPage(kit::CanvasBuilder& canvas, MainMenuManager* menu, GameObject* root) {
+  const std::string page = std::string(kRoot) + "/DailyGift";
+  Page(canvas, menu, "DailyGift");
+  canvas.AddText(page + "/Title", "Daily gift", 40, At(0, 220, 600, 60));
+  for (int i = 0; i < 5; ++i) {
+    const std::string cell = page + "/Day" + std::to_string(i + 1);
+    GameObject* go = canvas.Element(cell, At(-320 + static_cast<float>(i) * 160, 40, 150, 200));
+    auto* item = go->AddComponent<DailyGiftItem>();
+    item->day = canvas.AddText(cell + "/Day", "", 20, At(0, 70, 150, 30));
+    item->giftInfo = canvas.AddText(cell + "/Gift", "", 20, At(0, 30, 150, 30));
+    item->GiftedPanel = canvas.AddImage(cell + "/Gifted", nullptr, At(0, -40, 130, 60))->gameObject();
+    item->GiftedText = canvas.AddText(cell + "/GiftedText", "Taken", 20, At(0, -40, 130, 30))->gameObject();
+    engine::Button* get = canvas.AddButton(cell + "/Get", At(0, -40, 130, 60), "Get");
+    get->onClick.AddPersistent(go, "OnClickGetGift");
+    item->GetGiftButton = get->gameObject();
+    item->LockedPanel = canvas.AddImage(cell + "/Locked", nullptr, At(0, -40, 130, 60))->gameObject();
+    item->UseLockedPanel = true;
+  }
+  // The controller comes after its cells: it collects them when the page is first shown.
+  GameObject* pageObject = canvas.Element(page);
+  auto* gifts = pageObject->AddComponent<DailyGiftController>();
+  gifts->LockeInActiveGifts = true;
+  gifts->Audio = pageObject->AddComponent<engine::AudioSource>();
+  gifts->GoldUpdate = canvas.AddText(page + "/Gold", "0", 26, At(0, -120, 200, 40))->gameObject()->AddComponent<ShowGold>();
+  Bound(canvas, page + "/Back", At(0, -200), "Back", root, {"PlaySound", "OpenPanelByName"}, "Welcome");
 }
 
 }  // namespace
@@ -69,6 +104,18 @@ void DefineSurvivalMenuTemplates(engine::Runtime& runtime) {
         ->onClick.AddPersistent(badge.root(), "PlayThisCharacter");
     badge.AddButton("Delete", RectDef::Centered(Vector2(210, 0), Vector2(80, 50)), "Delete")
         ->onClick.AddPersistent(badge.root(), "Delete");
+  });
+  // A row of the room list: its label, and a press that chooses its match.
+  runtime.DefineTemplate(kRoom, [] {
+    kit::CanvasBuilder row(GameObject::Create("GameRoom"));
+    auto* rect = engine::RectTransform::Of(row.root());
+    rect->anchorMin = rect->anchorMax = Vector2(0, 1);
+    rect->pivot = Vector2(0, 1);
+    rect->sizeDelta = Vector2(490, 50);
+    auto* room = row.root()->AddComponent<GUIGameRoom>();
+    engine::Button* join = row.AddButton("Join", RectDef::Stretch(), " ");
+    join->onClick.AddPersistent(row.root(), "JoinRoom");
+    room->RoomName = join->transform()->Find("Text")->GetComponent<engine::Text>();
   });
   runtime.DefineTemplate(kPreset, [] {
     kit::CanvasBuilder preset(GameObject::Create("CharacterPreset"));
@@ -105,7 +152,10 @@ void BuildSurvivalMenuPages() {
   Bound(canvas, "MenuCanvas/Welcome/Online", At(0, -60), "Online games", root, {"FindInternetGame"});
   Bound(canvas, "MenuCanvas/Welcome/Games", At(0, -130), "More games", root, {"ToGames"});
   Bound(canvas, "MenuCanvas/Welcome/Back", At(0, -200), "Back", root, {"BackMainMenu"});
+  Bound(canvas, "MenuCanvas/Welcome/DailyGift", At(0, 150), "Daily gift", root, {"PlaySound", "OpenPanelByName"},
+        "DailyGift");
   menu->MoreGame1 = canvas.Element("MenuCanvas/Welcome/Games");
+  menu->Notice = canvas.AddText("MenuCanvas/Welcome/Notice", "", 20, At(0, -260, 700, 30));
 
   GameObject* load = Page(canvas, menu, "LoadCharacter");
   list->Canvas = canvas.Element("MenuCanvas/LoadCharacter/List",
@@ -137,11 +187,23 @@ void BuildSurvivalMenuPages() {
   Bound(canvas, "MenuCanvas/EnterWorld/Host", At(0, -80), "Host online", root, {"HostGameOnline"});
   Bound(canvas, "MenuCanvas/EnterWorld/Back", At(0, -150), "Characters", root, {"OpenPanelByName"}, "LoadCharacter");
 
-  Page(canvas, menu, "FindGame");
-  Bound(canvas, "MenuCanvas/FindGame/Back", At(0, -200), "Back", root, {"StopFindGame", "BackInicio"});
-  Page(canvas, menu, "Connecting");
-  canvas.AddText("MenuCanvas/Connecting/Text", "Connecting...", 30, At(0, 0, 500, 50));
+  // The room list: a refresh asks the matchmaker, a row per match answered; a row chosen joins.
+  GameObject* find = Page(canvas, menu, "FindGame");
+  canvas.AddText("MenuCanvas/FindGame/Title", "Online games", 40, At(0, 220, 600, 60));
+  auto* rooms = find->AddComponent<GUIGameRoomLoader>();
+  rooms->GameRoomPrefab = engine::Runtime::Current().GetTemplate(kRoom);
+  rooms->Canvas = canvas.Element("MenuCanvas/FindGame/Rooms",
+                                 RectDef{Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -160), Vector2(500, 250)})
+                      ->GetComponent<engine::RectTransform>();
+  canvas.AddButton("MenuCanvas/FindGame/Refresh", At(-150, -200), "Refresh")->onClick.AddPersistent(find, "Refresh");
+  Bound(canvas, "MenuCanvas/FindGame/Back", At(150, -200), "Back", root, {"StopFindGame", "BackInicio"});
+  GameObject* connecting = Page(canvas, menu, "Connecting");
+  auto* event = connecting->AddComponent<ConnectingEvent>();
+  event->TextInfo = canvas.AddText("MenuCanvas/Connecting/Text", "Connecting...", 30, At(0, 0, 500, 50));
+  event->Preloading = canvas.AddText("MenuCanvas/Connecting/Preloading", "...", 30, At(0, 60, 200, 50))->gameObject();
   Bound(canvas, "MenuCanvas/Connecting/Cancel", At(0, -100), "Cancel", root, {"ConnectingDeny", "BackInicio"});
+
+  DailyGiftPage(canvas, menu, root);
 
   menu->level0 = LevelList(canvas, "Level0");
   menu->level1 = LevelList(canvas, "Level1");

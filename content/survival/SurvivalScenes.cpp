@@ -33,6 +33,7 @@
 #include "survival/manage/PlayerManager.h"
 #include "survival/manage/PlayerSave.h"
 #include "survival/manage/PlayerSpawner.h"
+#include "survival/manage/SceneSave.h"
 #include "survival/manage/TreesManager.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterLiving.h"
@@ -125,6 +126,9 @@ void SceneManagers(bool world) {
     sync->AddComponent<EnvironmentManager>();
     sync->AddComponent<ChatLog>();
     BuildSurvivalWorldParts(sync);
+    GameObject* placed = GameObject::Create("SceneSave");
+    placed->AddComponent<engine::NetworkIdentity>();
+    placed->AddComponent<SceneSave>();
     GameObject* start = GameObject::Create("SurvivalStart");
     start->AddComponent<SurvivalStart>();
     start->AddComponent<SurvivalProbe>();
@@ -141,7 +145,6 @@ void DefineSurvivalTemplates(engine::Runtime& runtime) {
     go->AddComponent<PlayerConnector>();
   });
   DefineSurvivalItemTemplates(runtime);
-  DefineSurvivalVehicleTemplates(runtime);
   DefineSurvivalWorldTemplates(runtime);
   DefineSurvivalTouchTemplates(runtime);
   for (const PresetDef& def : kPresets) runtime.DefineTemplate(PresetTemplate(def.name), [&def] { BuildCharacter(def); });

@@ -201,21 +201,6 @@ void AddSurvivalFirstPerson(GameObject* character) {
   if (auto* fps = character->GetComponent<FPSController>()) fps->PlayerView = view;
 }
 
-std::string SurvivalPlacedTemplate(const std::string& itemName) { return "Survival/Placed/" + itemName; }
-
-void DefineSurvivalVehicleTemplates(engine::Runtime& runtime) {
-  runtime.DefineTemplate(SurvivalPlacedTemplate("Wooden Crate"), [] {
-    kit::BoxDef def;
-    def.name = "Wooden Crate";
-    def.size = Vector3(0.8f, 0.8f, 0.8f);
-    GameObject* go = kit::Box(def);
-    go->AddComponent<engine::NetworkIdentity>();
-    go->AddComponent<ObjectPlacing>();
-  });
-  runtime.DefineTemplate(SurvivalPlacedTemplate("Wooden Crate") + "/Preview",
-                         [] { kit::Marker("Wooden Crate Preview", Vector3()); });
-}
-
 void AddSurvivalVehicleKinds(kit::MapBuilder& builder) {
   builder.On("loot", [](const MapEntry& e, engine::Transform* p) {
     GameObject* found = engine::Runtime::Current().GetTemplate(SurvivalItemTemplate(e.Text("item")));

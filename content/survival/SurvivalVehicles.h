@@ -1,6 +1,6 @@
 #pragma once
 // The survival vehicles and first-person parts as content: the first-person rig, view and driver
-// of a player character, the placed objects of the placeable items, and the map kinds "car" (a
+// of a player character, and the map kinds "car" (a
 // drivable two-seater), "ladder", "placingarea", "loot" (a catalogue item lying in the world)
 // and "handsprobe" of the survival worlds.
 #include "content/kit/Kit.h"
@@ -14,9 +14,6 @@ namespace content {
 // The ray tool, driver, view and first-person camera rig (with its aiming point and the
 // first-person equipment point) of a player character being authored.
 void AddSurvivalFirstPerson(engine::GameObject* character);
-// The template of the object a placeable item puts into the world ("/Preview" added: its preview).
-std::string SurvivalPlacedTemplate(const std::string& itemName);
-void DefineSurvivalVehicleTemplates(engine::Runtime& runtime);
 void AddSurvivalVehicleKinds(kit::MapBuilder& builder);
 
 }  // namespace content

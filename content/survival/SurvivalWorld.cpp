@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
+#include "services/RewardedVideo.h"
 #include "survival/manage/AfterDeadHUD.h"
 #include "survival/manage/GUIKillBadge.h"
 #include "survival/manage/GUIKillBadgeManager.h"
@@ -92,6 +93,11 @@ void DeathPanel(kit::CanvasBuilder& pages, PlayerHUDCanvas* hud) {
   panel->t2 = pages.AddText("HUDPages/Afterdead/T2", "You died", 24, RectDef::Centered(Vector2(0, 40), Vector2(600, 40)))
                   ->gameObject();
   panel->SpawnText = panel->t1->GetComponent<engine::Text>();
+  // The services' revive-button controller sits with the panel and knows its button; the
+  // panel's own rule shows and hides the button, so none of its operations is bound.
+  auto* reward = page->AddComponent<RewardedVideo>();
+  reward->BotaoReviver = panel->SpawnButton;
+  panel->reward = reward;
 }
 
 }  // namespace

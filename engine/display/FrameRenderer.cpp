@@ -268,8 +268,9 @@ void FrameRenderer::Impl::Draw() {
     return a->sortingOrder < b->sortingOrder;
   });
 
-  // The scene's cameras by depth, then the canvas, then the sprite toolkit's screens through
-  // their cameras (the objects the toolkit names "SpriteCamera"), then the GUI.
+  // The scene's cameras by depth, then the sprite toolkit's screens through their cameras (the
+  // objects the toolkit names "SpriteCamera"), then the canvas, which lies over every camera,
+  // then the GUI. A screen of both kinds shows the canvas's buttons over the toolkit's page.
   std::vector<Camera*> scene, toolkit;
   if (auto* rs = rt.Find<RenderSystem>()) {
     std::vector<Camera*> cameras = rs->Cameras();
@@ -280,9 +281,9 @@ void FrameRenderer::Impl::Draw() {
     }
   }
   for (Camera* camera : scene) DrawCamera(*camera, renderers, particles);
+  for (Camera* camera : toolkit) DrawCamera(*camera, renderers, particles);
   glViewport(0, 0, width, height);
   DrawCanvases();
-  for (Camera* camera : toolkit) DrawCamera(*camera, renderers, particles);
   glViewport(0, 0, width, height);
   DrawGui();
   glDisable(GL_SCISSOR_TEST);

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the current runtime's frame from the render data the engine keeps, with OpenGL 3.3
 // core: the cameras by depth (clear flags, viewport, culling mask and layer cull distances, their
-// projection) with the renderers they see, then the canvases by sorting order, then the
-// immediate-mode GUI's draws of the last pass. It only reads the scene: nothing it does changes
+// projection) with the renderers they see (the sprite toolkit's cameras after the scene's), then
+// the canvases by sorting order, then the immediate-mode GUI's draws of the last pass. It only reads the scene: nothing it does changes
 // what the game computes.
 //
 // The frame is drawn into an offscreen target of the screen's size (Screen::width() x

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/display/detail/Warnings.h"
@@ -10,6 +12,11 @@
 
 namespace engine {
 namespace {
+
+bool SamePlay(const AudioPlay& a, const AudioPlay& b) {
+  return a.time == b.time && a.clip == b.clip && a.object == b.object && a.volume == b.volume &&
+         a.oneShot == b.oneShot && a.muted == b.muted;
+}
 
 void Callback(void* user, Uint8* stream, int bytes) {
   static_cast<SoundMixer*>(user)->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
@@ -56,6 +63,7 @@ void SoundOut::Update() {
     // Another run: what the last one played is over.
     runtime_ = &rt;
     journalSeen_ = 0;
+    lastPlay_ = AudioPlay{};
     loops_.clear();
     mixer_.StopAll();
   }
@@ -88,11 +96,22 @@ void SoundOut::Update() {
     }
   }
 
-  // Every other play once, as the journal has it.
+  // Every other play once, as the journal has it. The journal drops its older entries now and
+  // then, so the place reached is found again by the last entry taken; when it is gone too,
+  // what came meanwhile is skipped rather than heard all at once.
   const auto& journal = audio->journal();
-  if (journal.size() < journalSeen_) journalSeen_ = 0;
+  if (journalSeen_ > 0 && (journalSeen_ > journal.size() || !SamePlay(journal[journalSeen_ - 1], lastPlay_))) {
+    size_t found = journal.size();
+    for (size_t k = std::min(journalSeen_, journal.size()); k-- > 0;)
+      if (SamePlay(journal[k], lastPlay_)) {
+        found = k + 1;
+        break;
+      }
+    journalSeen_ = found;
+  }
   for (; journalSeen_ < journal.size(); ++journalSeen_) {
     const AudioPlay& play = journal[journalSeen_];
+    lastPlay_ = play;
     if (play.muted) continue;
     bool looping = false;
     for (const auto& [source, loop] : loops_)

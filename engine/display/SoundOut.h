@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "engine/audio/AudioJournal.h"
 #include "engine/display/SoundMixer.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ class SoundOut {
   bool audioStarted_ = false;
   const void* runtime_ = nullptr;
   size_t journalSeen_ = 0;
+  AudioPlay lastPlay_;  // the last journal entry taken
   struct Loop {
     int voice = 0;
     std::string clip;

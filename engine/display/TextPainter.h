@@ -1,5 +1,6 @@
 #pragma once
-// Text into GL textures through SDL2_ttf, with a DejaVu face. Each image is the text in white
+// Text into GL textures through SDL2_ttf, with a DejaVu face, and a CJK face (Debian's
+// fonts-wqy-microhei) for texts with characters DejaVu lacks, as the games' Chinese labels. Each image is the text in white
 // on clear (the drawer tints it), cached by text, size, face, wrap width and alignment while it
 // is drawn; images not drawn for a while are dropped. Needs the GL context current.
 #include <cstdint>
@@ -38,7 +39,10 @@ class TextPainter {
   size_t cached() const { return images_.size(); }
 
  private:
-  void* Face(int pixelSize, bool bold);
+  void* Face(int pixelSize, bool bold, bool cjk = false);
+  // The face for this text: the CJK one when DejaVu lacks one of its characters and the CJK
+  // face has them.
+  void* FaceFor(const std::string& text, int pixelSize, bool bold);
 
   using Key = std::tuple<std::string, int, bool, int, int>;
   struct Entry {
@@ -46,8 +50,8 @@ class TextPainter {
     uint64_t lastUsed = 0;
   };
   std::map<Key, Entry> images_;
-  std::map<std::pair<int, bool>, void*> faces_;
-  std::string regular_, bold_;
+  std::map<std::tuple<int, bool, bool>, void*> faces_;
+  std::string regular_, bold_, cjk_;
   uint64_t frame_ = 0;
   bool ready_ = false;
   bool started_ = false;

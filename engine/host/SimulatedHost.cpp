@@ -115,10 +115,21 @@ bool SimulatedHost::ParseScript(std::string_view text, std::string_view fileName
       auto t = seconds(w[1]);
       if (!t) return fail("bad number " + Quoted(w[1]));
       parsed.AddSend(*t, w[2], w[3]);
+    } else if (w[0] == "match") {
+      // match NAME CURRENT MAX [private]
+      if (w.size() < 4) return fail("missing argument: match NAME CURRENT MAX [private]");
+      if (w.size() > 5) return fail("unexpected " + Quoted(w[5]));
+      if (w.size() == 5 && w[4] != "private") return fail("expected 'private' or the end of the line, got " + Quoted(w[4]));
+      auto current = ParseInt(w[2]);
+      auto most = ParseInt(w[3]);
+      if (!current || *current < 0) return fail("bad number " + Quoted(w[2]));
+      if (!most || *most < *current) return fail("bad number " + Quoted(w[3]));
+      parsed.matches_.push_back({w[1], *current, *most, w.size() == 5});
     } else {
       return fail("unknown command " + Quoted(w[0]));
     }
   }
+  for (ListedMatch& match : parsed.matches_) into.matches_.push_back(std::move(match));
   for (Rule& rule : parsed.rules_) into.rules_.push_back(std::move(rule));
   std::sort(parsed.pending_.begin(), parsed.pending_.end(),
             [](const Pending& a, const Pending& b) { return a.order < b.order; });

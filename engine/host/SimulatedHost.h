@@ -10,6 +10,8 @@
 //   answer get_UI_Type with GetUIType 0            every call of the method is answered
 //   answer show_Inter_Video_Ad with GetVideoCallback true after 1.5
 //   send 12.0 GetPayCallback true                 an unasked answer at that time
+//   match "North camp" 1 4 [private]              a match the match service lists (name,
+//                                                 players in it, room for, private flag)
 #include <cstddef>
 #include <map>
 #include <string>
@@ -19,6 +21,14 @@
 #include "engine/host/HostActivity.h"
 
 namespace engine {
+
+// A match the simulated match service lists for the run.
+struct ListedMatch {
+  std::string name;
+  int currentSize = 0;
+  int maxSize = 0;
+  bool isPrivate = false;
+};
 
 struct HostCall {
   double time = 0;
@@ -57,7 +67,10 @@ class SimulatedHost : public HostActivity {
   std::vector<HostAnswer> TakeDue(double now);
   size_t PendingCount() const { return pending_.size(); }
 
-  // Adds the rules and sends of a host script. On failure returns false with error as
+  // The matches the script lists, in order.
+  const std::vector<ListedMatch>& Matches() const { return matches_; }
+
+  // Adds the rules, sends and matches of a host script. On failure returns false with error as
   // "FILE:LINE: what" and adds nothing.
   static bool ParseScript(std::string_view text, std::string_view fileName, SimulatedHost& into,
                           std::string& error);
@@ -82,6 +95,7 @@ class SimulatedHost : public HostActivity {
   std::map<std::string, int, std::less<>> counts_;  // one entry per method name the game calls
   std::vector<Rule> rules_;
   std::vector<Pending> pending_;
+  std::vector<ListedMatch> matches_;
   long long nextOrder_ = 0;
 };
 

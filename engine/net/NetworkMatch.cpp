@@ -1,5 +1,7 @@
 #include "engine/net/NetworkMatch.h"
 
+#include <algorithm>
+
 #include "engine/scene/Runtime.h"
 
 namespace engine {
@@ -19,10 +21,20 @@ void NetworkMatch::CreateMatch(const std::string&, unsigned, bool, const std::st
   });
 }
 
-void NetworkMatch::ListMatches(int, int, const std::string&, bool, int, int, ListCallback callback) {
-  Queue([callback = std::move(callback)] {
-    static const std::vector<MatchInfoSnapshot> none;
-    if (callback) callback(true, "", &none);
+void NetworkMatch::ListMatches(int startPageNumber, int resultPageSize, const std::string& matchNameFilter,
+                               bool filterOutPrivateMatchesFromResults, int, int, ListCallback callback) {
+  std::vector<MatchInfoSnapshot> page;
+  const size_t first = static_cast<size_t>(std::max(0, startPageNumber)) * static_cast<size_t>(std::max(0, resultPageSize));
+  size_t seen = 0;
+  for (const MatchInfoSnapshot& match : listed_) {
+    if (match.name.find(matchNameFilter) == std::string::npos) continue;
+    if (filterOutPrivateMatchesFromResults && match.isPrivate) continue;
+    if (seen++ < first) continue;
+    if (page.size() >= static_cast<size_t>(std::max(0, resultPageSize))) break;
+    page.push_back(match);
+  }
+  Queue([callback = std::move(callback), page = std::move(page)] {
+    if (callback) callback(true, "", &page);
   });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The matchmaker of a network manager (added by NetworkManager::StartMatchMaker). No match
 // service is reachable from this build: every request is answered on the next frame, on the
-// main thread: a list has no matches, creating and joining fail, dropping succeeds.
+// main thread: a list holds the matches the run's simulated service lists (none unless a host
+// script names some), creating and joining fail, dropping succeeds.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,6 +35,12 @@ class NetworkMatch final : public Behaviour {
   // Answers still to come.
   size_t pending() const { return pending_.size(); }
 
+  // The matches the simulated service lists for this run, in order; a list request answers
+  // those whose name holds its filter (private ones unless filtered out). Set by the program's
+  // runner before the first frame.
+  static void SetListedMatches(std::vector<MatchInfoSnapshot> matches) { listed_ = std::move(matches); }
+  static const std::vector<MatchInfoSnapshot>& ListedMatches() { return listed_; }
+
   void Update() override;
 
  private:
@@ -43,6 +50,7 @@ class NetworkMatch final : public Behaviour {
   };
   void Queue(std::function<void()> answer);
   std::vector<Pending> pending_;
+  static inline std::vector<MatchInfoSnapshot> listed_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/net/NetworkServer.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/NetworkClient.h"
+#include "engine/net/NetworkConnection.h"
 #include "engine/net/NetworkSystem.h"
 #include "engine/scene/GameObjectCore.h"
 
@@ -29,6 +31,12 @@ std::vector<NetworkConnection*> NetworkServer::connections() {
 NetworkConnection* NetworkServer::FindConnection(int connectionId) {
   NetworkSystem* sys = NetworkSystem::Find();
   return sys ? sys->FindConnection(connectionId) : nullptr;
+}
+
+bool NetworkServer::IsLocalConnection(const NetworkConnection* conn) {
+  NetworkSystem* sys = NetworkSystem::Find();
+  NetworkClient* local = sys && sys->serverActive() ? sys->localClient() : nullptr;
+  return conn && local && conn->serverSide() && conn->connectionId == local->serverConnectionId();
 }
 
 bool NetworkServer::Spawn(GameObject* go) { return NetworkSystem::Get().Spawn(go, nullptr); }

@@ -20,6 +20,9 @@ class NetworkServer {
   // Connections in connection id order; the host's own is connection 0.
   static std::vector<NetworkConnection*> connections();
   static NetworkConnection* FindConnection(int connectionId);
+  // Whether `conn` is the server's connection to the host's own client: a command that comes
+  // on it is the host's own act, one on any other connection comes from a peer.
+  static bool IsLocalConnection(const NetworkConnection* conn);
 
   // Gives the object an instance id, starts its server side and sends it to every ready
   // client. False (logged) without a running server or a NetworkIdentity, or for a template.

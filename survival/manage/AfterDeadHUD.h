@@ -8,12 +8,16 @@
 #include "engine/ui/Text.h"
 
 class PlayerHUDCanvas;
+class RewardedVideo;
 
 class AfterDeadHUD : public engine::Behaviour {
   ENGINE_MESSAGES(AfterDeadHUD, engine::Behaviour, {"ReSpawn", &AfterDeadHUD::ReSpawn},
                   {"BackMain", &AfterDeadHUD::BackMain}, {"ZerarTempo", &AfterDeadHUD::ZerarTempo})
 
  public:
+  // The revive-by-video component of the services; the panel decides its revive button itself
+  // (by the videos and the revives left), so nothing here calls it.
+  engine::Ref<RewardedVideo> reward;
   engine::Ref<engine::Text> SpawnText;
   engine::Ref<engine::GameObject> SpawnButton;
   engine::Ref<engine::GameObject> backBtn;

@@ -40,4 +40,9 @@ class Bastio {
 
   // The cached per-game network object, or the scene's first one (cached once found).
   static NetworkSyncObject* NetworkObject();
+
+  // What the survival mode keeps for the life of the process (the locator, the chosen levels
+  // and replays, the menu's list to open and revives, the cursor lock) back as a fresh process
+  // has it: each run of the program starts from there.
+  static void ResetProcessState();
 };

@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 
 class GUIGameRoomLoader : public engine::Behaviour {
+  ENGINE_MESSAGES(GUIGameRoomLoader, engine::Behaviour, {"Refresh", &GUIGameRoomLoader::Refresh})
+
  public:
   engine::Ref<engine::GameObject> GameRoomPrefab;  // one row, with a GUIGameRoom
   engine::Ref<engine::RectTransform> Canvas;       // the list's content area

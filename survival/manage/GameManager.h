@@ -18,6 +18,7 @@ class GameManager : public engine::Behaviour {
   int32_t PlayerNetID = -1;  // the local player's connection id
   bool IsRefreshing = false;  // the room list waits for the matchmaker
   std::string loadingScene;   // the last scene StartLoadLevel loaded
+  std::string Notice;         // what the menu tells the player on its next start, once
 
   // The persistent manager, or null.
   static GameManager* Instance();

@@ -8,6 +8,7 @@
 #include "engine/net/NetworkServer.h"
 #include "engine/scene/GameObject.h"
 #include "survival/manage/Bastio.h"
+#include "survival/manage/GameManager.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/manage/Popup.h"
 #include "survival/manage/PopUpPassword.h"
@@ -16,6 +17,11 @@
 #include "survival/world/ItemData.h"
 
 using engine::Debug;
+
+void GameNetwork::Awake() {
+  if (GameManager* kept = GameManager::Instance(); kept && kept->gameObject() != gameObject()) return;
+  engine::NetworkManager::Awake();
+}
 
 void GameNetwork::HostGameSolo(const std::string& levelname) {
   onlineScene = levelname;
@@ -163,7 +169,7 @@ engine::GameObject* GameNetwork::RequestSpawnPlayer(const engine::Vector3& /*pos
     engine::Destroy(go);
     return nullptr;
   }
-  if (character) character->CmdOnSpawned(go->transform()->position());  // the command's body, on the server
+  if (character) character->CmdOnSpawned(nullptr, go->transform()->position());  // the command's body, on the server
   Debug::Log("Spawn player " + std::to_string(connectid) + " info " + std::to_string(characterindex) + " key " +
              characterkey);
   return go;

@@ -48,6 +48,10 @@ class GameNetwork : public engine::NetworkManager {
   engine::GameObject* RequestSpawnBackpack(const engine::GameObject* original, const std::string& itemdata,
                                            const engine::Vector3& position, const engine::Quaternion& rotation);
 
+  // Every survival scene authors a "GameManager" with a network manager; while the kept one
+  // serves, this scene's copy goes with its object (GameManager::Awake) and takes nothing over.
+  void Awake() override;
+
   void OnMatchCreate(bool success, const std::string& extendedInfo, const engine::MatchInfo* info) override;
   void OnMatchList(bool success, const std::string& extendedInfo,
                    const std::vector<engine::MatchInfoSnapshot>* matches) override;

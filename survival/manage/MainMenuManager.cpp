@@ -34,6 +34,12 @@ void MainMenuManager::Start() {
   if (!scene.empty()) SceneStart = scene;
   engine::Prefs::SetInt("ShowAds", 0);
   if (Service_Zombie* bridge = Service_Zombie::OfMainCamera()) bridge->CallUIType();
+  GameManager* manager = Bastio::gameManager.get();
+  if (Notice) {
+    Notice->text = manager ? manager->Notice : std::string();
+    Notice->gameObject()->SetActive(!Notice->text.empty());
+  }
+  if (manager) manager->Notice.clear();
 }
 
 void MainMenuManager::Update() {

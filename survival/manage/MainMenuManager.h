@@ -47,6 +47,7 @@ class MainMenuManager : public PanelsManager {
   std::vector<CharacterSaveData> Characters;  // loaded by EnterNew
   std::string SceneStart = "zombieland";
   engine::Ref<engine::Text> CharacterName;
+  engine::Ref<engine::Text> Notice;  // shows what the game manager has to tell on the menu's start
   // The game type the start passes to GameManager::StartGame.
   BastioGameType StartType = BastioGameType::Single;
   engine::Ref<CharacterCreatorCanvas> characterCreator;

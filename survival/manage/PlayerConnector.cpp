@@ -30,14 +30,29 @@ void PlayerConnector::GetNetID() {
                   manager ? manager->Team : std::string(), Bastio::GameKeyVersion);
 }
 
+// The connector stays until the server has made the character (the server removes it then for
+// everybody), so that a failed spawn can be asked for again.
 void PlayerConnector::RequestSpawn(int spawnpoint) {
   GameManager* manager = Bastio::gameManager.get();
   CharacterManager* characters = Bastio::characterManager.get();
+  const int preset = retryIndex_ >= 0 ? retryIndex_ : characters ? characters->CharacterIndex : 0;
+  awaitingSpawn_ = true;
   engine::CmdSend(this, "CmdRequestSpawnPlayer", engine::Vector3::zero(), ConnectID.get(),
-                  manager ? manager->UserID : std::string(), manager ? manager->UserName : std::string(),
-                  characters ? characters->CharacterIndex : 0, manager ? manager->CharacterKey : std::string(),
-                  spawnpoint);
-  engine::Destroy(gameObject());
+                  manager ? manager->UserID : std::string(), manager ? manager->UserName : std::string(), preset,
+                  manager ? manager->CharacterKey : std::string(), spawnpoint);
+}
+
+void PlayerConnector::TargetSpawnFailed(engine::NetworkConnection*, int characterindex) {
+  awaitingSpawn_ = false;
+  timetmp = engine::Time::time();
+  if (++spawnFailures_ < kSpawnTries) {
+    Debug::LogWarning("The character of preset " + std::to_string(characterindex) + " could not be spawned; asking again");
+    retryIndex_ = 0;
+    return;
+  }
+  Debug::LogError("The character could not be spawned after " + std::to_string(kSpawnTries) + " tries; back to the menu");
+  AutoSpawn = false;
+  leaveForMenu_ = true;  // on the next frame, outside the server's handling of the request
 }
 
 void PlayerConnector::RequestSpawnWithTeam(uint8_t team, int spawnpoint) {
@@ -47,18 +62,25 @@ void PlayerConnector::RequestSpawnWithTeam(uint8_t team, int spawnpoint) {
                   manager ? manager->UserID : std::string(), manager ? manager->UserName : std::string(),
                   characters ? characters->CharacterIndex : 0, manager ? manager->CharacterKey : std::string(), team,
                   spawnpoint);
-  engine::Destroy(gameObject());
 }
 
 void PlayerConnector::Update() {
   if (!isLocalPlayer() || ConnectID == -1) return;
+  if (leaveForMenu_) {
+    leaveForMenu_ = false;
+    if (GameManager* manager = Bastio::gameManager.get()) {
+      manager->Notice = kSpawnFailedNotice;
+      manager->QuitGame();
+    }
+    return;
+  }
   PlayerManager* players = Bastio::playerManager.get();
   if (!PlayingCharacter.get() && players && players->PlayingCharacter) {
     PlayingCharacter = engine::Ref<engine::GameObject>(players->PlayingCharacter->gameObject());
     if (PlayingCharacter.get()) engine::CmdSend(this, "CmdTellServerMyCharacter", PlayingCharacter.get());
   }
   if (GameManager* manager = Bastio::gameManager.get()) manager->PlayerNetID = ConnectID;
-  if (!PlayingCharacter.get() && AutoSpawn && engine::Time::time() - timetmp > SpawnwDelay) {
+  if (!PlayingCharacter.get() && AutoSpawn && !awaitingSpawn_ && engine::Time::time() - timetmp > SpawnwDelay) {
     timetmp = engine::Time::time();
     RequestSpawn(-1);
   }
@@ -100,7 +122,12 @@ void PlayerConnector::SpawnFor(engine::NetworkConnection* from, const engine::Ve
       return;
     }
   }
-  network->RequestSpawnPlayer(position, playerId, userid, usename, characterindex, characterkey, team, spawn, conn);
+  if (!network->RequestSpawnPlayer(position, playerId, userid, usename, characterindex, characterkey, team, spawn, conn)) {
+    Debug::LogWarning("Spawn failed: no character of preset " + std::to_string(characterindex) + " for connection " +
+                      std::to_string(conn->connectionId));
+    engine::TargetSend(this, conn, "TargetSpawnFailed", characterindex);
+    return;
+  }
   engine::NetworkServer::Destroy(gameObject());
 }
 

@@ -1,7 +1,11 @@
 #include "survival/manage/PlayerManager.h"
 
+#include <cmath>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
@@ -78,6 +82,34 @@ engine::GameObject* PlayerManager::InstantiatePlayer(int playerID, const std::st
     }
   }
   return go;
+}
+
+bool PlayerManager::OnTheMap(const engine::Vector3& p) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+  bool any = false;
+  engine::Bounds map;
+  for (engine::Collider* c : engine::GameObject::FindObjectsOfType<engine::Collider>()) {
+    if (c->isTrigger || !c->enabled() || c->GetComponentInParent<CharacterSystem>()) continue;
+    if (engine::Rigidbody* body = c->attachedRigidbody(); body && !body->isKinematic) continue;
+    const engine::Bounds b = c->bounds();
+    if (b.size == engine::Vector3::zero()) continue;
+    if (any)
+      map.Encapsulate(b);
+    else
+      map = b;
+    any = true;
+  }
+  if (!any) return true;
+  // A little past the edges and below the ground; high above it for jumps, ladders and roofs.
+  const engine::Vector3 lo = map.min() - engine::Vector3(5, 5, 5), hi = map.max() + engine::Vector3(5, 100, 5);
+  map.SetMinMax(lo, hi);
+  return map.Contains(p);
+}
+
+engine::Vector3 PlayerManager::PlaceOnTheMap(const engine::Vector3& p, const std::string& what) {
+  if (OnTheMap(p)) return p;
+  engine::Debug::LogWarning(what + " lies off the map; the character goes to a spawn point");
+  return FindASpawnPoint(-1);
 }
 
 engine::Vector3 PlayerManager::FindASpawnPoint(int spawner) {

@@ -39,6 +39,12 @@ class PlayerManager : public engine::Behaviour {
   // The spawn point with Index spawner, else the one at that place in the scene's list; a
   // spawner outside the list picks one at random. Zero when the scene has none.
   static engine::Vector3 FindASpawnPoint(int spawner);
+  // Whether p lies over the scene's map: inside the box of its fixed solid colliders (none on
+  // a character or a moving body), with room to stand and build above it. A scene without
+  // such colliders has no edge, and any finite place is on it.
+  static bool OnTheMap(const engine::Vector3& p);
+  // p when it lies on the map; else, with a warning that names `what`, a random spawn point.
+  static engine::Vector3 PlaceOnTheMap(const engine::Vector3& p, const std::string& what);
   // The scene's player manager's PlayingCharacter, and that character's inventory; null while
   // none plays or the scene has no player manager.
   static CharacterSystem* Playing();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Clock.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/Runtime.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/GameManager.h"
+#include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterLiving.h"
 #include "survival/world/CharacterSystem.h"
@@ -74,6 +77,20 @@ std::string Hex(unsigned long long value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%llX", value);
   return buffer;
+}
+
+// The three coordinates of a position text (each 0 when it does not parse); none with fewer
+// than three parts. A coordinate that reads as no finite number reads as infinity, which lies
+// on no map.
+std::optional<engine::Vector3> ParsePosition(const std::string& text) {
+  std::vector<std::string> xyz = Split(text, ',');
+  if (xyz.size() <= 2) return std::nullopt;
+  float c[3];
+  for (int i = 0; i < 3; ++i) {
+    c[i] = engine::ParseFloat(xyz[i]).value_or(0);
+    if (!std::isfinite(c[i])) c[i] = std::numeric_limits<float>::infinity();
+  }
+  return engine::Vector3(c[0], c[1], c[2]);
 }
 
 std::string PositionText(const engine::Vector3& p) {
@@ -280,6 +297,10 @@ bool PlayerSave::SaveToServer(const std::string& text, const CharacterSystem& se
     engine::Debug::LogWarning("Save refused: it names another player than " + sender.UserName.get());
     return false;
   }
+  // A place the character could not stand on is never stored: it would fall for ever.
+  if (std::optional<engine::Vector3> p = ParsePosition(data.Position))
+    if (!PlayerManager::OnTheMap(*p))
+      data.Position = PositionText(PlayerManager::PlaceOnTheMap(*p, "The saved place of " + sender.UserName.get()));
   WriteData(data);
   return true;
 }
@@ -311,10 +332,8 @@ void PlayerSave::ApplyPlayerData(const PlayerSaveData& data) { ApplyPlayerData(d
 
 void PlayerSave::ApplyPlayerData(const PlayerSaveData& data, CharacterSystem* character) {
   if (!character || !character->inventory) return;
-  std::vector<std::string> xyz = Split(data.Position, ',');
-  if (xyz.size() > 2) {
-    engine::Vector3 p(engine::ParseFloat(xyz[0]).value_or(0), engine::ParseFloat(xyz[1]).value_or(0),
-                      engine::ParseFloat(xyz[2]).value_or(0));
+  if (std::optional<engine::Vector3> loaded = ParsePosition(data.Position)) {
+    const engine::Vector3 p = PlayerManager::PlaceOnTheMap(*loaded, "The loaded place of " + character->UserName.get());
     character->transform()->SetPosition(p);
     engine::CmdSend(character, "CmdOnSpawned", p);
   }

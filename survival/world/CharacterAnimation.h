@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 // Bends a character's upper body after its first-person camera's pitch. The owner sends the
 // pitch a few times a second; the other machines ease towards it. The bend is applied to the
 // upper-chest bone in the animator's inverse-kinematics pass.
@@ -31,7 +32,10 @@ class CharacterAnimation : public engine::NetworkBehaviour {
   engine::SyncVar<float> cameraRotationSync{this, 0.0f};
   float timeTmpsending = 0;
 
-  void CmdCameraUpdate(float camRotaion) { cameraRotationSync = camRotaion; }
+  // A pitch that is no finite number would bend the body of every copy out of shape.
+  void CmdCameraUpdate(float camRotaion) {
+    if (std::isfinite(camRotaion)) cameraRotationSync = camRotaion;
+  }
   void OnAnimatorIK(int layer);
 
   void Start() override;

@@ -1,5 +1,8 @@
 #include "survival/world/CharacterDriver.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/NetworkServer.h"
@@ -9,6 +12,12 @@
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/Seat.h"
 #include "survival/world/Vehicle.h"
+
+namespace {
+float Vector3Distance(const Vehicle* car, const CharacterDriver* driver) {
+  return engine::Vector3::Distance(car->transform()->position(), driver->transform()->position());
+}
+}  // namespace
 
 void CharacterDriver::Awake() { character = GetComponent<CharacterSystem>(); }
 
@@ -32,7 +41,12 @@ void CharacterDriver::NoVehicle() {
   DrivingSeat = nullptr;
 }
 
-void CharacterDriver::CmdDrive(engine::Vector2 input, bool brake) {
+void CharacterDriver::CmdDrive(engine::NetworkConnection* from, engine::Vector2 input, bool brake) {
+  if (!std::isfinite(input.x) || !std::isfinite(input.y)) {
+    if (CharacterSystem* c = character.get()) c->RefuseCommand(from, "CmdDrive", "no finite input");
+    return;
+  }
+  input = engine::Vector2(std::clamp(input.x, -1.0f, 1.0f), std::clamp(input.y, -1.0f, 1.0f));
   Seat* seat = DrivingSeat.get();
   if (!seat || !seat->IsDriver) return;
   Vehicle* vehicle = seat->VehicleRoot.get();
@@ -49,14 +63,19 @@ void CharacterDriver::CmdOutVehicle() {
 
 void CharacterDriver::RpcOutVehicle() { NoVehicle(); }
 
-void CharacterDriver::CmdRequstToGetCar(engine::NetworkInstanceId carid) {
+void CharacterDriver::CmdRequstToGetCar(engine::NetworkConnection* from, engine::NetworkInstanceId carid) {
   engine::GameObject* go = engine::NetworkServer::FindLocalObject(carid);
   Vehicle* car = go ? go->GetComponent<Vehicle>() : nullptr;
   if (!car) return;
   // Only a character standing by the car, and not seated already, may ask for a seat.
   if (CurrentVehicle) return;
-  if ((car->transform()->position() - transform()->position()).magnitude() > Vehicle::SeatReach) {
-    engine::Debug::LogWarning("CmdRequstToGetCar refused: the car is out of reach");
+  CharacterSystem* c = character.get();
+  if (!(c ? c->WithinReach(car->transform()->position(), Vehicle::SeatReach)
+          : Vector3Distance(car, this) <= Vehicle::SeatReach)) {
+    if (c)
+      c->RefuseCommand(from, "CmdRequstToGetCar", "the car is out of reach");
+    else
+      engine::Debug::LogWarning("CmdRequstToGetCar refused: the car is out of reach");
     return;
   }
   const int seat = car->FindOpenSeatID();

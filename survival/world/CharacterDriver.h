@@ -33,10 +33,11 @@ class CharacterDriver : public engine::NetworkBehaviour {
   // Leaves the vehicle on this machine: detached, capsule back on, no seat.
   void NoVehicle();
 
-  void CmdDrive(engine::Vector2 input, bool brake);
+  // Input that is no finite number is refused; the rest is held to the wheel's range.
+  void CmdDrive(engine::NetworkConnection* from, engine::Vector2 input, bool brake);
   void CmdOutVehicle();
   void RpcOutVehicle();
-  void CmdRequstToGetCar(engine::NetworkInstanceId carid);
+  void CmdRequstToGetCar(engine::NetworkConnection* from, engine::NetworkInstanceId carid);
   void RpcCarCallback(engine::NetworkInstanceId carid, engine::NetworkInstanceId driverid, int seatid);
 
   void Awake() override;

@@ -1,6 +1,8 @@
 #include "survival/world/CharacterInventory.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/TextForm.h"
@@ -13,6 +15,7 @@
 #include "survival/world/ItemData.h"
 #include "survival/world/ItemManager.h"
 #include "survival/world/ItemSticker.h"
+#include "survival/world/ItemStocker.h"
 
 namespace {
 
@@ -613,44 +616,125 @@ void CharacterInventory::onReceivedStickers(const std::string& text) {
 
 // ---- network messages ----
 
-void CharacterInventory::CmdAddItemSync(std::string itemid, int num, int numtag, int shortcut) {
+// The trade and drop commands come from the owner's client. The host's own inventory is the one
+// its client changes itself; a peer's moves only what the server's copy of its inventory holds,
+// and that copy changes by exactly what moved.
+
+void CharacterInventory::Refuse(engine::NetworkConnection* from, const std::string& command, const std::string& why) {
+  if (CharacterSystem* c = character.get())
+    c->RefuseCommand(from, command, why);
+  else
+    engine::Debug::LogWarning(command + " refused for " + gameObject()->name + ": " + why);
+}
+
+CharacterInventory* CharacterInventory::TradePeer(engine::NetworkConnection* from, const std::string& command) {
+  CharacterInventory* peer = PeerTrade.get();
+  if (!peer) {
+    Refuse(from, command, "no trade is open");
+    return nullptr;
+  }
+  CharacterSystem* c = character.get();
+  if (auto* box = peer->GetComponent<ItemStocker>(); box && c &&
+      !c->WithinReach(box->transform()->position() - box->Offset, box->DistanceLimit + 1)) {
+    Refuse(from, command, peer->gameObject()->name + " is out of reach");
+    return nullptr;
+  }
+  return peer;
+}
+
+void CharacterInventory::CmdAddItemSync(engine::NetworkConnection* from, std::string itemid, int num, int numtag,
+                                        int shortcut) {
   engine::Debug::Log("***Reciev Trad from " + itemid);
   ItemManager* catalogue = Catalogue();
   ItemData* templ = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
-  if (templ && PeerTrade) PeerTrade->AddItemByItemData(templ, num, numtag, shortcut);
-}
-
-void CharacterInventory::CmdRemoveItemSync(int index, int num) {
-  CharacterInventory* peer = PeerTrade.get();
-  engine::Debug::Log("Remove " + (peer ? peer->gameObject()->name : std::string()) + " index " + std::to_string(index));
-  if (peer) peer->RemoveItemByCollectorIndex(index, num);
-}
-
-// A drop comes from the owner's client: it must carry something and land where the owner is.
-void CharacterInventory::CmdDropitem(std::string itemid, int numtag, int num, engine::Vector3 position,
-                                     engine::Quaternion rotation) {
-  ItemManager* catalogue = Catalogue();
-  ItemData* templ = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
-  if (!templ) return;
-  if (num < 1) {
-    engine::Debug::LogWarning("Drop refused: nothing to drop");
+  if (!templ) return Refuse(from, "CmdAddItemSync", "unknown item " + itemid);
+  if (num < 1) return Refuse(from, "CmdAddItemSync", "nothing to put");
+  CharacterInventory* peer = TradePeer(from, "CmdAddItemSync");
+  if (!peer) return;
+  if (CharacterSystem::FromHost(from)) {
+    peer->AddItemByItemData(templ, num, numtag, shortcut);
     return;
   }
-  if (engine::Vector3::Distance(position, transform()->position()) > kDropReach) position = transform()->position();
+  const int at = FindById(itemid);
+  if (at < 0 || Items[at]->Num < num) return Refuse(from, "CmdAddItemSync", "holds fewer than " + std::to_string(num));
+  if (!peer->AddItemTest(templ, num)) return Refuse(from, "CmdAddItemSync", peer->gameObject()->name + " is full");
+  peer->AddItemByItemData(templ, num, Items[at]->NumTag, -1);
+  TakeFrom(at, num);
+  Raise();
+}
+
+void CharacterInventory::CmdRemoveItemSync(engine::NetworkConnection* from, int index, int num) {
+  CharacterInventory* peer = PeerTrade.get();
+  engine::Debug::Log("Remove " + (peer ? peer->gameObject()->name : std::string()) + " index " + std::to_string(index));
+  peer = TradePeer(from, "CmdRemoveItemSync");
+  if (!peer) return;
+  if (index < 0 || index >= static_cast<int>(peer->Items.size()) || num < 1 || !peer->Items[index]->Item)
+    return Refuse(from, "CmdRemoveItemSync", "no such slot");
+  if (CharacterSystem::FromHost(from)) {
+    peer->RemoveItemByCollectorIndex(index, num);
+    return;
+  }
+  ItemCollector* slot = peer->Items[index].get();
+  ItemData* item = slot->Item.get();
+  const int numtag = slot->NumTag;
+  const int taken = std::min(num, slot->Num);
+  if (taken < 1 || !AddItemTest(item, taken)) return Refuse(from, "CmdRemoveItemSync", "cannot take it");
+  if (peer->RemoveItemByCollectorIndex(index, taken)) AddItemByItemData(item, taken, numtag, -1);
+}
+
+// A drop must carry something and land where the owner is.
+void CharacterInventory::CmdDropitem(engine::NetworkConnection* from, std::string itemid, int numtag, int num,
+                                     engine::Vector3 position, engine::Quaternion rotation) {
+  ItemManager* catalogue = Catalogue();
+  ItemData* templ = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
+  if (!templ) return Refuse(from, "CmdDropitem", "unknown item " + itemid);
+  if (num < 1) return Refuse(from, "CmdDropitem", "nothing to drop");
+  if (!std::isfinite(position.x + position.y + position.z) ||
+      !std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w))
+    return Refuse(from, "CmdDropitem", "not a place");
+  if (!CharacterSystem::FromHost(from)) {
+    const int at = FindById(itemid);
+    if (at < 0 || Items[at]->Num < num) return Refuse(from, "CmdDropitem", "holds fewer than " + std::to_string(num));
+    numtag = Items[at]->NumTag;
+    TakeFrom(at, num);
+    Raise();
+  }
+  if (!(engine::Vector3::Distance(position, transform()->position()) <= kDropReach)) position = transform()->position();
   engine::GameObject* go = engine::GameObject::Instantiate(templ->gameObject(), position, rotation);
   if (!go) return;
   go->GetComponent<ItemData>()->SetupDrop(numtag, num);
   engine::NetworkServer::Spawn(go);
 }
 
-// A put from a peer must name a known item and an amount.
-void CharacterInventory::CmdPutCollector(std::string itemid, int invid, int num, int numtag) {
+// A put either reorders the box (the item is already in another of its slots) or swaps one of
+// the owner's slots with a slot of the box.
+void CharacterInventory::CmdPutCollector(engine::NetworkConnection* from, std::string itemid, int invid, int num,
+                                         int numtag) {
   ItemManager* catalogue = Catalogue();
-  if (!catalogue || !catalogue->GetItemDataByID(itemid) || num < 1) {
-    engine::Debug::LogWarning("Put refused: " + itemid);
-    return;
+  ItemData* templ = catalogue ? catalogue->GetItemDataByID(itemid) : nullptr;
+  if (!templ || num < 1) return Refuse(from, "CmdPutCollector", "unknown item " + itemid);
+  CharacterInventory* peer = TradePeer(from, "CmdPutCollector");
+  if (!peer) return;
+  if (invid < 0 || invid >= static_cast<int>(peer->Items.size())) return Refuse(from, "CmdPutCollector", "no such slot");
+  for (size_t j = 0; j < peer->Items.size(); ++j) {
+    const ItemCollector& slot = *peer->Items[j];
+    if (slot.Item.get() == templ && slot.Num == num && slot.NumTag == numtag) {
+      if (static_cast<int>(j) != invid) peer->SwarpCollector(peer->Items[j].get(), peer->Items[invid].get());
+      return;
+    }
   }
-  if (PeerTrade) PeerTrade->putCollector(itemid, invid, num, numtag);
+  if (!CharacterSystem::FromHost(from)) {
+    const int at = FindById(itemid);
+    if (at < 0 || Items[at]->Num < num) return Refuse(from, "CmdPutCollector", "holds fewer than " + std::to_string(num));
+    // The box's slot comes to the owner in exchange.
+    ItemCollector old;
+    CopyCollector(&old, peer->Items[invid].get());
+    numtag = Items[at]->NumTag;
+    TakeFrom(at, num);
+    if (old.Item && old.Num > 0) AddItemByItemDataNoLimit(old.Item.get(), old.Num, old.NumTag, -1);
+    Raise();
+  }
+  peer->putCollector(itemid, invid, num, numtag);
 }
 
 void CharacterInventory::CmdUpdateOtherInventory(std::string text) {

@@ -160,10 +160,13 @@ class CharacterInventory : public engine::NetworkBehaviour {
   void onReceivedStickers(const std::string& text);
 
   // ---- network messages ----
-  void CmdAddItemSync(std::string itemid, int num, int numtag, int shortcut);
-  void CmdRemoveItemSync(int index, int num);
-  void CmdDropitem(std::string itemid, int numtag, int num, engine::Vector3 position, engine::Quaternion rotation);
-  void CmdPutCollector(std::string itemid, int invid, int num, int numtag);
+  // A peer's trades and drops move only what the server's copy of its inventory holds (see the
+  // definitions); each refusal is answered to the sender.
+  void CmdAddItemSync(engine::NetworkConnection* from, std::string itemid, int num, int numtag, int shortcut);
+  void CmdRemoveItemSync(engine::NetworkConnection* from, int index, int num);
+  void CmdDropitem(engine::NetworkConnection* from, std::string itemid, int numtag, int num, engine::Vector3 position,
+                   engine::Quaternion rotation);
+  void CmdPutCollector(engine::NetworkConnection* from, std::string itemid, int invid, int num, int numtag);
   void CmdUpdateOtherInventory(std::string text);
 
   // Most slots an inventory ever holds, whatever its limit: a text or a peer cannot make it
@@ -192,4 +195,7 @@ class CharacterInventory : public engine::NetworkBehaviour {
   // Drops what was actually taken from the slot at position i.
   bool DropFrom(size_t i, int num, int numtag, const engine::Quaternion& rotation);
   void ClearObjects(ItemSticker* sticker, bool detach);
+  void Refuse(engine::NetworkConnection* from, const std::string& command, const std::string& why);
+  // The open trade's other inventory when it is within reach of the character; else null, refused.
+  CharacterInventory* TradePeer(engine::NetworkConnection* from, const std::string& command);
 };

@@ -19,9 +19,11 @@ class CharacterItemDroper : public engine::NetworkBehaviour {
   engine::Ref<engine::GameObject> Backpack;  // template of a dropped backpack
   engine::Ref<CharacterSystem> character;
 
-  // On the local player's machine: asks the server to drop everything it holds.
+  // On the local player's machine: asks the server to drop everything it holds, and lets it go.
   void DropItem();
-  void CmdDropItem(std::string itemdata);
+  // The backpack of a dead character carries what the server's copy of its inventory holds,
+  // whatever the text names; that copy is emptied by it.
+  void CmdDropItem(engine::NetworkConnection* from, std::string itemdata);
 
   void Awake() override;
 };

@@ -49,6 +49,10 @@ void CharacterLiving::thirstilyUpdate() {
 
 void CharacterLiving::CmdEatUpdate(uint8_t num) { Hungry = Saturated(Hungry + num); }
 void CharacterLiving::CmdDrinkUpdate(uint8_t num) { Water = Saturated(Water + num); }
-void CharacterLiving::CmdHealthUpdate(uint8_t num) {
-  if (CharacterSystem* c = character.get()) c->NetworkHP(Saturated(c->HP + num));
+// Healing never brings back the dead: only a respawn does.
+void CharacterLiving::CmdHealthUpdate(engine::NetworkConnection* from, uint8_t num) {
+  CharacterSystem* c = character.get();
+  if (!c) return;
+  if (c->HP == 0 && !CharacterSystem::FromHost(from)) return c->RefuseCommand(from, "CmdHealthUpdate", "dead");
+  c->NetworkHP(Saturated(c->HP + num));
 }

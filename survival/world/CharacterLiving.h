@@ -40,7 +40,7 @@ class CharacterLiving : public engine::NetworkBehaviour {
 
   void CmdEatUpdate(uint8_t num);
   void CmdDrinkUpdate(uint8_t num);
-  void CmdHealthUpdate(uint8_t num);
+  void CmdHealthUpdate(engine::NetworkConnection* from, uint8_t num);
 
   void Start() override;
   void Update() override;

@@ -201,7 +201,8 @@ void CharacterMotor::UpdateFunction() {
     return;
   }
   engine::CharacterController* capsule = controller.get();
-  if (!capsule) return;
+  // A switched-off capsule (a fallen character's) is not moved.
+  if (!capsule || !capsule->enabled()) return;
   const float dt = Time::deltaTime();
   if (dt <= 0) return;
 

@@ -1,10 +1,13 @@
 #include "survival/world/CharacterSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/GameManager.h"
 #include "survival/world/CharacterInventory.h"
@@ -14,6 +17,10 @@
 #include "survival/world/FPSController.h"
 #include "survival/world/FPSInputController.h"
 #include "survival/world/FPSRayActive.h"
+#include "survival/world/FPSItemEquipment.h"
+#include "survival/world/ItemSticker.h"
+#include "survival/manage/PlayerManager.h"
+#include "survival/manage/PlayerSpawner.h"
 
 using engine::Quaternion;
 using engine::Time;
@@ -54,6 +61,85 @@ void CharacterSystem::PlaceAt(const Vector3& position) {
   rotationYSyncTmp = rotationYSync;
   positionLate = positionSync;
   positionLastTrip = positionSync;
+  AcceptPlace(position);
+}
+
+void CharacterSystem::AcceptPlace(const Vector3& position) {
+  hostRecord.place = position;
+  hostRecord.time = Time::time();
+  hostRecord.sideways = SidewaysSpeedLimit() + 1;
+  hostRecord.up = kRiseSpeed + 1;
+  hostRecord.down = kFallSpeed + 1;
+}
+
+float CharacterSystem::SidewaysSpeedLimit() const {
+  if (transform()->parent()) return kDriveSpeed;
+  if (auto* driver = GetComponent<CharacterDriver>(); driver && driver->CurrentVehicle) return kDriveSpeed;
+  // The motor's fastest limit times the fastest preset (or the skin shop's sprint).
+  float preset = 1;
+  for (const BodyStatePreset& p : MovementPreset) preset = std::max({preset, p.MoveSpeed, p.MoveSpeedMax});
+  if (engine::Prefs::HasKey("Velocidade")) preset = std::max(preset, engine::Prefs::GetFloat("Velocidade", 0) + 0.5f);
+  float motor = 5, slide = 0;
+  if (CharacterMotor* m = Motor.get()) {
+    motor = std::max({m->maxForwardSpeed, m->maxSidewaysSpeed, m->maxBackwardsSpeed}) * std::max(m->boostMults, 1.0f);
+    slide = m->sliding.slidingSpeed;
+  }
+  const float limit = std::max(motor * preset, slide) * 1.25f + 1;
+  return std::isfinite(limit) ? std::min(limit, kDriveSpeed) : kDriveSpeed;
+}
+
+Vector3 CharacterSystem::Eyes() const {
+  Vector3 offset(0, 1.5f, 0);
+  if (CharacterMotor* m = Motor.get(); m && m->MovementIndex >= 0 && m->MovementIndex < static_cast<int>(m->MotorPreset.size()))
+    offset = m->MotorPreset[m->MovementIndex].FPSCamOffset;
+  return transform()->position() + offset;
+}
+
+bool CharacterSystem::WithinReach(const Vector3& p, float reach) const {
+  // Written so that a NaN anywhere fails.
+  return Vector3::Distance(p, transform()->position()) <= reach || Vector3::Distance(p, hostRecord.place) <= reach;
+}
+
+int CharacterSystem::HeldItemIndex() const {
+  CharacterInventory* items = inventory.get();
+  if (!items) return -1;
+  for (const auto& sticker : items->itemStickers)
+    if (sticker && sticker->equipType == EquipType::PrimaryUse && !sticker->IsEmpty()) return sticker->ItemIndex;
+  if (FPSItemEquipment* fps = items->FPSEquipment.get(); fps && !fps->ItemID.empty()) return fps->ItemIndex;
+  return -1;
+}
+
+Vector3 CharacterSystem::JudgeMove(const Vector3& position) {
+  HostRecord& r = hostRecord;
+  const float now = Time::time();
+  const float dt = std::clamp(now - r.time, 0.0f, 1.0f);
+  r.time = now;
+  // What the character may cover grows with time, up to a second's worth and a metre.
+  const float sideways = SidewaysSpeedLimit();
+  r.sideways = std::min(r.sideways + sideways * dt, sideways + 1);
+  r.up = std::min(r.up + kRiseSpeed * dt, kRiseSpeed + 1);
+  r.down = std::min(r.down + kFallSpeed * dt, kFallSpeed + 1);
+  if (r.respawned) {
+    // Its owner puts a respawned character on a spawn point of its choice.
+    for (PlayerSpawner* point : engine::GameObject::FindObjectsOfType<PlayerSpawner>())
+      if (Vector3::Distance(point->transform()->position(), position) <= 2) {
+        r.respawned = false;
+        AcceptPlace(position);
+        return position;
+      }
+  }
+  const Vector3 d = position - r.place;
+  Vector3 flat(d.x, 0, d.z);
+  const float h = flat.magnitude();
+  if (h > r.sideways) flat = flat * (r.sideways / h);
+  r.sideways -= flat.magnitude();
+  const float y = std::clamp(d.y, -r.down, r.up);
+  if (y > 0)
+    r.up -= y;
+  else
+    r.down += y;
+  r.place = r.place + flat + Vector3(0, y, 0);
+  return r.place;
 }
 
 void CharacterSystem::FrameStep() {
@@ -168,12 +254,39 @@ void CharacterSystem::CmdChangeState(uint8_t state) {
   if (MovementIndex >= MovementPreset.size()) MovementIndex = 0;
 }
 
-void CharacterSystem::CmdUpdateTransform(Vector3 position, float rotationY) {
+namespace {
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
+
+void CharacterSystem::CmdUpdateTransform(engine::NetworkConnection* from, Vector3 position, float rotationY) {
+  if (!Finite(position) || !std::isfinite(rotationY)) return RefuseCommand(from, "CmdUpdateTransform", "not a place");
+  if (FromHost(from)) {
+    AcceptPlace(position);
+  } else {
+    const Vector3 judged = JudgeMove(position);
+    if (!(Vector3::Distance(judged, position) <= 0.001f)) {
+      engine::Debug::LogWarning("CmdUpdateTransform clamped for " + gameObject()->name +
+                                ": farther than it could have moved");
+      if (engine::NetworkConnection* to = from ? from : connectionToClient())
+        engine::TargetSend(this, to, "TargetCorrectPosition", judged);
+      position = judged;
+    }
+  }
   positionSync = position;
   rotationYSync = rotationY;
 }
 
-void CharacterSystem::CmdOnSpawned(Vector3 position) {
+void CharacterSystem::TargetCorrectPosition(engine::NetworkConnection*, Vector3 position) {
+  if (!isServer() && Finite(position)) PlaceAt(position);
+}
+
+void CharacterSystem::CmdOnSpawned(engine::NetworkConnection* from, Vector3 position) {
+  if (!Finite(position)) return RefuseCommand(from, "CmdOnSpawned", "not a place");
+  if (!FromHost(from)) {
+    if (!hostRecord.spawnOpen) return RefuseCommand(from, "CmdOnSpawned", "placed already");
+    if (!PlayerManager::OnTheMap(position)) return RefuseCommand(from, "CmdOnSpawned", "off the map");
+    hostRecord.spawnOpen = false;
+  }
   PlaceAt(position);
   engine::RpcSend(this, "RpcOnSpawned", position);
 }

@@ -22,6 +22,7 @@ class FPSRayActive;
 class ItemData;
 class ItemBackpack;
 class ItemStocker;
+class FPSWeaponEquipment;
 
 class CharacterSystem : public DamageManager {
   ENGINE_MESSAGES(CharacterSystem, DamageManager,
@@ -31,6 +32,7 @@ class CharacterSystem : public DamageManager {
   ENGINE_NETWORK_CALLS(
       CharacterSystem, DamageManager, engine::NetCommand("CmdChangeState", &CharacterSystem::CmdChangeState),
       engine::NetCommand("CmdUpdateTransform", &CharacterSystem::CmdUpdateTransform, 1),
+      engine::NetTargetRpc("TargetCorrectPosition", &CharacterSystem::TargetCorrectPosition),
       engine::NetCommand("CmdOnSpawned", &CharacterSystem::CmdOnSpawned),
       engine::NetClientRpc("RpcOnSpawned", &CharacterSystem::RpcOnSpawned),
       engine::NetCommand("CmdAttackAnimation", &CharacterSystem::CmdAttackAnimation),
@@ -116,6 +118,40 @@ class CharacterSystem : public DamageManager {
   engine::Quaternion rotationInterpolate;
   engine::Vector3 previousPosition;
 
+  // ---- the server's record of this character, to judge what its client asks ----
+  struct HostRecord {
+    engine::Vector3 place;   // the last place the server accepted
+    float time = 0;          // when
+    float sideways = 0;      // metres it may still cover sideways, up and down by now
+    float up = 0;
+    float down = 0;
+    bool spawnOpen = true;   // the place of a loaded save may still come, once
+    bool loadOpen = true;    // the stored items may still come into the server's copy, once
+    bool respawned = false;  // the next place may be a spawn point
+    float shotCredit = 1;    // shots the held weapon's interval allows by now
+    float shotTime = 0;
+    int ammoItem = -1;       // the catalogue weapon whose bullets `loaded` counts
+    int loaded = 0;
+  };
+  HostRecord hostRecord;
+  // The most the character covers in a second up and down (jumps and ladders; falls), and
+  // sideways in a vehicle; walking and sprinting follow from the motor and the presets.
+  static constexpr float kRiseSpeed = 15;
+  static constexpr float kFallSpeed = 60;
+  static constexpr float kDriveSpeed = 60;
+  // How much earlier than its interval a shot may arrive (delivery jitter); the next pays for it.
+  static constexpr float kShotSlack = 0.25f;
+  // Farthest from the eyes a shot may start.
+  static constexpr float kEyeReach = 2;
+  float SidewaysSpeedLimit() const;
+  // Where the character's eyes are, by its present place and by its last accepted one.
+  engine::Vector3 Eyes() const;
+  // Whether p is finite and within reach of the character (its place, or the last accepted).
+  bool WithinReach(const engine::Vector3& p, float reach) const;
+  // The catalogue index of the item in the character's hands as the server knows it (the
+  // first-person object, else the hand point of the equipment text); -1 for empty hands.
+  int HeldItemIndex() const;
+
   // ---- movement interface ----
   // Updates and returns CurrentMoveSpeed from the preset in effect and the sprint flag.
   float GetCurrentMoveSpeed();
@@ -178,32 +214,45 @@ class CharacterSystem : public DamageManager {
 
   // ---- network messages ----
   void CmdChangeState(uint8_t state);
-  void CmdUpdateTransform(engine::Vector3 position, float rotationY);
-  void CmdOnSpawned(engine::Vector3 position);
+  // A peer's place is taken only as far as the character could have moved since the last one;
+  // a clamped place is answered with TargetCorrectPosition. Non-finite places are refused.
+  void CmdUpdateTransform(engine::NetworkConnection* from, engine::Vector3 position, float rotationY);
+  // The owner's client puts its character where the server holds it.
+  void TargetCorrectPosition(engine::NetworkConnection* conn, engine::Vector3 position);
+  // A peer places its character once, at its loaded save's place, and only on the map.
+  void CmdOnSpawned(engine::NetworkConnection* from, engine::Vector3 position);
   void RpcOnSpawned(engine::Vector3 position);
   void CmdAttackAnimation(uint8_t attacktype);
   void RpcAttackAnimation(uint8_t attacktype);
   void CmdattackTo(engine::Vector3 direction, uint8_t attacktype);
-  void CmddoDamage(engine::Vector3 origin, engine::Vector3 direction, uint8_t num, uint8_t spread, uint8_t seed,
-                   uint8_t damage, float distance, uint8_t penetrate, int id, uint8_t team);
+  // A shot of the held weapon, or of the bare hands: what it does comes from the server's data,
+  // whatever the client names, and it starts at the character's eyes.
+  void CmddoDamage(engine::NetworkConnection* from, engine::Vector3 origin, engine::Vector3 direction, uint8_t num,
+                   uint8_t spread, uint8_t seed, uint8_t damage, float distance, uint8_t penetrate, int id,
+                   uint8_t team);
   void RpcdoDamage(engine::Vector3 origin, engine::Vector3 direction, uint8_t num, uint8_t spread, uint8_t seed,
                    uint8_t damage, float distance, uint8_t penetrate, int id, uint8_t team);
-  void CmddoDamagebyItemIndex(engine::Vector3 origin, engine::Vector3 direction, int itemid, uint8_t seed);
+  // Only the weapon in the hands fires, no faster than its interval and with bullets left.
+  void CmddoDamagebyItemIndex(engine::NetworkConnection* from, engine::Vector3 origin, engine::Vector3 direction,
+                              int itemid, uint8_t seed);
   void RpcdoDamagebyItemIndex(engine::Vector3 origin, engine::Vector3 direction, int itemid, uint8_t seed);
   void CmdOriginDamage();
   void RpcOriginDamage();
-  void CmddoOverlapDamage(engine::Vector3 origin, engine::Vector3 direction, uint8_t damage, float distance, float dot,
-                          int id, uint8_t team);
+  // The animals' leap, for the server's own AI only.
+  void CmddoOverlapDamage(engine::NetworkConnection* from, engine::Vector3 origin, engine::Vector3 direction,
+                          uint8_t damage, float distance, float dot, int id, uint8_t team);
   void RpcdoOverlapDamage(engine::Vector3 origin, engine::Vector3 direction, uint8_t damage, float distance, float dot,
                           int id, uint8_t team);
-  void CmdDirectObjectInteractive(engine::NetworkInstanceId objectid);
-  void CmdInteractive(engine::Vector3 origin, engine::Vector3 direction);
+  void CmdDirectObjectInteractive(engine::NetworkConnection* from, engine::NetworkInstanceId objectid);
+  void CmdInteractive(engine::NetworkConnection* from, engine::Vector3 origin, engine::Vector3 direction);
   void TargetReciveItem(engine::NetworkConnection* conn, std::string itemid, int numtag, int num);
   void TargetReciveItemBackpack(engine::NetworkConnection* conn, std::string itemdata);
   void TargetReciveStock(engine::NetworkConnection* conn, engine::NetworkInstanceId objectid);
-  // The server stores the text only under the sending character's own identity.
+  // The server stores the text only under the sending character's own identity, with a place
+  // on the map; a peer's items are the ones the server keeps for it.
   void CmdSaveCharacterData(engine::NetworkConnection* from, std::string savedata);
-  // The server answers only with the sending character's own state.
+  // The server answers only with the sending character's own state; for a peer its stored
+  // items fill the server's copy of the inventory, once.
   void CmdGetSaveData(engine::NetworkConnection* from, std::string hasKey);
   void TargetGetData(engine::NetworkConnection* conn, std::string data);
   // The server places only a placeable item of the catalogue within reach; a refused placement
@@ -235,6 +284,14 @@ class CharacterSystem : public DamageManager {
   // The frame step of the character: rates, ownership, motor, synchronisation, animation.
   void CharacterFrame();
   void Synchronise();
+  void OnRespawnGranted() override { hostRecord.respawned = true; }
   // Places the character at a spawn point without interpolating back.
   void PlaceAt(const engine::Vector3& position);
+  // The server takes `position` as the character's last accepted place.
+  void AcceptPlace(const engine::Vector3& position);
+  // The part of a peer's move to `position` that the character could have made by now.
+  engine::Vector3 JudgeMove(const engine::Vector3& position);
+  // The judged shot of weapon `itemid` (or the bare hands, -1); false when refused.
+  bool JudgeShot(engine::NetworkConnection* from, const char* command, engine::Vector3& origin,
+                 engine::Vector3& direction, int itemid);
 };

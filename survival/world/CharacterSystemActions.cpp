@@ -15,6 +15,7 @@
 #include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerSave.h"
 #include "survival/world/CharacterSystem.h"
+#include "engine/core/Clock.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/DamageBase.h"
 #include "survival/world/FPSItemPlacing.h"
@@ -30,6 +31,7 @@
 #include "survival/manage/ChatLog.h"
 #include "survival/manage/NetworkSyncObject.h"
 
+using engine::Time;
 using engine::Vector3;
 
 namespace {
@@ -129,14 +131,18 @@ void CharacterSystem::OriginDamage() {
 
 // ---- hand-over of what the character picked up on the server ----
 
+// The server's copy of a peer's inventory takes what the peer is handed, as the peer's client
+// does; the host's own character is that copy itself and is handed its items directly.
 void CharacterSystem::PickupItemCallback(ItemData* item) {
   if (!item || !connectionToClient()) return;
+  if (!FromHost(connectionToClient())) TargetReciveItem(nullptr, item->ItemID, item->NumTag.get(), item->Quantity.get());
   engine::TargetSend(this, connectionToClient(), "TargetReciveItem", item->ItemID, item->NumTag.get(),
                      item->Quantity.get());
 }
 
 void CharacterSystem::PickupItemBackpackCallback(ItemBackpack* item) {
   if (!item || !connectionToClient()) return;
+  if (!FromHost(connectionToClient())) TargetReciveItemBackpack(nullptr, item->SyncItemdata);
   engine::TargetSend(this, connectionToClient(), "TargetReciveItemBackpack", item->SyncItemdata);
 }
 
@@ -157,24 +163,86 @@ void CharacterSystem::PickupStockCallback(ItemStocker* stocker) {
 void CharacterSystem::CmdAttackAnimation(uint8_t attacktype) { engine::RpcSend(this, "RpcAttackAnimation", attacktype); }
 void CharacterSystem::RpcAttackAnimation(uint8_t attacktype) { PlayAttackAnimation(true, attacktype); }
 void CharacterSystem::CmdattackTo(Vector3, uint8_t attacktype) { PlayAttackAnimation(true, attacktype); }
+namespace {
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
+
+bool CharacterSystem::JudgeShot(engine::NetworkConnection* from, const char* command, Vector3& origin,
+                                Vector3& direction, int itemid) {
+  auto refuse = [&](const std::string& why) {
+    RefuseCommand(from, command, why);
+    return false;
+  };
+  if (!Finite(origin) || !Finite(direction) || !(direction.sqrMagnitude() > 1e-12f)) return refuse("has no direction");
+  if (!IsAlive) return refuse("from a dead character");
+  direction = direction.normalized();
+  // A shot leaves from the eyes, wherever the client says it starts.
+  const Vector3 eyes = Eyes();
+  const Vector3 lastEyes = hostRecord.place + (eyes - transform()->position());
+  if (!(Vector3::Distance(origin, eyes) <= kEyeReach || Vector3::Distance(origin, lastEyes) <= kEyeReach)) origin = eyes;
+  if (itemid != HeldItemIndex()) return refuse("item " + std::to_string(itemid) + " is not in the hands");
+  if (itemid < 0) return true;
+  ItemManager* catalogue = Bastio::itemManager.get();
+  auto* weapon = catalogue ? dynamic_cast<FPSWeaponEquipment*>(catalogue->GetFPSitem(itemid)) : nullptr;
+  if (!weapon) return refuse("item " + std::to_string(itemid) + " is no weapon");
+  CharacterInventory* items = inventory.get();
+  ItemCollector* slot = items ? items->GetItemCollectorByItemIndex(itemid) : nullptr;
+  if (!slot) return refuse("item " + std::to_string(itemid) + " is not in the inventory");
+
+  HostRecord& r = hostRecord;
+  const float now = Time::time();
+  const float interval = weapon->FireRate;
+  if (interval > 0) r.shotCredit = std::min(1.0f, r.shotCredit + (now - r.shotTime) / interval);
+  r.shotTime = now;
+  if (interval > 0 && r.shotCredit < 1 - kShotSlack) return refuse("faster than the weapon fires");
+  if (!weapon->InfinityAmmo) {
+    auto* hands = dynamic_cast<FPSWeaponEquipment*>(items->FPSEquipment.get());
+    // The host's own hands count their bullets themselves; a peer's are counted here, from the
+    // bullets its slot held and the ammunition of the inventory the server keeps.
+    if (!(FromHost(from) && hands && hands->ItemIndex == itemid)) {
+      if (r.ammoItem != itemid) {
+        r.ammoItem = itemid;
+        r.loaded = slot->NumTag >= 0 ? std::min(slot->NumTag, weapon->AmmoMax) : weapon->Ammo;
+      }
+      if (r.loaded < 1 && weapon->ItemUsed) {
+        const int take = std::min(weapon->AmmoMax, items->GetItemNum(weapon->ItemUsed.get()));
+        if (take > 0 && items->RemoveItem(weapon->ItemUsed.get(), take)) r.loaded += take;
+      }
+      if (r.loaded < 1) return refuse("no ammunition");
+      --r.loaded;
+      slot->NumTag = r.loaded;
+    }
+  }
+  if (interval > 0) r.shotCredit -= 1;
+  return true;
+}
+
 // On the host the server already resolved a hit in the command: its own client only repeats
 // the effects there, so a hit is never applied twice.
-void CharacterSystem::CmddoDamage(Vector3 origin, Vector3 direction, uint8_t num, uint8_t spread, uint8_t seed,
-                                  uint8_t damage, float distance, uint8_t penetrate, int, uint8_t) {
+void CharacterSystem::CmddoDamage(engine::NetworkConnection* from, Vector3 origin, Vector3 direction, uint8_t,
+                                  uint8_t, uint8_t seed, uint8_t, float, uint8_t, int, uint8_t) {
   if (!GateOpen()) return;
-  // The attacker is the sending character, whatever the client names.
-  const int id = NetID;
-  const uint8_t team = Team;
-  engine::RpcSend(this, "RpcdoDamage", origin, direction, num, spread, seed, damage, distance, penetrate, id, team);
-  doDamage(origin, direction, num, spread, seed, damage, distance, penetrate, id, team);
+  const int held = HeldItemIndex();
+  if (!JudgeShot(from, "CmddoDamage", origin, direction, held)) return;
+  if (held >= 0) {
+    engine::RpcSend(this, "RpcdoDamagebyItemIndex", origin, direction, held, seed);
+    ShootWeapon(origin, direction, held, seed, static_cast<uint8_t>(std::clamp(Dano, 0, 255)));
+    return;
+  }
+  // The bare hands: the character's own blow, for the sending character whatever it names.
+  engine::RpcSend(this, "RpcdoDamage", origin, direction, uint8_t{1}, uint8_t{0}, seed, Damage, DamageLength,
+                  Penetrate, NetID.get(), Team.get());
+  doDamage(origin, direction, 1, 0, seed, Damage, DamageLength, Penetrate, NetID, Team);
 }
 void CharacterSystem::RpcdoDamage(Vector3 origin, Vector3 direction, uint8_t num, uint8_t spread, uint8_t seed,
                                   uint8_t damage, float distance, uint8_t penetrate, int id, uint8_t team) {
   if (isServer() || !GateOpen()) return;
   doDamage(origin, direction, num, spread, seed, damage, distance, penetrate, id, team);
 }
-void CharacterSystem::CmddoDamagebyItemIndex(Vector3 origin, Vector3 direction, int itemid, uint8_t seed) {
+void CharacterSystem::CmddoDamagebyItemIndex(engine::NetworkConnection* from, Vector3 origin, Vector3 direction,
+                                             int itemid, uint8_t seed) {
   if (!GateOpen()) return;
+  if (!JudgeShot(from, "CmddoDamagebyItemIndex", origin, direction, itemid)) return;
   engine::RpcSend(this, "RpcdoDamagebyItemIndex", origin, direction, itemid, seed);
   // The character's damage bonus counts on the server only, and never wraps past a byte.
   engine::Debug::Log("Dano " + std::to_string(Dano));
@@ -202,8 +270,15 @@ void CharacterSystem::RpcOriginDamage() {
   if (isServer() || !GateOpen()) return;
   OriginDamage();
 }
-void CharacterSystem::CmddoOverlapDamage(Vector3 origin, Vector3 direction, uint8_t damage, float distance, float dot,
-                                         int id, uint8_t team) {
+// The leap is the server's own AI's: a client's character may not send it. Its attacker is the
+// character itself, whatever the call names.
+void CharacterSystem::CmddoOverlapDamage(engine::NetworkConnection* from, Vector3 origin, Vector3 direction,
+                                         uint8_t damage, float distance, float dot, int, uint8_t) {
+  if (!FromHost(from) || NetID != -1) return RefuseCommand(from, "CmddoOverlapDamage", "it is the AI's attack");
+  if (!Finite(origin) || !Finite(direction) || !std::isfinite(distance) || !std::isfinite(dot))
+    return RefuseCommand(from, "CmddoOverlapDamage", "not a place");
+  const int id = NetID;
+  const uint8_t team = Team;
   engine::RpcSend(this, "RpcdoOverlapDamage", origin, direction, damage, distance, dot, id, team);
   doOverlapDamage(origin, direction, damage, distance, dot, id, team);
 }
@@ -213,21 +288,17 @@ void CharacterSystem::RpcdoOverlapDamage(Vector3 origin, Vector3 direction, uint
   doOverlapDamage(origin, direction, damage, distance, dot, id, team);
 }
 // Only what lies within the interaction ray's reach of the character may be used.
-void CharacterSystem::CmdDirectObjectInteractive(engine::NetworkInstanceId objectid) {
+void CharacterSystem::CmdDirectObjectInteractive(engine::NetworkConnection* from, engine::NetworkInstanceId objectid) {
   engine::GameObject* target = engine::NetworkServer::FindLocalObject(objectid);
-  if (!target) return;
-  if ((target->transform()->position() - transform()->position()).magnitude() > FPSRayActive::InteractDistance) {
-    engine::Debug::LogWarning("CmdDirectObjectInteractive refused: " + target->name + " is out of reach");
-    return;
-  }
+  if (!target) return RefuseCommand(from, "CmdDirectObjectInteractive", "no such object");
+  if (!WithinReach(target->transform()->position(), FPSRayActive::InteractDistance))
+    return RefuseCommand(from, "CmdDirectObjectInteractive", target->name + " is out of reach");
   target->SendMessage("Pickup", this, engine::SendMessageOptions::DontRequireReceiver);
 }
 // The ray must start at the character: a client cannot reach things from elsewhere.
-void CharacterSystem::CmdInteractive(Vector3 origin, Vector3 direction) {
-  if ((origin - transform()->position()).magnitude() > FPSRayActive::InteractDistance) {
-    engine::Debug::LogWarning("CmdInteractive refused: the ray starts away from " + gameObject()->name);
-    return;
-  }
+void CharacterSystem::CmdInteractive(engine::NetworkConnection* from, Vector3 origin, Vector3 direction) {
+  if (!Finite(direction) || !WithinReach(origin, FPSRayActive::InteractDistance))
+    return RefuseCommand(from, "CmdInteractive", "the ray starts away from " + gameObject()->name);
   if (FPSRayActive* ray = rayActive.get()) ray->ActiveRay(origin, direction);
 }
 void CharacterSystem::TargetReciveItem(engine::NetworkConnection*, std::string itemid, int numtag, int num) {
@@ -236,7 +307,9 @@ void CharacterSystem::TargetReciveItem(engine::NetworkConnection*, std::string i
   CharacterInventory* items = inventory.get();
   if (!item || !items || !items->AddItemTest(item, num)) return;
   items->AddItemByItemData(item, num, numtag, -1);
-  if (item->SoundPickup) engine::AudioSource::PlayClipAtPoint(item->SoundPickup, transform()->position());
+  // The server's copy of a peer's inventory takes it silently.
+  if (item->SoundPickup && (!isServer() || IsMine))
+    engine::AudioSource::PlayClipAtPoint(item->SoundPickup, transform()->position());
 }
 
 void CharacterSystem::TargetReciveItemBackpack(engine::NetworkConnection*, std::string itemdata) {
@@ -266,6 +339,13 @@ void KeepRefusedItem(CharacterInventory* items, const std::string& itemID) {
   if (used && items->AddItemTest(used, 1)) items->AddItemByItemData(used, 1, -1, -1);
 }
 
+// A peer's placing or throw uses up one of what the server keeps for it, as its client does;
+// false when that copy holds none.
+bool UseUpOne(CharacterInventory* items, ItemData* used, bool infinite) {
+  if (!used || infinite) return true;
+  return items && items->GetItemNum(used) >= 1 && items->RemoveItem(used, 1);
+}
+
 }  // namespace
 
 void CharacterSystem::CmdRequestSpawnObject(engine::NetworkConnection* from, Vector3 position,
@@ -281,6 +361,9 @@ void CharacterSystem::CmdRequestSpawnObject(engine::NetworkConnection* from, Vec
   if (!placing || !placing->Item) return refuse("is not placeable");
   // Only where the placer could have aimed: the aim starts at the eyes and reaches Ranged.
   if (!((position - transform()->position()).magnitude() <= placing->Ranged + 2)) return refuse("is out of reach");
+  if (!std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w)) return refuse("has no rotation");
+  if (!FromHost(from) && !UseUpOne(inventory.get(), placing->ItemUsed.get(), placing->InfinityAmmo))
+    return refuse("is not carried");
   engine::GameObject* go = engine::GameObject::Instantiate(placing->Item.get(), position, rotation);
   if (!go) return;
   if (auto* placed = go->GetComponent<ObjectPlacing>()) {
@@ -308,6 +391,8 @@ void CharacterSystem::CmdRequestThrowObject(engine::NetworkConnection* from, Vec
   const float strength = force.magnitude();
   if (!std::isfinite(strength) || !std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w))
     return refuse("has no direction");
+  if (!FromHost(from) && !UseUpOne(inventory.get(), thrower->ItemUsed.get(), thrower->InfinityAmmo))
+    return refuse("is not carried");
   const float most = std::max(thrower->Force1, thrower->Force2);
   if (strength > most) force = force * (most / strength);
   engine::GameObject* go = engine::GameObject::Instantiate(thrower->Item.get(), position, rotation);
@@ -366,15 +451,36 @@ void CharacterSystem::RemoveCharacterData() {
   if (isServer()) PlayerSave::DeleteSave(UserID, CharacterKey, UserName);
 }
 
-void CharacterSystem::CmdSaveCharacterData(engine::NetworkConnection* /*from*/, std::string savedata) {
-  if (PlayerSave* save = Bastio::playerSave.get()) save->SaveToServer(savedata, *this);
+void CharacterSystem::CmdSaveCharacterData(engine::NetworkConnection* from, std::string savedata) {
+  PlayerSave* save = Bastio::playerSave.get();
+  if (!save) return;
+  if (!FromHost(from)) {
+    // A peer's stored state from now on is this session's: loading it again brings no items.
+    hostRecord.loadOpen = false;
+    // What a peer carries is what the server handed it, whatever its text says.
+    if (CharacterInventory* items = inventory.get()) {
+      PlayerSaveData data = PlayerSave::GetSaveDataFromText(savedata);
+      data.ItemData = items->GetItemDataText();
+      savedata = PlayerSave::PlayerSaveDataText(data);
+    }
+  }
+  save->SaveToServer(savedata, *this);
 }
 
 void CharacterSystem::CmdGetSaveData(engine::NetworkConnection* from, std::string hasKey) {
   if (UserID.get().empty()) return;
   PlayerSave* save = Bastio::playerSave.get();
   if (!save) return;
-  engine::TargetSend(this, from ? from : connectionToClient(), "TargetGetData", save->GetDataFromServer(hasKey, *this));
+  const std::string data = save->GetDataFromServer(hasKey, *this);
+  // The server's copy of a peer's inventory starts from the items the server stored for it, once,
+  // before this session stores anything.
+  if (CharacterInventory* items = inventory.get();
+      items && hostRecord.loadOpen && !FromHost(from ? from : connectionToClient())) {
+    hostRecord.loadOpen = false;
+    items->SetupStarterItem();
+    items->SetItemsFromText(PlayerSave::GetSaveDataFromText(data).ItemData);
+  }
+  engine::TargetSend(this, from ? from : connectionToClient(), "TargetGetData", data);
 }
 
 void CharacterSystem::TargetGetData(engine::NetworkConnection*, std::string data) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/net/NetworkServer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
@@ -45,7 +46,7 @@ void DamageManager::DoApplyDamage(uint8_t damage, const Vector3& /*direction*/, 
   NetworkHP(0);
   NetworkLastHitByID(attackerID);
   // The death is announced from here, on the server; a client cannot announce one.
-  CmdOnDead(LastHitByID, NetID, "Kill");
+  CmdOnDead(nullptr, LastHitByID, NetID, "Kill");
 }
 
 void DamageManager::ReSpawn(int spawner) { ReSpawn(Team, spawner); }
@@ -90,12 +91,10 @@ void DamageManager::SpawnDeadBody() {
   engine::Destroy(copy, 2.5f);
 }
 
-void DamageManager::CmdOnDead(int killer, int id, std::string type) {
-  // Only a real death is announced, once.
-  if (HP != 0 || deathAnnounced_) {
-    engine::Debug::LogWarning("CmdOnDead refused for " + gameObject()->name + ": not dead");
-    return;
-  }
+void DamageManager::CmdOnDead(engine::NetworkConnection* from, int killer, int id, std::string type) {
+  // Deaths are the server's to announce, each once.
+  if (!FromHost(from)) return RefuseCommand(from, "CmdOnDead", "deaths are the server's to announce");
+  if (HP != 0 || deathAnnounced_) return RefuseCommand(from, "CmdOnDead", "not dead");
   deathAnnounced_ = true;
   engine::RpcSend(this, "RpcODead", killer, id, type);
 }
@@ -106,16 +105,31 @@ void DamageManager::RpcODead(int killer, int id, std::string type) {
   if (DestroyOnDead) engine::Destroy(gameObject(), 5);
 }
 
-void DamageManager::CmdRespawn(uint8_t team, int spawner) {
+void DamageManager::CmdRespawn(engine::NetworkConnection* from, uint8_t team, int spawner) {
   // A living object stays where it is: only the dead come back.
-  if (HP != 0 && IsAlive) {
-    engine::Debug::LogWarning("CmdRespawn refused for " + gameObject()->name + ": alive");
-    return;
-  }
+  if (HP != 0 && IsAlive) return RefuseCommand(from, "CmdRespawn", "alive");
+  // The host's own player may choose (the death-match option); a peer keeps its team.
+  if (!FromHost(from) && team != Team) return RefuseCommand(from, "CmdRespawn", "names team " + std::to_string(team));
   deathAnnounced_ = false;
+  OnRespawnGranted();
   NetworkHP(HPmax);
   NetworkTeam(team);
   engine::RpcSend(this, "RpcRespawn", team, spawner);
+}
+
+bool DamageManager::FromHost(const engine::NetworkConnection* from) {
+  return !from || engine::NetworkServer::IsLocalConnection(from);
+}
+
+void DamageManager::RefuseCommand(engine::NetworkConnection* from, const std::string& command, const std::string& why) {
+  engine::Debug::LogWarning(command + " refused for " + gameObject()->name + ": " + why);
+  engine::NetworkConnection* to = from ? from : connectionToClient();
+  if (to && isServer()) engine::TargetSend(this, to, "TargetCommandRefused", command);
+}
+
+void DamageManager::TargetCommandRefused(engine::NetworkConnection*, std::string command) {
+  // The host logged it already when it refused.
+  if (!isServer()) engine::Debug::Log("The host refused " + command);
 }
 
 void DamageManager::RpcRespawn(uint8_t team, int spawner) {

@@ -20,7 +20,8 @@ class DamageManager : public engine::NetworkBehaviour {
                        engine::NetCommand("CmdOnDead", &DamageManager::CmdOnDead),
                        engine::NetClientRpc("RpcODead", &DamageManager::RpcODead),
                        engine::NetCommand("CmdRespawn", &DamageManager::CmdRespawn),
-                       engine::NetClientRpc("RpcRespawn", &DamageManager::RpcRespawn))
+                       engine::NetClientRpc("RpcRespawn", &DamageManager::RpcRespawn),
+                       engine::NetTargetRpc("TargetCommandRefused", &DamageManager::TargetCommandRefused))
 
  public:
   DamageManager() = default;
@@ -75,10 +76,19 @@ class DamageManager : public engine::NetworkBehaviour {
   void OnHPChanged(uint8_t hp);
 
   // Network messages (see the call table).
-  void CmdOnDead(int killer, int id, std::string type);
+  void CmdOnDead(engine::NetworkConnection* from, int killer, int id, std::string type);
   void RpcODead(int killer, int id, std::string type);
-  void CmdRespawn(uint8_t team, int spawner);
+  // Only a dead object comes back; a peer's object only in the team the server gave it.
+  void CmdRespawn(engine::NetworkConnection* from, uint8_t team, int spawner);
   void RpcRespawn(uint8_t team, int spawner);
+  // The sender's client learns that the server refused one of its commands.
+  void TargetCommandRefused(engine::NetworkConnection* conn, std::string command);
+
+  // On the server: logs the refusal of `command` once and answers the client that sent it
+  // (the owner's, when `from` is unknown). Nothing else changes.
+  void RefuseCommand(engine::NetworkConnection* from, const std::string& command, const std::string& why);
+  // A command with no connection, or on the host's own, is the server's own act.
+  static bool FromHost(const engine::NetworkConnection* from);
 
   void Start() override { StartStep(); }
   void Update() override { FrameStep(); }
@@ -93,6 +103,8 @@ class DamageManager : public engine::NetworkBehaviour {
   virtual void FrameStep();
   void ClampHP();
   void SpawnDeadBody();
+  // On the server, when a respawn has been granted (before it is announced).
+  virtual void OnRespawnGranted() {}
 
  private:
   bool deathAnnounced_ = false;  // one announcement per death

@@ -163,11 +163,12 @@ FPSItemEquipment* FPSController::FPSItem() const {
 
 void FPSController::Trigger1(bool fire) {
   FPSItemEquipment* held = FPSItem();
-  if (held) fire ? held->Trigger() : held->OnTriggerRelease();
-  // The bare hands belong to no inventory slot.
+  // The bare hands belong to no inventory slot. Asked before the use: using up the last of an
+  // item puts the bare hands in, and that press must not strike as well.
   const bool bare = !held || !held->CollectorSlot;
+  if (held) fire ? held->Trigger() : held->OnTriggerRelease();
   if (bare && fire && !bareFire_) Strike();
-  bareFire_ = bare && fire;
+  bareFire_ = fire;
 }
 
 void FPSController::Strike() {

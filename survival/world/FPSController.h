@@ -85,5 +85,5 @@ class FPSController : public engine::Behaviour {
   void Update() override;
 
  private:
-  bool bareFire_ = false;  // the trigger was held last frame with nothing in the hands
+  bool bareFire_ = false;  // the trigger was held last frame: a blow needs a fresh press
 };

@@ -1,11 +1,14 @@
 #include "survival/world/ItemManager.h"
 
+#include "engine/net/NetworkServer.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/GameNetwork.h"
 #include "survival/world/FPSItemEquipment.h"
 #include "survival/world/FPSItemPlacing.h"
 #include "survival/world/FPSItemThrow.h"
 #include "survival/world/ItemData.h"
+#include "survival/world/ObjectPlacing.h"
 
 void ItemManager::Awake() {
   ItemEquipments.clear();
@@ -79,4 +82,38 @@ int ItemManager::GetItemIndexByItemData(const ItemData* item) const { return ite
 FPSItemEquipment* ItemManager::GetFPSitem(int index) const {
   auto it = ItemEquipments.find(index);
   return it == ItemEquipments.end() ? nullptr : it->second.get();
+}
+
+FPSItemPlacing* ItemManager::Placer(const std::string& itemid) const {
+  ItemData* item = GetItemDataByID(itemid);
+  auto* placer = item && item->ItemFPS ? dynamic_cast<FPSItemPlacing*>(item->ItemFPS.get()) : nullptr;
+  return placer && placer->Item ? placer : nullptr;
+}
+
+engine::GameObject* ItemManager::Place(FPSItemPlacing* placer, const std::string& itemid, const std::string& itemuid,
+                                       const engine::Vector3& position, const engine::Quaternion& rotation) {
+  engine::GameObject* go = engine::GameObject::Instantiate(placer->Item.get(), position, rotation);
+  if (!go) return nullptr;
+  if (auto* placed = go->GetComponent<ObjectPlacing>()) {
+    placed->SetItemID(itemid);
+    if (!itemuid.empty()) placed->SetItemUID(itemuid);
+  }
+  engine::NetworkServer::Spawn(go);
+  return go;
+}
+
+engine::GameObject* ItemManager::PlacingObject(const std::string& itemid, const engine::Vector3& position,
+                                               const engine::Vector3& normal) {
+  FPSItemPlacing* placer = Placer(itemid);
+  if (!placer) return nullptr;
+  const engine::Quaternion facing =
+      normal.sqrMagnitude() > 0 ? engine::Quaternion::LookRotation(normal) : engine::Quaternion::identity();
+  return Place(placer, itemid, std::string(), position, facing);
+}
+
+engine::GameObject* ItemManager::DirectPlacingObject(const std::string& itemid, const std::string& itemuid,
+                                                     const engine::Vector3& position,
+                                                     const engine::Quaternion& rotation) {
+  FPSItemPlacing* placer = Placer(itemid);
+  return placer ? Place(placer, itemid, itemuid, position, rotation) : nullptr;
 }

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
 class FPSItemEquipment;
+class FPSItemPlacing;
 class ItemData;
 
 class ItemManager : public engine::Behaviour {
@@ -30,6 +33,15 @@ class ItemManager : public engine::Behaviour {
   int GetItemIndexByItemData(const ItemData* item) const;
   FPSItemEquipment* GetFPSitem(int index) const;
 
+  // Server side: spawns the placeable object of an item facing along `normal`, or nothing for an
+  // id without one. Returns the spawned object.
+  engine::GameObject* PlacingObject(const std::string& itemid, const engine::Vector3& position,
+                                    const engine::Vector3& normal);
+  // Server side: spawns the placeable object of an item with a known unique id (a saved scene's
+  // object placed again); nothing for an id without a placeable object.
+  engine::GameObject* DirectPlacingObject(const std::string& itemid, const std::string& itemuid,
+                                          const engine::Vector3& position, const engine::Quaternion& rotation);
+
   void Awake() override;
   void Start() override;
   // Makes the item templates, and the objects their hands throw or place, known to the network
@@ -37,5 +49,10 @@ class ItemManager : public engine::Behaviour {
   void RegisterSpawnables();
 
  private:
+  // The hands' placing object of an item that has something to place, or null.
+  FPSItemPlacing* Placer(const std::string& itemid) const;
+  // The placed copy of `placer`'s object with its ids set before every client hears of it.
+  engine::GameObject* Place(FPSItemPlacing* placer, const std::string& itemid, const std::string& itemuid,
+                            const engine::Vector3& position, const engine::Quaternion& rotation);
   bool registered_ = false;
 };

@@ -82,7 +82,7 @@ void ItemStocker::Update() {
     updateTemp = inv->UpdateCount.get();
   }
   if (CharacterSystem* c = characterTemp.get())
-    if (engine::Vector3::Distance(transform()->position(), c->transform()->position() + Offset) > DistanceLimit)
+    if (!(engine::Vector3::Distance(transform()->position(), c->transform()->position() + Offset) <= DistanceLimit))
       OnExit();
   if (DestroyIfEmpty && inv->Items.empty() && !destroying_) {
     destroying_ = true;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "services/RewardedVideo.h"
+#include "survival/manage/AfterDeadHUD.h"
 #include "survival/manage/Bastio.h"
 #include "survival/world/AICharacterController.h"
 #include "survival/world/AICharacterControllerNav.h"
@@ -88,6 +90,16 @@ TEST_F(ZombielandFight, AShotWolfLeavesItsMeat) {
         std::abs(item->transform()->position().z - at.z) < 0.01f)
       meat += item->Quantity.get();
   EXPECT_EQ(meat, 2);
+}
+
+// The death panel holds the services' revive-button controller, which knows the panel's revive
+// button.
+TEST_F(ZombielandFight, TheDeathPanelHoldsTheReviveButtonsVideoController) {
+  AfterDeadHUD* panel = GameObject::FindObjectOfType<AfterDeadHUD>(true);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->reward.get(), nullptr);
+  EXPECT_EQ(panel->reward->gameObject(), panel->gameObject());
+  EXPECT_EQ(panel->reward->BotaoReviver.get(), panel->SpawnButton.get());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/Prefs.h"
 #include "tests/roads/SurvivalRoad.h"
 
 namespace {
@@ -52,17 +53,23 @@ TEST_F(SurvivalDriveRoadTest, TheCharacterGetsIntoTheJeepDrivesItAndGetsOut) {
   EXPECT_TRUE(Has(lines.back(), R"("ev":"quit")"));
 }
 
-// The character takes the pistol and its ammunition lying ahead, takes the pistol into its
-// hands and fires: each shot uses up a loaded bullet; the reload key fills the gun from the
-// ammunition in the inventory. A "hands" line follows every change of the loaded bullets.
+// The character looks at the pistol and at its ammunition lying ahead among other items and
+// takes each, takes the pistol into its hands and fires: each shot uses up a loaded bullet; the
+// reload key fills the gun from the ammunition in the inventory. A "hands" line follows every
+// change of the loaded bullets.
 TEST_F(SurvivalDriveRoadTest, TheCharacterFiresAHeldPistolAndReloadsIt) {
   std::vector<std::string> lines = Run({.input = "gun", .host = "gun", .seconds = 7, .scene = "zombieland"});
   ASSERT_FALSE(lines.empty());
-  std::vector<std::string> hands;
+  std::vector<std::string> hands, afterF;
   for (const std::string& line : lines) {
     EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
     if (Has(line, R"("ev":"hands")") && Has(line, R"("item":"QK4")")) hands.push_back(line);
+    if (Has(line, R"("ev":"items","after":"F")")) afterF.push_back(line);
   }
+  // F takes what the aim rests on and nothing else that lies near: the pistol, then the rounds.
+  ASSERT_EQ(afterF.size(), 2u);
+  EXPECT_TRUE(Has(afterF[0], R"("items":"QK2,QK3,QK4,|)")) << afterF[0];
+  EXPECT_TRUE(Has(afterF[1], R"("items":"QK2,QK3,QK4,QK5,|)")) << afterF[1];
   std::vector<std::pair<int, int>> seen;  // loaded bullets and ammunition left, in order
   for (const std::string& line : hands) {
     const std::pair<int, int> now(static_cast<int>(Field(line, "ammo")), static_cast<int>(Field(line, "have")));
@@ -98,6 +105,40 @@ TEST_F(SurvivalDriveRoadTest, TheCharacterPlacesACrateOnTheBuildPad) {
   EXPECT_NEAR(Field(placed, "x"), 0, 0.05);
   EXPECT_GT(Field(placed, "z"), -9.5);
   EXPECT_LT(Field(placed, "z"), -6.5);
+}
+
+// The crate placed on the build pad is saved with the zombie land; the game started again on the
+// same data folder places it again where it stood. An entry damaged in the store meanwhile is
+// skipped with a warning, and the entries beside it are placed.
+TEST_F(SurvivalDriveRoadTest, ThePlacedCrateStandsWhereItWasAfterARestart) {
+  std::string before;
+  for (const std::string& line : Run({.input = "place", .host = "place", .seconds = 8, .scene = "zombieland"}))
+    if (Has(line, R"("ev":"hands")") && Has(line, R"("placed":1)")) before = line;
+  ASSERT_FALSE(before.empty());
+  const std::string at = before.substr(before.find(R"("last")"));
+
+  // Beside the saved crate: one more in front of it, and one whose position is no number.
+  ASSERT_TRUE(engine::Prefs::Open((dir / "data" / "data").string()));
+  auto put = [](const char* key, const std::string& more) {
+    const std::string stored = engine::Prefs::GetString(std::string("zombieland") + key, "");
+    const size_t first = stored.find(key[3] == 'P' || key[3] == 'R' ? '|' : ',');
+    ASSERT_NE(first, std::string::npos) << key << " " << stored;
+    engine::Prefs::SetString(std::string("zombieland") + key, stored.substr(0, first + 1) + more + stored.substr(first + 1));
+  };
+  put("OBJID", "QK13,QK13,");
+  put("OBJUID", "5EED-1-1,5EED-1-2,");
+  put("OBJPOS", "1,0.1,-8|1,oops,-8|");
+  put("OBJROT", "0,0,0,1|0,0,0,1|");
+  engine::Prefs::Save();
+
+  std::string after, skipped;
+  for (const std::string& line : Run({.host = "place", .seconds = 2, .scene = "zombieland", .trace = "again"})) {
+    EXPECT_FALSE(Has(line, R"("level":"error")")) << line;
+    if (Has(line, R"("ev":"hands")")) after = line;
+    if (Has(line, R"("level":"warning")") && Has(line, "skipped")) skipped = line;
+  }
+  EXPECT_TRUE(Has(after, R"("placed":2,)" + at)) << after << " after " << before;
+  EXPECT_TRUE(Has(skipped, "position")) << skipped;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -102,6 +103,24 @@ TEST(SoundOut, FollowsThePlaysOfTheAudioSystem) {
     if (mute) {
       EXPECT_EQ(peak, 0);
     }
+  }
+}
+
+// The journal drops its older half now and then; every play is still heard once, none twice.
+TEST(SoundOut, HearsEachPlayOnceAcrossTheJournalsTrims) {
+  engine::testing::Sim sim;
+  engine::SoundOut out;
+  ASSERT_TRUE(out.Open(false, false));
+  auto& audio = sim.rt().Get<engine::AudioSystem>();
+  out.Update();
+  int plays = 0;
+  for (int batch : {1500, 600, 1000, 3}) {
+    SCOPED_TRACE(batch);
+    for (int i = 0; i < batch; ++i, ++plays)
+      audio.Record("Click" + std::to_string(plays), "Source", 1, true, false);
+    out.mixer().StopAll();
+    out.Update();
+    EXPECT_EQ(out.mixer().voices(), batch);
   }
 }
 

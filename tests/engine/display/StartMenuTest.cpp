@@ -40,7 +40,8 @@ struct Paint {
 
 // The start menu's sprite page, with its atlases given plain colours: NEW GAME shows where the
 // toolkit's rectangle puts it, and everything else is the page's background: CONTINUE is hidden
-// without a saved game, and the scene's canvas buttons, drawn before the toolkit, stay under it.
+// without a saved game. The scene's canvases (its buttons and the keys line), drawn over the
+// toolkit, are put away so that the page is seen alone.
 TEST_F(DisplayTest, TheStartMenuShowsItsButtonsWhereTheToolkitPutsThem) {
   content::ResetProcessState();
   content::RegisterHostRewards();
@@ -48,6 +49,8 @@ TEST_F(DisplayTest, TheStartMenuShowsItsButtonsWhereTheToolkitPutsThem) {
   Open(false, 960, 640);
   ASSERT_TRUE(sim->rt().LoadNow("StartMenuUI"));
   Frame(2);
+  for (const char* canvas : {"Canvas", "KeysHelp"})
+    if (engine::GameObject* go = engine::GameObject::Find(canvas)) go->SetActive(false);
   const Color32 page(20, 40, 160, 255), button(220, 30, 30, 255);
   Paint pagePixels("StartMenu", page);
   Paint buttonPixels("Buttons", button);

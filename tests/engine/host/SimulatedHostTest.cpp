@@ -170,6 +170,18 @@ TEST_F(SimulatedHostTest, ScriptAddsRulesAndSends) {
   EXPECT_EQ(Methods(host_.TakeDue(12)), Names{"GetPayCallback true"});
 }
 
+TEST_F(SimulatedHostTest, ScriptListsMatchesForTheMatchService) {
+  std::string error;
+  ASSERT_TRUE(SimulatedHost::ParseScript("match \"North camp\" 1 4\nmatch Cellar 3 3 private\n", "host.txt", host_, error))
+      << error;
+  ASSERT_EQ(host_.Matches().size(), 2u);
+  EXPECT_EQ(host_.Matches()[0].name, "North camp");
+  EXPECT_EQ(host_.Matches()[0].currentSize, 1);
+  EXPECT_EQ(host_.Matches()[0].maxSize, 4);
+  EXPECT_FALSE(host_.Matches()[0].isPrivate);
+  EXPECT_TRUE(host_.Matches()[1].isPrivate);
+}
+
 TEST_F(SimulatedHostTest, QuotedArgumentsHoldBlanks) {
   std::string error;
   ASSERT_TRUE(SimulatedHost::ParseScript(
@@ -202,6 +214,11 @@ TEST_F(SimulatedHostTest, ScriptErrorsNameFileAndLineAndAddNothing) {
       {"send 1 B \"open", "h.txt:1: a quote is not closed"},
       {"send 1 B \"two words\" z", "h.txt:1: unexpected 'z'"},
       {"send 1 Early y\n# fine so far\nanswer a with B", "h.txt:3: missing argument: answer METHOD with ANSWER ARG [after SECONDS]"},
+      {"match Camp 1", "h.txt:1: missing argument: match NAME CURRENT MAX [private]"},
+      {"match Camp 1 4 open", "h.txt:1: expected 'private' or the end of the line, got 'open'"},
+      {"match Camp 5 4", "h.txt:1: bad number '4'"},
+      {"match Camp -1 4", "h.txt:1: bad number '-1'"},
+      {"match Camp 1 4 private x", "h.txt:1: unexpected 'x'"},
   };
   for (const Case& c : cases) {
     SimulatedHost host;
@@ -210,6 +227,7 @@ TEST_F(SimulatedHostTest, ScriptErrorsNameFileAndLineAndAddNothing) {
     EXPECT_EQ(error, c.error) << c.text;
     host.Call("a", {});
     EXPECT_EQ(host.PendingCount(), 0u) << c.text;
+    EXPECT_TRUE(host.Matches().empty()) << c.text;
   }
 }
 

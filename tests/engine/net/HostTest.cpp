@@ -56,6 +56,21 @@ TEST_F(HostTest, SoloHostHasExactlyOneConnection) {
   EXPECT_TRUE(sim.log().Contains("server is full", LogLevel::Warning));
 }
 
+// Only the server's connection to its own client is the host's; a client's own end of its
+// connection is no server connection at all.
+TEST_F(HostTest, OnlyTheConnectionToTheHostsOwnClientIsLocal) {
+  NetworkClient* host = Host(2);
+  NetworkClient* other = NetworkServer::ConnectInProcessClient();
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(NetworkServer::IsLocalConnection(NetworkServer::FindConnection(host->serverConnectionId())));
+  EXPECT_FALSE(NetworkServer::IsLocalConnection(NetworkServer::FindConnection(other->serverConnectionId())));
+  EXPECT_FALSE(NetworkServer::IsLocalConnection(host->connection()));
+  EXPECT_FALSE(NetworkServer::IsLocalConnection(nullptr));
+  manager->StopHost();
+  sim.Frames(1);
+  EXPECT_FALSE(NetworkServer::IsLocalConnection(NetworkServer::FindConnection(0)));
+}
+
 TEST_F(HostTest, SpawnedTemplateIsFoundByInstanceIdOnEverySide) {
   NetworkClient* host = Host(2);
   NetworkClient* other = NetworkServer::ConnectInProcessClient();
@@ -278,6 +293,40 @@ TEST_F(HostTest, MatchmakerAnswersOnTheNextFrameWithNoMatchesAndNoNewHost) {
   EXPECT_FALSE(migration->FindNewHost(info, youAreNewHost));
   EXPECT_FALSE(youAreNewHost);
   EXPECT_EQ(info.connectionId, -1);
+}
+
+// The simulated service lists what the run names: by the name filter, without private ones
+// when asked, page by page.
+TEST_F(HostTest, TheMatchListHoldsTheListedMatchesThatPassItsFilters) {
+  std::vector<MatchInfoSnapshot> listed(3);
+  listed[0].name = "north camp";
+  listed[1].name = "south camp";
+  listed[1].isPrivate = true;
+  listed[2].name = "cellar";
+  NetworkMatch::SetListedMatches(listed);
+  manager->StartMatchMaker();
+  struct Case {
+    int page, size;
+    std::string filter;
+    bool noPrivate;
+    std::string names;
+  };
+  const Case cases[] = {{0, 50, "", false, "north camp,south camp,cellar,"},
+                        {0, 50, "camp", false, "north camp,south camp,"},
+                        {0, 50, "camp", true, "north camp,"},
+                        {1, 2, "", false, "cellar,"},
+                        {0, 0, "", false, ""}};
+  for (const Case& c : cases) {
+    std::string names = "none";
+    manager->matchMaker->ListMatches(c.page, c.size, c.filter, c.noPrivate, 0, 0,
+                                     [&](bool, const std::string&, const std::vector<MatchInfoSnapshot>* list) {
+                                       names.clear();
+                                       for (const MatchInfoSnapshot& m : *list) names += m.name + ",";
+                                     });
+    sim.Frames(1);
+    EXPECT_EQ(names, c.names) << c.filter << " page " << c.page;
+  }
+  NetworkMatch::SetListedMatches({});
 }
 
 TEST_F(HostTest, ClientWithoutAHostFailsOnTheNextFrame) {

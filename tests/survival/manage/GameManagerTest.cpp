@@ -38,6 +38,8 @@ TEST_F(GameManagerTest, OneGameManagerSurvivesAndLaterCopiesRemoveThemselves) {
     EXPECT_EQ(GameObject::FindObjectsOfType<GameNetwork>().size(), 1u);
   }
   EXPECT_EQ(first->UserName, "kept");
+  // The hand-over is the expected way of things: nothing is warned.
+  EXPECT_FALSE(sim.log().Contains("second network manager", LogLevel::Warning));
 }
 
 TEST_F(GameManagerTest, OnlyASingleGameStartsAndTheNameIsStoredEitherWay) {

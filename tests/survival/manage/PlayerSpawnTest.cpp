@@ -62,13 +62,34 @@ TEST_F(PlayerSpawnTest, ASpawnPointIsChosenByIndexOrAtRandom) {
   EXPECT_EQ(PlayerManager::FindASpawnPoint(-1), Vector3::zero());
 }
 
-TEST_F(PlayerSpawnTest, APresetOutsideTheListMakesNoCharacter) {
+// A preset outside the list makes no character; the connector asks again with the first preset
+// and that one plays.
+TEST_F(PlayerSpawnTest, APresetOutsideTheListMakesNoCharacterAndTheRetryPlaysTheFirst) {
   sim.Frames(1);
   Bastio::characterManager->CharacterIndex = 3;
   Bastio::gameManager->StartGame("Land", BastioGameType::Single);
   sim.Seconds(1.5);
   EXPECT_TRUE(Characters().empty());
   EXPECT_TRUE(sim.log().Contains("No character preset 3", LogLevel::Error));
+  sim.Seconds(1.5);
+  ASSERT_EQ(Characters().size(), 1u);
+  EXPECT_TRUE(Characters()[0]->IsMine);
+  EXPECT_EQ(GameObject::FindObjectOfType<PlayerConnector>(), nullptr);
+}
+
+// With no character that can be made, the last try leaves the game for the menu, which tells
+// the player why.
+TEST_F(PlayerSpawnTest, WhenNoCharacterCanBeMadeTheGameGoesBackToTheMenuWithAMessage) {
+  sim.Frames(1);
+  Bastio::characterManager->CharacterPresets.clear();
+  Bastio::gameManager->StartGame("Land", BastioGameType::Single);
+  sim.Seconds(1.5);
+  EXPECT_EQ(sim.rt().activeSceneName(), "Land");
+  sim.Seconds(PlayerConnector::kSpawnTries + 1);
+  EXPECT_EQ(sim.rt().activeSceneName(), "Menu");
+  EXPECT_TRUE(Characters().empty());
+  EXPECT_EQ(Bastio::gameManager->Notice, PlayerConnector::kSpawnFailedNotice);
+  EXPECT_TRUE(sim.log().Contains("back to the menu", LogLevel::Error));
 }
 
 TEST_F(PlayerSpawnTest, TheServerRefusesRequestsThatActAsAnotherPlayer) {

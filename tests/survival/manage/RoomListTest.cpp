@@ -1,5 +1,6 @@
 // The room list of internet matches and the connection settings.
 #include "engine/ui/Text.h"
+#include "survival/manage/ConnectingEvent.h"
 #include "survival/manage/ConnectionInfo.h"
 #include "survival/manage/GUIGameRoom.h"
 #include "survival/manage/GUIGameRoomLoader.h"
@@ -84,6 +85,30 @@ TEST_F(RoomListTest, APortThatIsNotANumberLeavesThePort) {
     field->SetTextWithoutNotify(text);
     info->SetPort(field);
     EXPECT_EQ(Bastio::gameNetwork->networkPort, port) << text;
+  }
+}
+
+// The connecting panel shows its preloading mark each time it is shown, until its time-out.
+TEST_F(RoomListTest, TheConnectingPanelShowsItsPreloadingMarkUntilItsTimeOut) {
+  ConnectingEvent* panel = nullptr;
+  sim.Author([&] {
+    GameObject* go = GameObject::Create("Connecting");
+    go->SetActive(false);
+    panel = go->AddComponent<ConnectingEvent>();
+    panel->TextInfo = GameObject::Create("Text", go->transform())->AddComponent<Text>();
+    panel->Preloading = GameObject::Create("Preloading", go->transform());
+    panel->Preloading->SetActive(false);
+    panel->Timeout = 2;
+  });
+  for (int showing = 0; showing < 2; ++showing) {
+    panel->gameObject()->SetActive(true);
+    EXPECT_TRUE(panel->Preloading->activeSelf());
+    EXPECT_EQ(panel->TextInfo->text, "加载中");
+    sim.Seconds(1.9);
+    EXPECT_TRUE(panel->Preloading->activeSelf());
+    sim.Seconds(0.2);
+    EXPECT_FALSE(panel->Preloading->activeSelf());
+    panel->gameObject()->SetActive(false);
   }
 }
 

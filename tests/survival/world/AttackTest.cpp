@@ -62,16 +62,22 @@ TEST_F(AttackTest, RayAttacksWaitForTheGateAndHitOnceOnTheHostWhileTheMeleeConeN
         engine::CmdSend(hero, "CmddoDamage", Vector3(0, 1, 0), Vector3::forward(), uint8_t{1}, uint8_t{0},
                         uint8_t{1}, uint8_t{40}, 5.0f, uint8_t{1}, 99, uint8_t{7});
         break;
-      case Melee:
-        hero->DoOverlapDamage(Vector3(0, 1, 0), Vector3::forward(), 30, 2, 0.5f, hero->NetID, hero->Team);
+      case Melee: {
+        // The leap is the AI's: the character plays an animal of the server for it.
+        const int id = hero->NetID;
+        hero->NetworkNetID(-1);
+        hero->DoOverlapDamage(Vector3(0, 1, 0), Vector3::forward(), 30, 2, 0.5f, 5, 3);
+        hero->NetworkNetID(id);
         break;
+      }
     }
     ASSERT_EQ(dummy->got.size(), c.hits);
     if (c.hits == 0) continue;
     const DamagePackage& p = dummy->got[0];
-    EXPECT_EQ(p.Damage, c.attack == Own ? 25 : c.attack == Shot ? 40 : 30);
+    // A shot with the bare hands is the character's own blow, whatever damage the client named.
+    EXPECT_EQ(p.Damage, c.attack == Melee ? 30 : 25);
     // A shot hits for the sending character, whatever id and team the client named.
-    EXPECT_EQ(p.ID, hero->NetID.get());
+    EXPECT_EQ(p.ID, c.attack == Melee ? -1 : hero->NetID.get());
     EXPECT_EQ(p.Team, hero->Team.get());
   }
 }
@@ -89,10 +95,16 @@ TEST_F(AttackTest, AWeaponShotHitsWithTheGunsDamageAndTheBonusOnceOnTheHost) {
     weapon->Spread = 0;
     weapon->Distance = 5;
     item->ItemFPS = weapon;
+    auto* body = GameObject::Create("GunBody")->AddComponent<ItemEquipment>();
+    body->itemType = EquipType::PrimaryGun;
+    item->ItemEquip = body;
   });
   catalogue->ItemsList.emplace_back(sim.rt().GetTemplate("Gun")->GetComponent<ItemData>());
   catalogue->Awake();
   const int gun = static_cast<int>(catalogue->ItemsList.size()) - 1;
+  inv->AddItemByItemData(catalogue->GetItem(gun), 1, -1, -1);
+  inv->EquipItemByCollector(inv->GetItemCollectorByItemIndex(gun));
+  ASSERT_NE(inv->FPSEquipment.get(), nullptr);
   Prefs::SetInt("INVULNERAVEL", 1);
   struct Case {
     int item, bonus;
@@ -104,6 +116,7 @@ TEST_F(AttackTest, AWeaponShotHitsWithTheGunsDamageAndTheBonusOnceOnTheHost) {
     SCOPED_TRACE("item " + std::to_string(c.item) + ", bonus " + std::to_string(c.bonus));
     hero->Dano = c.bonus;
     dummy->got.clear();
+    sim.Seconds(0.1);  // the gun's interval
     hero->DoDamageByItemIndex(Vector3(0, 1, 0), Vector3::forward(), c.item, 1);
     ASSERT_EQ(dummy->got.size(), c.hits);
     if (c.hits) {
@@ -132,6 +145,26 @@ TEST_F(AttackTest, TheBareHandsStrikeOnceAPressAndAHeldItemTakesTheTrigger) {
   EXPECT_TRUE(inv->FPSEquipment->OnFire1);
   fps->Trigger1(false);
   EXPECT_EQ(dummy->got.size(), 2u);
+}
+
+// A press that eats the last can leaves the bare hands in its place; the same press strikes no
+// blow, however many frames it is held. The next press does.
+TEST_F(AttackTest, APressThatUsesUpTheLastItemStrikesNoBlow) {
+  Prefs::SetInt("INVULNERAVEL", 1);
+  auto* fps = hero->GetComponent<FPSController>();
+  ASSERT_NE(fps, nullptr);
+  inv->AddItemByItemData(Template(Food), 1, -1, -1);
+  inv->EquipItemByCollector(inv->GetItemCollectorByItemIndex(Food));
+  sim.Frames(30);
+  for (int frame = 0; frame < 3; ++frame) {
+    fps->Trigger1(true);
+    sim.Frames(1);
+  }
+  fps->Trigger1(false);
+  EXPECT_EQ(inv->GetItemNum(Template(Food)), 0);
+  EXPECT_TRUE(dummy->got.empty());
+  fps->Trigger1(true);
+  EXPECT_EQ(dummy->got.size(), 1u);
 }
 
 TEST_F(AttackTest, APickedUpItemReachesThePickersInventoryThroughTheServer) {

@@ -125,6 +125,17 @@ TEST_F(MotorTest, GroundOfAnotherLayerIsNoGroundForTheTest) {
   EXPECT_FALSE(motor->grounded);
 }
 
+// A fallen character's capsule is switched off: its motor moves nothing and asks nothing of it.
+TEST_F(MotorTest, ASwitchedOffCapsuleIsNotMoved) {
+  Stand();
+  sim.Frames(3);
+  motor->inputMoveDirection = Vector3::forward();
+  motor->controller->SetEnabled(false);
+  sim.Seconds(1);
+  EXPECT_EQ(motor->transform()->position().z, 0);
+  EXPECT_FALSE(sim.log().Contains("not active", LogLevel::Warning));
+}
+
 TEST_F(MotorTest, MotorsGiveTheMainCameraOneHostBridge) {
   Stand();
   sim.Author([&] {

@@ -74,7 +74,7 @@ TEST_F(DamageTest, TheTeamRuleAndTheKillingHit) {
       EXPECT_FALSE(crate->gameObject()->transform()->GetChild(0)->gameObject()->activeSelf());
       // A dead object dies once.
       crate->ApplyDamage(50, Vector3::forward(), 7, 0);
-      crate->CmdOnDead(7, -1, "Kill");
+      crate->CmdOnDead(nullptr, 7, -1, "Kill");
       EXPECT_EQ(crate->deaths.size(), 1u);
       EXPECT_EQ(crate->LastHitByID.get(), 42);
     }

@@ -51,7 +51,7 @@ class DoorTest : public SurvivalGame {
   // The player presses the handle in front of it (the server's interaction ray).
   void Press() {
     Physics::SyncTransforms();
-    hero->CmdInteractive(hero->transform()->position() + Vector3(0, 1, 0), Vector3::forward());
+    hero->CmdInteractive(nullptr, hero->transform()->position() + Vector3(0, 1, 0), Vector3::forward());
   }
   static DoorFrame* CopyOf(NetworkClient* client, DoorFrame* door) {
     GameObject* go = client->FindLocalObject(door->netId());

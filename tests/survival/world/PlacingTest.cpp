@@ -2,7 +2,9 @@
 // area (snapping or at the hit), the fire rate and the inventory, and the server's checks.
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/net/NetworkServer.h"
 #include "engine/scene/GameObject.h"
+#include "survival/manage/SceneSave.h"
 #include "survival/world/FPSItemPlacing.h"
 #include "survival/world/ObjectPlacing.h"
 #include "survival/world/PlacingArea.h"
@@ -203,6 +205,114 @@ TEST_F(PlacingTest, ARefusedPlacementKeepsTheItem) {
   EXPECT_EQ(inv->GetItemNum(crate), 2);
   hero->TargetPlaceRefused(nullptr, "QK99");
   EXPECT_EQ(inv->GetItemNum(crate), 2);
+}
+
+// The placed objects of a scene, saved by the host and placed again on its next start.
+class SceneSaveTest : public PlacingTest {
+ protected:
+  SceneSave* save = nullptr;
+
+  void SetUp() override {
+    PlacingTest::SetUp();
+    GameObject* go = GameObject::Create("SceneSave");
+    go->AddComponent<NetworkIdentity>();
+    save = go->AddComponent<SceneSave>();
+    NetworkServer::Spawn(go);
+  }
+  void PlaceTwo() {
+    const Vector3 at = hero->transform()->position();
+    hero->CmdRequestSpawnObject(nullptr, at + Vector3(0, 0, 2), Quaternion::identity(), crate->ItemID, "");
+    hero->CmdRequestSpawnObject(nullptr, at + Vector3(1.5f, 0, 2), Quaternion::Euler(0, 90, 0), crate->ItemID, "");
+  }
+  void ClearWorld() {
+    for (ObjectPlacing* p : Placed()) engine::DestroyImmediate(p->gameObject());
+  }
+  struct Stood {
+    std::string id, uid;
+    Vector3 at;
+    Quaternion rotation;
+  };
+  static std::vector<Stood> Standing() {
+    std::vector<Stood> out;
+    for (ObjectPlacing* p : Placed())
+      out.push_back({p->ItemID.get(), p->ItemUID.get(), p->transform()->position(), p->transform()->rotation()});
+    return out;
+  }
+};
+
+TEST_F(SceneSaveTest, TheHostSavesThePlacedObjectsAndPlacesThemAgain) {
+  PlaceTwo();
+  const std::vector<Stood> before = Standing();
+  ASSERT_EQ(before.size(), 2u);
+  // Saved once SaveInterval has passed, under the scene's four keys.
+  sim.Seconds(save->SaveInterval + 0.5f);
+  EXPECT_EQ(Prefs::GetString("LandOBJID"), crate->ItemID + "," + crate->ItemID + ",");
+  EXPECT_EQ(Prefs::GetString("LandOBJUID"), before[0].uid + "," + before[1].uid + ",");
+
+  ClearWorld();
+  save->LoadObjectPlacing();
+  const std::vector<Stood> after = Standing();
+  ASSERT_EQ(after.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(after[i].id, before[i].id);
+    EXPECT_EQ(after[i].uid, before[i].uid);
+    EXPECT_EQ(after[i].at, before[i].at);
+    EXPECT_NEAR(Quaternion::Dot(after[i].rotation, before[i].rotation), 1, 1e-5);
+  }
+  EXPECT_FALSE(sim.log().Contains("skipped", LogLevel::Warning));
+
+  // Cleared, the scene forgets its objects but keeps their unique ids.
+  save->ClearObjectPlacing();
+  ClearWorld();
+  save->LoadObjectPlacing();
+  EXPECT_TRUE(Placed().empty());
+  EXPECT_EQ(Prefs::GetString("LandOBJUID"), before[0].uid + "," + before[1].uid + ",");
+}
+
+TEST_F(SceneSaveTest, ADamagedEntryIsSkippedWithAWarningAndTheOthersArePlaced) {
+  struct Case {
+    const char* what;
+    std::string id, uid, position, rotation;
+    size_t placed;  // of the three entries
+  };
+  const std::string id = crate->ItemID;
+  const Case cases[] = {
+      {"an unknown id", "QK99", "A-B-1", "0,0,2", "0,0,0,1", 2},
+      {"an item with nothing to place", Template(Wood)->ItemID, "A-B-1", "0,0,2", "0,0,0,1", 2},
+      {"a position of two numbers", id, "A-B-1", "0,2", "0,0,0,1", 2},
+      {"a position that is no number", id, "A-B-1", "0,NaN,2", "0,0,0,1", 2},
+      {"a rotation of zero length", id, "A-B-1", "0,0,2", "0,0,0,0", 2},
+      {"a rotation that is no number", id, "A-B-1", "0,0,2", "0,x,0,1", 2},
+      {"the unique id of an entry placed before", id, "A-B-2", "0,0,2", "0,0,0,1", 2},
+      {"no unique id: a new one", id, "", "0,0,2", "0,0,0,1", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearWorld();
+    sim.log().Clear();
+    Prefs::SetString("LandOBJID", id + "," + c.id + "," + id + ",");
+    Prefs::SetString("LandOBJUID", "A-B-2," + c.uid + ",A-B-3,");
+    Prefs::SetString("LandOBJPOS", "1,0,2|" + c.position + "|2,0,2|");
+    Prefs::SetString("LandOBJROT", "0,0,0,1|" + c.rotation + "|0,0,0,1|");
+    save->LoadObjectPlacing();
+    const std::vector<Stood> stood = Standing();
+    ASSERT_EQ(stood.size(), c.placed);
+    EXPECT_EQ(stood.front().at, Vector3(1, 0, 2));
+    EXPECT_EQ(stood.back().at, Vector3(2, 0, 2));
+    EXPECT_EQ(stood.back().uid, "A-B-3");
+    EXPECT_TRUE(sim.log().Contains(c.placed == 2 ? "skipped" : "unique id", LogLevel::Warning));
+    if (c.placed == 3) {
+      EXPECT_TRUE(ObjectPlacing::IsUniqueID(stood[1].uid));
+    }
+  }
+  // Lists shorter than the ids: the entries without a position are skipped.
+  ClearWorld();
+  Prefs::SetString("LandOBJID", id + "," + id + ",");
+  Prefs::SetString("LandOBJUID", "A-B-2,");
+  Prefs::SetString("LandOBJPOS", "1,0,2|");
+  Prefs::SetString("LandOBJROT", "");
+  save->LoadObjectPlacing();
+  EXPECT_EQ(Placed().size(), 0u);
 }
 
 }  // namespace
