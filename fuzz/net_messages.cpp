@@ -12,7 +12,7 @@
 #include "engine/net/NetworkManager.h"
 #include "engine/net/NetworkServer.h"
 #include "engine/net/NetworkWriter.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "fuzz/FuzzSupport.h"
 

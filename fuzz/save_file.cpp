@@ -11,7 +11,7 @@
 #include "arena/core/SaveIo.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "fuzz/FuzzSupport.h"
 #include "services/GlobalValue.h"

@@ -7,7 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "fuzz/FuzzSupport.h"
 #include "uikit/ButtonsTexturePosition.h"

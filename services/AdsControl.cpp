@@ -1,6 +1,6 @@
 #include "services/AdsControl.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "services/Service.h"
 

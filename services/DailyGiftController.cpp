@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextForm.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
 #include "services/DailyGiftItem.h"
 #include "services/ServiceSettings.h"
 #include "services/ShowGold.h"

@@ -18,7 +18,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Calendar.h"
 #include "engine/net/WebRequestJob.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class DailyGiftItem;
 class ShowGold;

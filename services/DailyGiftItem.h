@@ -2,7 +2,7 @@
 // One cell of the daily gift ladder: its texts, its button and its panels (each optional).
 #include <string>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Text.h"
 
 class DailyGiftController;

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextForm.h"
 #include "engine/host/HostActivity.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "services/GlobalValue.h"
 #include "engine/prefs/Prefs.h"
 #include "services/Service.h"

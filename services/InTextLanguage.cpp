@@ -1,7 +1,7 @@
 #include "services/InTextLanguage.h"
 
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 const std::string& InTextLanguage::Translation(size_t index) const {
   const std::string* fields[] = {&Russian, &English, &Spanish, &Portuguese, &Turkish, &Japan,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "services/MenuMusicScript.h"
 #include "services/OptionsIntro.h"

@@ -5,7 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class Options : public engine::Behaviour {
   ENGINE_MESSAGES(Options, engine::Behaviour, {"OffAllSound", &Options::OffAllSound},

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "services/OptionsIntro.h"
 
 void Purchaser::Start() { Source = GetComponent<engine::AudioSource>(); }

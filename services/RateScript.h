@@ -7,7 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class RateScript : public engine::Behaviour {
   ENGINE_MESSAGES(RateScript, engine::Behaviour, {"Later", &RateScript::Later}, {"RateNow", &RateScript::RateNow},

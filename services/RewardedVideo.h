@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class RewardedVideo : public engine::Behaviour {
   ENGINE_MESSAGES(RewardedVideo, engine::Behaviour, {"ShowRewardedVideo", &RewardedVideo::ShowRewardedVideo},

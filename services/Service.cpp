@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/HostActivity.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "services/GlobalValue.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The text display of the survival gold (preference "Gold"), with a "+N" pop-up.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Text.h"
 

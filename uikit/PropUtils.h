@@ -10,7 +10,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class PropUtils {
  public:

@@ -1,7 +1,7 @@
 #include "uikit/Sprite2DManager.h"
 
 #include "engine/core/Quaternion.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void Sprite2DManager::Awake() {
   engine::Transform* t = transform();

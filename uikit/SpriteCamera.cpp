@@ -2,7 +2,7 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void SpriteCamera::Initialize(int layer) {
   engine::Transform* t = transform();

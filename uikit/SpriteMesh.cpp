@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Quaternion.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void SpriteMesh::Initialize(int layer, int maxSpriteLayer) {
   engine::Transform* t = transform();

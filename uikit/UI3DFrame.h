@@ -5,7 +5,7 @@
 // hiding the frame activates and deactivates the model with all its children.
 #include "engine/core/Rect.h"
 #include "engine/core/Vector3.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "uikit/UIMove.h"
 #include "uikit/UIPanel.h"
 

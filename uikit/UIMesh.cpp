@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Quaternion.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 
 void UIMesh::Initialize(int layer) {

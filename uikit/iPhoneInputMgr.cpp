@@ -2,7 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Material.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void Animation2DScript::Update() {
   deltaTime += engine::Time::deltaTime();

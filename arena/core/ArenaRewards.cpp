@@ -8,7 +8,7 @@
 #include "arena/core/Player.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "services/Service.h"
 
 namespace Dunmarsh {

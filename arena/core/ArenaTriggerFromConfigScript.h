@@ -7,7 +7,7 @@
 #include "arena/core/ArenaTypes.h"
 #include "arena/core/GameParametersXML.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace Dunmarsh {
 class GameScene;

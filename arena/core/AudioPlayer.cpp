@@ -3,7 +3,7 @@
 #include "arena/core/GameApp.h"
 #include "arena/core/GameState.h"
 #include "engine/core/Clock.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace Dunmarsh {
 

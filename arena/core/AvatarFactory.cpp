@@ -3,7 +3,7 @@
 #include "arena/core/GameApp.h"
 #include "arena/core/ResourceConfigScript.h"
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace Dunmarsh {
 

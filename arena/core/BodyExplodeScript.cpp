@@ -2,7 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace {
 void Collect(engine::Transform* t, std::vector<engine::Ref<engine::Transform>>& out) {

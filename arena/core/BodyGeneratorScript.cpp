@@ -3,7 +3,7 @@
 #include "arena/core/ResourceConfigScript.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void BodyGeneratorScript::Start() {
   engine::GameObject* holder = engine::GameObject::Find("ResourceConfig");

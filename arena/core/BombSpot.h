@@ -1,7 +1,7 @@
 #pragma once
 // A place where the player installs a bomb for a BombQuest; an enemy coming near during the
 // installation cancels it.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace Dunmarsh {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/gui/GUI.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 CameraFadeScript* CameraFadeScript::GetInstance() {
   engine::GameObject* go = engine::GameObject::Find("CameraFade");

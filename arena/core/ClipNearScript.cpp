@@ -4,7 +4,7 @@
 #include "arena/core/GameApp.h"
 #include "arena/core/GameScene.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void ClipNearScript::Start() { StartCoroutine(Bind()); }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void DelayCameraDisplayScript::Start() {
   if (auto* cam = GetComponent<engine::Camera>()) cam->SetEnabled(false);

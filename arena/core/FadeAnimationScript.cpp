@@ -3,7 +3,7 @@
 #include "engine/assets/Material.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace {
 float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }

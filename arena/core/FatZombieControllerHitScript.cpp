@@ -2,7 +2,7 @@
 
 #include "arena/core/NameTables.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void FatZombieControllerHitScript::OnControllerColliderHit(const engine::ControllerColliderHit& hit) {
   engine::GameObject* other = hit.collider ? hit.collider->gameObject() : nullptr;

@@ -1,7 +1,7 @@
 #include "arena/core/FireLineScript.h"
 
 #include "engine/core/Clock.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void FireLineScript::Start() { startTime = engine::Time::time(); }
 

@@ -12,7 +12,7 @@
 #include "arena/core/SaveIo.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 
 namespace Dunmarsh {

@@ -13,7 +13,7 @@
 #include "arena/core/ObjectPool.h"
 #include "arena/core/Player.h"
 #include "engine/core/Vector3.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class BaseCameraScript;
 class TriggerScript;

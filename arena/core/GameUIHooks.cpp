@@ -1,6 +1,6 @@
 #include "arena/core/GameUIHooks.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace Dunmarsh {
 

@@ -1,7 +1,7 @@
 #include "arena/core/InitiatePerformanceScript.h"
 
 #include "arena/core/ResourceConfigScript.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void InitiatePerformanceScript::Start() {
   engine::GameObject* holder = engine::GameObject::Find("ResourceConfig");

@@ -1,7 +1,7 @@
 #pragma once
 // Patrols between two points at 10 units a second.
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class MoveAroundScript : public engine::Behaviour {
  public:

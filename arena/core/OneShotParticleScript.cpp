@@ -1,7 +1,7 @@
 #include "arena/core/OneShotParticleScript.h"
 
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void OneShotParticleScript::Start() { StartCoroutine(StopEmitting()); }
 

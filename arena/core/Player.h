@@ -16,7 +16,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class BaseCameraScript;
 class WayPointScript;

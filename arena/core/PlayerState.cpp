@@ -6,7 +6,7 @@
 #include "arena/core/Sniper.h"
 #include "arena/core/Weapon.h"
 #include "engine/core/Clock.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "services/GlobalValue.h"
 
 namespace Dunmarsh {

@@ -7,7 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void PopoAnimationScript::Start() {
   rndUV = engine::Random::RangeF(0, 1);

@@ -6,7 +6,7 @@
 #include "arena/core/ArenaTypes.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class ResourceConfigScript;
 

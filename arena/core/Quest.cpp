@@ -6,7 +6,7 @@
 #include "arena/core/GameApp.h"
 #include "arena/core/GameScene.h"
 #include "engine/core/Clock.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace Dunmarsh {
 

@@ -4,7 +4,7 @@
 #include "engine/core/TextForm.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace {
 std::string Text(const engine::Vector3& v) {

@@ -1,7 +1,7 @@
 #include "arena/core/RemoveTimerScript.h"
 
 #include "engine/core/Clock.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void RemoveTimerScript::Start() { createdTime = engine::Time::time(); }
 

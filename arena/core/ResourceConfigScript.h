@@ -7,7 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class ResourceConfigScript : public engine::Behaviour {
  public:

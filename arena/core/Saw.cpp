@@ -2,6 +2,7 @@
 
 #include "arena/core/ResourceConfigScript.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void ScreenBloodScript::Start() {
   if (auto* r = GetComponent<engine::Renderer>())

@@ -2,7 +2,7 @@
 
 #include "arena/core/NameTables.h"
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace Dunmarsh {
 

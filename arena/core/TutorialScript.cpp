@@ -5,7 +5,7 @@
 #include "arena/core/TutorialSteps.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace {
 

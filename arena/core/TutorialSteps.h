@@ -8,7 +8,7 @@
 
 #include "arena/core/TutorialInterfaces.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class TutorialScript;
 

@@ -5,7 +5,7 @@
 #include "engine/assets/Material.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void UVAnimationScript::Update() {
   if (!u && !v) return;

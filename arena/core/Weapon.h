@@ -11,7 +11,7 @@
 #include "engine/core/Ray.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 struct WeaponConfig;
 class GameConfig;

@@ -5,7 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void WoodBoxScript::Start() {
   if (auto* body = GetComponent<engine::Rigidbody>()) body->useGravity = false;

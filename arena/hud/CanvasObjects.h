@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Vector3.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine {
 class Text;

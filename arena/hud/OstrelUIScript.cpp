@@ -3,7 +3,7 @@
 #include "arena/core/AchievementState.h"
 #include "arena/menus/ArenaMenuTexturePosition.h"
 #include "engine/core/Clock.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "uikit/AutoRect.h"
 #include "uikit/UIResourceMgr.h"

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "services/MenuMusicScript.h"
 #include "services/Service.h"

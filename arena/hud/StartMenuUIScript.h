@@ -8,7 +8,7 @@
 
 #include "arena/core/Timer.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Object.h"
 #include "uikit/GameDialog.h"
 #include "uikit/UIDialogEventHandler.h"

@@ -12,6 +12,7 @@
 #include "arena/menus/OptionsMenuUI.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "services/GlobalValue.h"

@@ -8,7 +8,7 @@
 
 #include "arena/core/AudioPlayer.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 #include "uikit/UIManager.h"

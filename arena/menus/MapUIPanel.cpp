@@ -11,7 +11,7 @@
 #include "arena/menus/MapUI.h"
 #include "arena/menus/OptionsMenuUI.h"
 #include "engine/core/Random.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Text.h"
 #include "services/GlobalValue.h"

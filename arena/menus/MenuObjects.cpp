@@ -4,7 +4,7 @@
 #include "arena/core/ResourceConfigScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "services/MenuMusicScript.h"
 

@@ -2,7 +2,7 @@
 
 #include "arena/core/GameApp.h"
 #include "arena/core/GameState.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "uikit/iPhoneInputMgr.h"
 
 ReviewDialogUI* ReviewDialogUI::GetInstance() {

@@ -1,7 +1,7 @@
 #include "arena/menus/TopDialogUI.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "uikit/iPhoneInputMgr.h"
 
 TopDialogUI* TopDialogUI::GetInstance() {

@@ -23,7 +23,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/display/DisplayDriver.h"
 #include "engine/display/FrameRenderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 
 namespace {

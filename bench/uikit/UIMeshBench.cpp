@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "uikit/UIImage.h"
 #include "uikit/UIManager.h"

@@ -3,7 +3,7 @@
 #include "arena/core/ResourceConfigScript.h"
 #include "content/arena/ArenaTemplates.h"
 #include "engine/assets/Resources.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace content {
 

@@ -12,7 +12,7 @@
 #include "engine/assets/Material.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include "arena/core/TutorialScript.h"
 #include "engine/core/Trace.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Text.h"
 
 namespace content {

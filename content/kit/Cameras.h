@@ -1,7 +1,7 @@
 #pragma once
 // The camera object every scene shares.
 #include "engine/core/Vector3.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace content::kit {
 

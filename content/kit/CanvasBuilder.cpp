@@ -1,6 +1,7 @@
 #include "content/kit/CanvasBuilder.h"
 
 #include "engine/core/TextForm.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {

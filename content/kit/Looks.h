@@ -20,7 +20,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace content::kit {
 

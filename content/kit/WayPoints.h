@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Vector3.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace content::kit {
 

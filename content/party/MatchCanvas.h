@@ -7,7 +7,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/assets/Assets.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/hub/PartyGameController.h"
 
 namespace content::kit {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "party/hub/PartyGameController.h"
 #include "party/hub/PartyRules.h"

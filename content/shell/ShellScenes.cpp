@@ -4,7 +4,7 @@
 
 #include "content/kit/Cameras.h"
 #include "content/kit/CanvasBuilder.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Text.h"
 #include "services/AdsControl.h"
 #include "services/CheckRate.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "survival/manage/AfterDeadHUD.h"
 #include "survival/manage/GameManager.h"

@@ -2,7 +2,7 @@
 // A map kind that places a probe: a marker carrying only that probe.
 #include "content/kit/MapTable.h"
 #include "content/kit/Shapes.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/NewShop_Qel.h"
 #include "survival/manage/Shop_Guns.h"
 

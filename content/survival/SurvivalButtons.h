@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/kit/CanvasBuilder.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Button.h"
 
 namespace content {

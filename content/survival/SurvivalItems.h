@@ -6,7 +6,7 @@
 // the items, storage box and cooking station of its table survival/maps/<scene>_items.
 #include <string>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 
 namespace content {

@@ -3,7 +3,7 @@
 // (its own page "SelectMode"), the chosen-mode label and the level buttons of the two level
 // lists; on the HUD the goal texts and tables, the in-game menu and the win page.
 #include "content/kit/CanvasBuilder.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class MainMenuManager;
 class PlayerHUDCanvas;

@@ -2,7 +2,7 @@
 // The survival menu scene's pages: welcome, the character list and creation, the world entry,
 // the level lists and the online pages, with the templates of a character badge and a preset
 // button.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 
 namespace content {

@@ -18,6 +18,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Terrain.h"
+#include "engine/scene/GameObject.h"
 #include "services/Service_Zombie.h"
 #include "survival/manage/BastioManager.h"
 #include "survival/manage/ChatLog.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/kit/CanvasBuilder.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "survival/manage/GUIScoreBar.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The survival HUD's screens that fill its pages: the item grids with their drops and tooltips, the trade prompt, the recipe list and the score board.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace content {
 

@@ -3,7 +3,7 @@
 // automatic fire on the first-person item view, the weapon button panel and the pick-up list on
 // the HUD's play canvas, and the health bars over the creatures.
 #include "content/kit/MapBuilder.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 
 namespace content {

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "content/survival/ProbeMarker.h"
 #include "content/survival/SurvivalItems.h"
+#include "engine/scene/GameObject.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/AntiRoll.h"
 #include "survival/world/CharacterInventory.h"

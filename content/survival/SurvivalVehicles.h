@@ -6,7 +6,7 @@
 #include "content/kit/Kit.h"
 #include <string>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 
 namespace content {

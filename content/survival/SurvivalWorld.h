@@ -3,7 +3,7 @@
 // spawners, the player's HUD on the persistent "GameManager", the score table and kill feed, and
 // the spectator camera.
 #include "content/kit/MapBuilder.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 
 namespace content {

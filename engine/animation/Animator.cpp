@@ -6,7 +6,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/detail/SendEvent.h"
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Trace.h"
 #include "engine/host/HostActivity.h"
 #include "engine/host/HostTarget.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine {
 namespace {

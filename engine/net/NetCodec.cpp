@@ -1,7 +1,7 @@
 #include "engine/net/NetCodec.h"
 
 #include "engine/net/NetworkIdentity.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine {
 

@@ -18,7 +18,7 @@
 #include "engine/net/NetworkReader.h"
 #include "engine/net/NetworkTypes.h"
 #include "engine/net/NetworkWriter.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/net/NetworkBehaviour.h"
 #include "engine/net/NetworkSystem.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine {
 

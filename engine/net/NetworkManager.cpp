@@ -5,7 +5,7 @@
 #include "engine/net/NetworkMatch.h"
 #include "engine/net/NetworkServer.h"
 #include "engine/net/NetworkSystem.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine {

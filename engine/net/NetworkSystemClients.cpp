@@ -6,7 +6,7 @@
 #include "engine/net/NetworkBehaviour.h"
 #include "engine/net/NetworkManager.h"
 #include "engine/net/detail/NetworkSystemParts.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine {
 

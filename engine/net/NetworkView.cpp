@@ -3,7 +3,7 @@
 #include <any>
 
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Messages.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine {

@@ -35,6 +35,8 @@ class Component : public Object {
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
 
+  // The look-ups of the object (defined in engine/scene/GameObjectCore.h; the walks of its
+  // tree in engine/scene/GameObject.h).
   template <class T>
   T* GetComponent() const;
   template <class T>

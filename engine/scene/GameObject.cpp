@@ -1,4 +1,4 @@
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Routine.h"
 
 namespace engine {

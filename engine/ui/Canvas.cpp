@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/render/Screen.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"

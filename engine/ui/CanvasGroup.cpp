@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine {
 namespace {

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/PointerEventData.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UIEvent.h"
 

@@ -4,7 +4,7 @@
 // Destroy (which waits for the end of the frame), not with DestroyImmediate.
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Object.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/core/Mathf.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine {
 namespace {

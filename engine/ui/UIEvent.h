@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Object.h"
 
 namespace engine {

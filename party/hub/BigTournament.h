@@ -8,7 +8,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 template <int N>
 class TournamentSetUp : public engine::Behaviour {

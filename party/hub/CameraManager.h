@@ -1,7 +1,7 @@
 #pragma once
 // Fits the main camera's orthographic size so the visible width stays
 // horizontalResolution / 100 world units.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class CameraManager : public engine::Behaviour {
  public:

@@ -7,7 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class CaseScript : public engine::Behaviour {
   ENGINE_MESSAGES(CaseScript, engine::Behaviour, {"Sound1", &CaseScript::Sound1}, {"Sound2", &CaseScript::Sound2},

@@ -3,7 +3,7 @@
 // five-game set-up draw a map at every pick; the label shows the number of the latest pick.
 #include <string>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Text.h"
 #include "party/hub/BigTournament.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/physics/Collider.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class DestroyObjectOnTrigger : public engine::Behaviour {
  public:

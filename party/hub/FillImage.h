@@ -1,6 +1,6 @@
 #pragma once
 // Fills its image from empty to full in waitTime seconds, then stays full.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Image.h"
 
 class FillImage : public engine::Behaviour {

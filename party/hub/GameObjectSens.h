@@ -7,7 +7,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class GameObjectSens : public engine::Behaviour {
  public:

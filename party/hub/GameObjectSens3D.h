@@ -4,7 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class GameObjectSens3D : public engine::Behaviour {
  public:

@@ -2,7 +2,7 @@
 // One hazard of a group: warns, loops, and LifeTime plus up to 0.2 s after it is armed leaves
 // its explosion in its place and removes itself.
 #include "engine/animation/Animation.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class HazardAnimationScript : public engine::Behaviour {
   ENGINE_MESSAGES(HazardAnimationScript, engine::Behaviour, {"PlayLoop", &HazardAnimationScript::PlayLoop},

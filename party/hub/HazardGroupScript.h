@@ -9,7 +9,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/hub/HazardAnimationScript.h"
 
 class HazardGroupScript : public engine::Behaviour {

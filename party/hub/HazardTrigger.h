@@ -2,7 +2,7 @@
 // Starts its path mover when the first player enters its 2D trigger; later players change
 // nothing.
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/hub/MoveOnPathScript.h"
 
 class HazardTrigger : public engine::Behaviour {

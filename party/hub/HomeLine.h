@@ -1,5 +1,5 @@
 #pragma once
 // Marks an object.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class HomeLine : public engine::Behaviour {};

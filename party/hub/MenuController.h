@@ -10,7 +10,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class MenuController : public engine::Behaviour {
 #define MENU_HANDLER(name) {#name, &MenuController::name}

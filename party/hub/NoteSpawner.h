@@ -1,6 +1,6 @@
 #pragma once
 // Creates a note every 0.35 s at most once a frame.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class NoteSpawner : public engine::Behaviour {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // A note: turned at random within ±50 degrees and pushed along its right.
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class NotesScript : public engine::Behaviour {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // A time-scale helper that nothing calls.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class PartyTimerManager : public engine::Behaviour {
  public:

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/TouchJoystick.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/GameObject.h"
 
 void PartyWalker::Awake() {
   if (!CheckTarget) CheckTarget = GetComponentInChildren<GameObjectSens>(true);

@@ -9,7 +9,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Quaternion.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/hub/GameObjectSens.h"
 #include "party/hub/PartyGameController.h"
 

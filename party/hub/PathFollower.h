@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Vector3.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/hub/TransformPathScript.h"
 
 class PathFollower : public engine::Behaviour {

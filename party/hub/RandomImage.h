@@ -2,7 +2,7 @@
 // Shows one of its two images, at random, on its first frame.
 #include <array>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class RandomImage : public engine::Behaviour {
  public:

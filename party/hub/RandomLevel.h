@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class RandomLevel : public engine::Behaviour {
  public:

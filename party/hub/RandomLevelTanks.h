@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class RandomLevelTanks : public engine::Behaviour {
   ENGINE_MESSAGES(RandomLevelTanks, engine::Behaviour, {"GetNewLevel", &RandomLevelTanks::GetNewLevel})

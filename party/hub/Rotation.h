@@ -1,7 +1,7 @@
 #pragma once
 // Turns in its own axes by Axis degrees per second.
 #include "engine/core/Vector3.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class Rotation : public engine::Behaviour {
  public:

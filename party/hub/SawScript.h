@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class SawScript : public engine::Behaviour {
  public:

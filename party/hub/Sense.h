@@ -3,7 +3,7 @@
 // like GameObjectSens, but Puck is the nearest collider's 2D rigid body.
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class Sense : public engine::Behaviour {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the children "Button", "BlueWin", "RedWin", "GreenWin" and "YellowWin" of its object;
 // nothing reads them.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class ShowVideoBtn : public engine::Behaviour {
  public:

@@ -6,7 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class Spriteshadow : public engine::Behaviour {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Moves a "Player" that enters its 3D trigger to Local's position (rotation unchanged).
 #include "engine/physics/Collider.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class Teleport : public engine::Behaviour {
  public:

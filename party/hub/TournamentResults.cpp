@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class TurrelScript : public engine::Behaviour {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // Moves up its own up direction and goes after LifeTime seconds.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class WaterMover : public engine::Behaviour {
  public:

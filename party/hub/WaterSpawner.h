@@ -1,6 +1,6 @@
 #pragma once
 // Waves of hazards: after startWait, hazardCount hazards spawnWait apart, then waveWait.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class WaterSpawner : public engine::Behaviour {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps its world rotation while its parent turns.
 #include "engine/core/Quaternion.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class freezeRotationChild : public engine::Behaviour {
  public:

@@ -2,7 +2,7 @@
 // The touch weapon button panel: fire, use-item, axe and grenade states. Each state shows its
 // buttons and hides the others; the use-item and grenade states suspend automatic fire.
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class DetectarObjetos_Qel;
 

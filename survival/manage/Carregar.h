@@ -1,6 +1,6 @@
 #pragma once
 // A prize reveal bar: full in five seconds, then it gives way to the prize.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Image.h"
 
 class Carregar : public engine::Behaviour {

@@ -1,6 +1,6 @@
 #pragma once
 // Sets its weapon template's damage to 20 when it starts.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class FPSWeaponEquipment;
 

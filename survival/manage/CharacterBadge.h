@@ -3,7 +3,7 @@
 // button. The only saved character is played at once.
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"

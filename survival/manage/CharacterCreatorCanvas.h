@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/Text.h"
 #include "survival/manage/PlayerSaveData.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Reloads the character list whenever its object is shown.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class CharacterCreatorCanvas;
 

@@ -2,7 +2,7 @@
 // A coin taken by the player's pick-up trigger turns into gold: one or two, times the alive time
 // of the last game in this scene in hundreds of seconds (at least one hundred).
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class CoinPickup {
  public:

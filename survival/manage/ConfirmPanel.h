@@ -1,6 +1,6 @@
 #pragma once
 // The skin shop's confirmation panel: the carousel's current skin, bought with gold only.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The gun shop's confirmation panel: the carousel's current gun, bought with gold only.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

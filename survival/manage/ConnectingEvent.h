@@ -1,7 +1,7 @@
 #pragma once
 // The "Connecting" panel: shows the preloading object until its time-out.
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Text.h"
 
 class ConnectingEvent : public engine::Behaviour {

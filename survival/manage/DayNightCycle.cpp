@@ -3,7 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 using engine::Time;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Follows another object's visibility: hides its own object while that one is inactive.
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class Desativar : public engine::Behaviour {
  public:

@@ -1,7 +1,7 @@
 #include "survival/manage/Destroy.h"
 
 #include "engine/core/Clock.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void Destroy::Start() { engine::Object::Destroy(gameObject(), 1.33f); }
 

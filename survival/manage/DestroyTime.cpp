@@ -1,5 +1,5 @@
 #include "survival/manage/DestroyTime.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void DestroyTime::Start() { engine::Object::Destroy(gameObject(), Tempo); }

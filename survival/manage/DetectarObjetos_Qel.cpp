@@ -1,6 +1,7 @@
 #include "survival/manage/DetectarObjetos_Qel.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/FPSCamera.h"

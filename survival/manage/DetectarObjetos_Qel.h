@@ -4,7 +4,7 @@
 // trigger as it was. A use-item mode suspends it, and bare hands are never pulled.
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class FPSController;
 

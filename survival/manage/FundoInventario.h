@@ -2,7 +2,7 @@
 // Fills the inventory list with its background: one copy of the template under the content,
 // drawn behind the entries and as tall as the content.
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/RectTransform.h"
 
 class FundoInventario : public engine::Behaviour {

@@ -1,5 +1,6 @@
 #include "survival/manage/GUICharacterPreset.h"
 
+#include "engine/scene/GameObject.h"
 #include "survival/manage/CharacterCreatorCanvas.h"
 #include "survival/manage/GUICharacterPresetLoader.h"
 #include "survival/manage/MainMenuManager.h"

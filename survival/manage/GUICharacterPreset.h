@@ -2,7 +2,7 @@
 // One character-preset button: choosing it starts the creation of a character of that preset.
 #include <string>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"

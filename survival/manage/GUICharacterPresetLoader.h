@@ -1,7 +1,7 @@
 #pragma once
 // The row of character-preset buttons on the page "NewCharacter": centred when it is narrower
 // than the view, else from the left edge with the content area grown to fit.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Text.h"
 
 class GUICharacterPresetLoader : public engine::Behaviour {

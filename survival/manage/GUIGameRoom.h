@@ -2,7 +2,7 @@
 // One row of the room list: its label and the match it stands for.
 #include "engine/net/NetworkTypes.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Text.h"
 
 class GUIGameRoom : public engine::Behaviour {

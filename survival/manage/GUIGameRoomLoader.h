@@ -2,7 +2,7 @@
 // The room list of internet matches: asks the game manager for the list, waits for the answer
 // or its time-out, then draws one row per match.
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/RectTransform.h"
 

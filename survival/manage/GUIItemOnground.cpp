@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"

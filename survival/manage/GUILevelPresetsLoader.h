@@ -1,7 +1,7 @@
 #pragma once
 // The menu's mode list: one entry per preset of the level manager, one under the other.
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class GUILevelPresetsLoader : public engine::Behaviour {
  public:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace {
 void Show(engine::Text* text, const std::string& value) {

@@ -1,6 +1,6 @@
 #pragma once
 // A coin spawner of a scene: one coin where it stands.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class GiveGold : public engine::Behaviour {
  public:

@@ -3,7 +3,7 @@
 // both start over.
 #include <string>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Text.h"
 
 class GoldPremiado : public engine::Behaviour {

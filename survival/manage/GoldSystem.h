@@ -1,7 +1,7 @@
 #pragma once
 // The local player's gold and time-alive displays; it also hands the gun bought in the shop to
 // a new character, one second into its life.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Routine.h"
 
 class CharacterInventory;

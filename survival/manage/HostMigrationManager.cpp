@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/NetworkClient.h"
 #include "engine/net/NetworkMigrationManager.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/GameNetwork.h"
 
 void HostMigrationManager::Update() {

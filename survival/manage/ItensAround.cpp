@@ -6,6 +6,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
 #include "services/ShowGold.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/CharacterPick.h"

@@ -7,7 +7,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/net/NetworkBehaviour.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 struct LevelPreset {
   std::string LevelName;  // text shown on the button

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextForm.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

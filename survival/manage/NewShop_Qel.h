@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Material.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

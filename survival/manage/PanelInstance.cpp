@@ -1,6 +1,6 @@
 #include "survival/manage/PanelInstance.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Routine.h"
 
 class PanelInstance : public engine::Behaviour {

@@ -2,7 +2,7 @@
 // The menu's character model, holding the chosen gun's model.
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Text.h"
 
 class PersonagemInicial : public engine::Behaviour {

@@ -1,5 +1,6 @@
 #include "survival/manage/PlayerConnector.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"

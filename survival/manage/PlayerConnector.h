@@ -10,7 +10,7 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/net/NetworkBehaviour.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class PlayerConnector : public engine::NetworkBehaviour {
   ENGINE_NETWORK_CALLS(PlayerConnector, engine::NetworkBehaviour,

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/manage/NetworkSyncObject.h"

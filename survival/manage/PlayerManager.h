@@ -7,7 +7,7 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/world/CharacterSystem.h"
 
 class CharacterInventory;

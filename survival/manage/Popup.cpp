@@ -1,7 +1,7 @@
 #include "survival/manage/Popup.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/PopUpInfo.h"
 #include "survival/manage/PopUpPassword.h"
 

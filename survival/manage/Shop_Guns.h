@@ -3,7 +3,7 @@
 // a character starts with ("GUN", "GUNNAME").
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -7,7 +7,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Color.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Messages.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 // follows the dead body (or the body's ragdoll) from behind and above.
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine {
 class AudioListener;

@@ -14,7 +14,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Terrain.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Messages.h"
 #include "survival/world/DamagePackage.h"
 

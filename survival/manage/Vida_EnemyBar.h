@@ -2,7 +2,7 @@
 // A world-space health bar over a character: faces the local player and fills with the
 // character's share of hit points.
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Image.h"
 
 class Vida_EnemyBar : public engine::Behaviour {

@@ -1,7 +1,7 @@
 #include "survival/world/AntiRoll.h"
 
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 float AntiRoll::Travel(const engine::WheelCollider& wheel) {
   engine::WheelHit hit;

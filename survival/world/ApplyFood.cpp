@@ -1,6 +1,6 @@
 #include "survival/world/ApplyFood.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/world/CharacterLiving.h"
 #include "survival/world/CharacterSystem.h"
 

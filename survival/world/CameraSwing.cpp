@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Clock.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 void CameraSwing::Update() {
   const float s = std::sin(engine::Time::time());

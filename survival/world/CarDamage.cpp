@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/world/Car.h"
 #include "survival/world/DamagePackage.h"
 #include "survival/world/Seat.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "survival/world/CharacterSystem.h"
 
 void CharacterAnimation::Start() {

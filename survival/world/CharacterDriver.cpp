@@ -7,7 +7,7 @@
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/NetworkServer.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/world/CharacterMotor.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/Seat.h"

@@ -8,6 +8,7 @@
 #include "engine/core/TextForm.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/NetworkServer.h"
+#include "engine/scene/GameObject.h"
 #include "survival/manage/Bastio.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/FPSItemEquipment.h"

@@ -1,7 +1,7 @@
 // The equipping half of CharacterInventory: equipment points, the item in the hands and the
 // first-person object.
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/Bastio.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterSystem.h"

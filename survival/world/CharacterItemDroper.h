@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/net/NetworkBehaviour.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class CharacterSystem;
 

@@ -8,7 +8,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/PlayerSaveData.h"
 
 struct CharacterPreset {

@@ -6,7 +6,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "services/Service_Zombie.h"
 
 using engine::Time;

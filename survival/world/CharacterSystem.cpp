@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/GameManager.h"
 #include "survival/world/CharacterInventory.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Rect.h"
 #include "engine/gui/GUI.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/world/FPSController.h"
 
 namespace {

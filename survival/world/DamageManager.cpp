@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/NetworkSyncObject.h"

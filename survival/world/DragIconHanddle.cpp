@@ -1,6 +1,6 @@
 #include "survival/world/DragIconHanddle.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/MouseLock.h"
 
 void DragIconHanddle::LateUpdate() {

@@ -1,6 +1,6 @@
 #include "survival/world/DragItem.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Image.h"
 #include "survival/world/GUIItemCollector.h"
 

@@ -1,6 +1,6 @@
 #include "survival/world/DragShortcut.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Image.h"
 
 void DragShortcut::CopyIcon(engine::Image& icon) {

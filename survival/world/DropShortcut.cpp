@@ -1,7 +1,7 @@
 #include "survival/world/DropShortcut.h"
 
 #include "engine/input/TouchInput.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterSystem.h"

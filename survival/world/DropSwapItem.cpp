@@ -1,6 +1,6 @@
 #include "survival/world/DropSwapItem.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterSystem.h"

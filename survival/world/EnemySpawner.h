@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/net/NetworkBehaviour.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class EnemySpawner : public engine::NetworkBehaviour {
  public:

@@ -1,7 +1,7 @@
 #include "survival/world/Explosion.h"
 
 #include "engine/physics/Physics.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "survival/world/DamagePackage.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/world/ItemSticker.h"
 
 using engine::Vector3;

@@ -6,7 +6,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/world/CharacterDriver.h"
 #include "survival/world/CharacterInventory.h"

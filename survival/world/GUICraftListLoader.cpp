@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"

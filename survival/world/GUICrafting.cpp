@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"

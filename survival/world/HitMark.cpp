@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/GameManager.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/world/DamagePackage.h"
 
 class DamageManager;

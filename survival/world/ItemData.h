@@ -10,7 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/net/NetworkBehaviour.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class CharacterSystem;
 class FPSItemEquipment;

@@ -1,7 +1,7 @@
 #include "survival/world/ItemManager.h"
 
 #include "engine/net/NetworkServer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/Bastio.h"
 #include "survival/manage/GameNetwork.h"
 #include "survival/world/FPSItemEquipment.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/Bastio.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/CharacterSystem.h"

@@ -1,6 +1,6 @@
 #include "survival/world/ItemToggleEquipment.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/world/CharacterSystem.h"
 
 void ItemToggleEquipment::Start() {

@@ -1,7 +1,7 @@
 #include "survival/world/Ladder.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/world/FPSController.h"
 
 void Ladder::OnTriggerStay(engine::Collider& other) {

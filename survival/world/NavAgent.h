@@ -2,7 +2,7 @@
 // Keeps a navigation agent object near its owner, and removes it when the owner is gone.
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class NavAgent : public engine::Behaviour {
  public:

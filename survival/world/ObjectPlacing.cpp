@@ -1,6 +1,6 @@
 #include "survival/world/ObjectPlacing.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/PlayerSave.h"
 
 std::string ObjectPlacing::GetUniqueID() { return PlayerSave::GetUniqueID(); }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class ObjectSpawn : public engine::Behaviour {
   ENGINE_MESSAGES(ObjectSpawn, engine::Behaviour, {"SetItemID", &ObjectSpawn::SetItemID},

@@ -5,7 +5,7 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/net/NetworkBehaviour.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class ObjectsSpawner : public engine::NetworkBehaviour {
  public:

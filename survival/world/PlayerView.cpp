@@ -1,5 +1,6 @@
 #include "survival/world/PlayerView.h"
 
+#include "engine/scene/GameObject.h"
 #include "survival/world/CharacterMotor.h"
 #include "survival/world/CharacterSystem.h"
 #include "survival/world/FPSCamera.h"

@@ -4,7 +4,7 @@
 // carries the projectile's owner.
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/world/DamageBase.h"
 
 class Projectile : public DamageBase {

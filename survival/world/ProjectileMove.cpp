@@ -1,7 +1,7 @@
 #include "survival/world/ProjectileMove.h"
 
 #include "engine/core/Clock.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 
 void ProjectileMove::Start() { engine::Destroy(gameObject(), 2); }

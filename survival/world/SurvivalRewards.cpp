@@ -1,6 +1,6 @@
 #include "survival/world/SurvivalRewards.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "services/RewardedVideo.h"
 #include "services/Service_Zombie.h"
 #include "survival/manage/MainMenuManager.h"

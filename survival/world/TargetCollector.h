@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class TargetCollector {
  public:

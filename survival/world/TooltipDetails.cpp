@@ -1,7 +1,7 @@
 #include "survival/world/TooltipDetails.h"
 
 #include "engine/input/Input.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/world/GUIItemCollector.h"
 #include "survival/world/ItemCollector.h"

@@ -1,6 +1,6 @@
 #include "survival/world/TooltipInstance.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/manage/PanelsManager.h"
 

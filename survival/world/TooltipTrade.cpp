@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TextForm.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/world/DropStockArea.h"
 #include "survival/world/GUIItemCollector.h"
 #include "survival/world/ItemCollector.h"

@@ -1,7 +1,7 @@
 #include "survival/world/TooltipTrigger.h"
 
 #include "engine/core/Clock.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"

@@ -1,7 +1,7 @@
 #include "survival/world/TooltipUsing.h"
 
 #include "engine/input/Input.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/manage/PlayerManager.h"
 #include "survival/world/CharacterInventory.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/GameObject.h"
 #include "survival/manage/Bastio.h"
 #include "survival/world/CharacterDriver.h"
 #include "survival/world/CharacterMotor.h"

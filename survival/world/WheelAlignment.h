@@ -3,7 +3,7 @@
 // leaving skid marks while it slides sideways.
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class WheelAlignment : public engine::Behaviour {
  public:

@@ -10,7 +10,7 @@
 #include "content/survival/SurvivalShops.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "survival/manage/MainMenuManager.h"
 #include "survival/world/HumanCharacter.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "tests/roads/RoadTest.h"
 

@@ -13,7 +13,7 @@
 #include "app/Runner.h"
 #include "content/kit/CanvasBuilder.h"
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "uikit/UIClickButton.h"

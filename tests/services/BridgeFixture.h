@@ -7,7 +7,7 @@
 #include "arena/core/ArenaRewards.h"
 #include "arena/menus/MenuRewards.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "services/Service.h"
 #include "services/Service_Zombie.h"

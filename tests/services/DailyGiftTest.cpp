@@ -7,7 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Calendar.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "engine/ui/Text.h"
 #include "services/DailyGiftController.h"

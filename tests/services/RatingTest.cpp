@@ -4,7 +4,7 @@
 #include "engine/audio/AudioJournal.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "services/CheckRate.h"
 #include "services/RateScript.h"

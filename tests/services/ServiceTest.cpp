@@ -12,6 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "party/hub/MenuController.h"
 #include "services/GlobalValue.h"

@@ -14,7 +14,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "engine/testing/Sim.h"
 #include "survival/manage/Bastio.h"

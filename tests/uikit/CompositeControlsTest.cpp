@@ -10,7 +10,7 @@
 #include "arena/core/ColorName.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Quaternion.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "uikit/UI3DFrame.h"
 #include "uikit/UIAnimatedImage.h"
 #include "uikit/UIColoredButton.h"

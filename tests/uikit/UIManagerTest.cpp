@@ -6,7 +6,7 @@
 
 #include "UikitTestSupport.h"
 #include "engine/input/Input.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "uikit/UIClickButton.h"
 #include "uikit/UIImage.h"
 #include "uikit/UIPanel.h"

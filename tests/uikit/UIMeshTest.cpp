@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "UikitTestSupport.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "uikit/UIMesh.h"
 #include "uikit/UISprite.h"
 

@@ -9,7 +9,7 @@
 #include "engine/net/NetworkClient.h"
 #include "engine/net/NetworkConnection.h"
 #include "engine/net/NetworkSystem.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine {
 

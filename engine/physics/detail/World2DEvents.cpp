@@ -1,6 +1,6 @@
 // Trigger overlaps and collisions of the last 2D step, and their enter, stay and exit calls.
 #include "engine/physics/detail/World2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine::detail {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/detail/World2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine::detail {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/detail/World3D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine::detail {
 namespace {

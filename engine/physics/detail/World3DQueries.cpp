@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "engine/physics/detail/World3D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 namespace engine::detail {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/detail/World3D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Transform.h"
 
 namespace engine::detail {

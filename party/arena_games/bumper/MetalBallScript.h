@@ -8,7 +8,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class BumperCarGameController;
 

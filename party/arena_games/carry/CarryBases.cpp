@@ -1,6 +1,7 @@
 #include "party/arena_games/carry/CarryBases.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "party/arena_games/carry/CarryGames.h"
 #include "party/arena_games/carry/ChikkenPlayer.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/assets/Assets.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class HitController : public engine::Behaviour {
   ENGINE_MESSAGES(HitController, engine::Behaviour, {"PlayerActive", &HitController::PlayerActive})

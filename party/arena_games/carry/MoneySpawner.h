@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class MoneySpawner : public engine::Behaviour {
  public:

@@ -7,7 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Routine.h"
 
 class CarSpawner : public engine::Behaviour {

@@ -3,7 +3,7 @@
 // point has stayed beyond the panic distance for half a second the bot also drifts toward the
 // world origin, so it does not run into a corner.
 #include "engine/core/Vector3.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class Flee : public engine::Behaviour {
  public:

@@ -3,7 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Transform.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Takes a paint-game or ninja-game box off the field when nobody took it within its lifetime,
 // with a star effect where it stood, and frees its spawn point.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class BoxLifeTime : public engine::Behaviour {
   ENGINE_MESSAGES(BoxLifeTime, engine::Behaviour, {"DestroyObject", &BoxLifeTime::DestroyObject})

@@ -4,7 +4,7 @@
 // the rocket was); gone after its lifetime.
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class RocketScript : public engine::Behaviour {
  public:

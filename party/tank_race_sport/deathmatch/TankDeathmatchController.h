@@ -4,7 +4,7 @@
 // writes no points and always ends with the end buttons, also in a tournament.
 #include <array>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/hub/PartyGameController.h"
 
 class TankDeathmatchController : public PartyGameController {

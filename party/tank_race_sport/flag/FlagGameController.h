@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/hub/PartyGameController.h"
 
 class FlagGameController : public PartyGameController {

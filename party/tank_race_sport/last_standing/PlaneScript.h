@@ -2,7 +2,7 @@
 // The supply plane: flies on its first impulse and drops one bonus box in each drop zone it
 // crosses ("SpawnPos"), a short random while after entering it; it ends at "Finish".
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class PlaneScript : public engine::Behaviour {
  public:

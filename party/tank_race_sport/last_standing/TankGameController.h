@@ -3,7 +3,7 @@
 // and a supply plane crosses now and then to drop bonus boxes.
 #include <array>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/hub/PartyGameController.h"
 
 class TankGameController : public PartyGameController {

@@ -1,7 +1,7 @@
 #pragma once
 // A rocket box of the ninja game. Its own timer does nothing: the box lifetime component
 // takes an untouched box away.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/tank_race_sport/ninja/NinjaGameController.h"
 
 class NinjaBoxScript : public engine::Behaviour {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/hub/PartyGameController.h"
 
 class NinjaGameController : public PartyGameController {

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/TouchJoystick.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "party/tank_race_sport/ninja/NinjaGameController.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 
 bool PartScript::IsWeaponTag(const std::string& tag) {
   return tag == "RedTeamWeapon" || tag == "BlueTeamWeapon" || tag == "GreenTeamWeapon" || tag == "YellowTeamWeapon";

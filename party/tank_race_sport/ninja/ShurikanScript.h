@@ -3,7 +3,7 @@
 // the first thing it hits, or goes after LifeTime.
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class ShurikanScript : public engine::Behaviour {
  public:

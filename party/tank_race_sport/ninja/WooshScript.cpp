@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 #include "party/tank_race_sport/ninja/PartScript.h"
 
 void WooshScript::Awake() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/tank_race_sport/ninja/NinjaScript.h"
 
 class WooshScript : public engine::Behaviour {

@@ -11,7 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Quaternion.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/hub/PartyGameController.h"
 #include "party/tank_race_sport/race/RaceGameController.h"
 

@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "party/tank_race_sport/runner/RunGameController.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/hub/PartyGameController.h"
 
 class PlayerScript : public engine::Behaviour, public PartyMovable {

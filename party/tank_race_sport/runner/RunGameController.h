@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/hub/PartyGameController.h"
 #include "party/tank_race_sport/runner/FreeParallax.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "party/hub/PartyGameController.h"
 

@@ -3,7 +3,7 @@
 // down or its time is up; the first ship it meets sinks with it, and the ball's colour (from
 // its name, the ship name of its cannon's colour) gains a point, or loses one for its own
 // colour's ship.
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/tank_race_sport/sea_battle/SeaBattleController.h"
 
 class CannonBallScript : public engine::Behaviour {

@@ -12,7 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Quaternion.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "party/hub/GameObjectSens.h"
 #include "party/hub/PartyGameController.h"
 

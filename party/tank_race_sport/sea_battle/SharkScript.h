@@ -4,7 +4,7 @@
 // units. A ship leaves at the finish area.
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class SharkScript : public engine::Behaviour {
  public:

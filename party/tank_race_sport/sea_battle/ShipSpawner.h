@@ -3,7 +3,7 @@
 // interval drawn once for the whole match.
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class ShipSpawner : public engine::Behaviour {
  public:

@@ -2,7 +2,7 @@
 // The ball: pushed away from the players it meets, and a goal for the other side when it rolls
 // into a team's goal ("RedTeam" is Red's goal).
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class SoccerGameController;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class BooletScript : public engine::Behaviour {
  public:

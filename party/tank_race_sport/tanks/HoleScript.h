@@ -2,7 +2,7 @@
 // A scorch mark that fades toward clear, a thousandth of the way each frame; it stays.
 #include "engine/core/Color.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 
 class HoleScript : public engine::Behaviour {
  public:

@@ -15,7 +15,7 @@
 #include "arena/core/ResourceConfigScript.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "services/GlobalValue.h"
 

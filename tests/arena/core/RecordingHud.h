@@ -6,7 +6,7 @@
 
 #include "arena/core/GameUIHooks.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "uikit/UIPanel.h"
 
 namespace arena_test {

@@ -9,6 +9,7 @@
 #include "arena/core/Zombie.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "tests/arena/core/PlayerFixture.h"
 #include "uikit/AutoRect.h"
 

@@ -9,6 +9,7 @@
 #include "arena/core/ShotGun.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
 #include "tests/arena/core/BattleFixture.h"
 
 using namespace Dunmarsh;

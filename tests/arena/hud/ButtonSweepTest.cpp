@@ -17,6 +17,7 @@
 #include "arena/menus/ArenaMenuUI.h"
 #include "arena/menus/MenuName.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "services/GlobalValue.h"

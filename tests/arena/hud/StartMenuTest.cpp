@@ -10,6 +10,7 @@
 #include "arena/hud/StartMenuUIScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "services/MenuMusicScript.h"
 #include "tests/arena/menus/FrontFixture.h"
 

@@ -14,7 +14,7 @@
 #include "content/BuildList.h"
 #include "engine/core/Files.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Runtime.h"
 #include "engine/testing/Sim.h"
 #include "services/GlobalValue.h"

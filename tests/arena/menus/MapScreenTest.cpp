@@ -14,6 +14,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "services/MenuMusicScript.h"
 #include "tests/arena/menus/FrontFixture.h"

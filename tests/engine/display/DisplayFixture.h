@@ -9,7 +9,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/core/Rect.h"
 #include "engine/display/DisplayDriver.h"
 #include "engine/render/Mesh.h"

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/display/SoundMixer.h"
 #include "engine/display/SoundOut.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 
 namespace displaytest {

@@ -4,6 +4,7 @@
 #include "engine/net/NetworkMatch.h"
 #include "engine/net/NetworkMigrationManager.h"
 #include "engine/net/NetworkSystem.h"
+#include "engine/scene/GameObject.h"
 
 namespace nettest {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/net/BitStream.h"
 #include "engine/net/LegacyNetwork.h"
 #include "engine/net/NetworkView.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 
 using namespace engine;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "NetKit.h"
+#include "engine/scene/GameObject.h"
 
 namespace nettest {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Transform.h"
 
 namespace physics_test {

@@ -6,7 +6,7 @@
 
 #include "engine/physics/NavMesh.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 
 using namespace engine;

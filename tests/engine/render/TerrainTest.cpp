@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 
 using namespace engine;

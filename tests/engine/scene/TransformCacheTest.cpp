@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/Sim.h"
 

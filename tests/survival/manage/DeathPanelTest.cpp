@@ -1,5 +1,6 @@
 // The death panel: one revive per game, by video while videos are on, else the way back.
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "services/GlobalValue.h"
 #include "services/Service_Zombie.h"
 #include "survival/manage/AfterDeadHUD.h"

@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Terrain.h"
+#include "engine/scene/GameObject.h"
 #include "survival/manage/DayNightCycle.h"
 #include "survival/manage/EnvironmentManager.h"
 #include "survival/manage/NetworkSyncObject.h"

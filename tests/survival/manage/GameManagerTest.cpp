@@ -3,6 +3,7 @@
 
 #include "engine/net/NetworkClient.h"
 #include "engine/net/NetworkConnection.h"
+#include "engine/scene/GameObject.h"
 #include "survival/manage/NetworkSyncObject.h"
 #include "survival/manage/Popup.h"
 #include "survival/manage/PopUpPassword.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

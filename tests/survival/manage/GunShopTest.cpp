@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "engine/ui/Text.h"
 #include "services/GlobalValue.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "survival/manage/GameMenu.h"
 #include "survival/manage/GameMenuCanvas.h"

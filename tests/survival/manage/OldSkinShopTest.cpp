@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

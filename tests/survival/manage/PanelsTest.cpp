@@ -3,7 +3,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/manage/PanelsManager.h"

@@ -4,6 +4,7 @@
 
 #include "engine/net/NetworkClient.h"
 #include "engine/net/NetworkConnection.h"
+#include "engine/scene/GameObject.h"
 #include "survival/manage/NetworkSyncObject.h"
 #include "survival/manage/PlayersManager.h"
 #include "tests/survival/SurvivalKit.h"

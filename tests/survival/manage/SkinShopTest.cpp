@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "engine/testing/Sim.h"
 #include "services/GlobalValue.h"
 #include "services/Service_Zombie.h"

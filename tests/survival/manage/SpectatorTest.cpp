@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "survival/manage/MouseLock.h"
 #include "survival/manage/PanelInstance.h"
 #include "survival/manage/SpectreCamera.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 #include "survival/world/Explosion.h"
 #include "survival/world/ItemData.h"
 #include "survival/world/Projectile.h"

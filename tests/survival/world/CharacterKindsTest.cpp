@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/net/NetworkClient.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "survival/world/AnimalCharacter.h"
 #include "survival/world/CharacterAnimation.h"
 #include "survival/world/CharacterFootStep.h"

@@ -1,6 +1,7 @@
 // Damage on the server: the team rule, one death per life, the dead body, the respawn and the
 // hit points set from outside.
 #include "engine/core/Clock.h"
+#include "engine/scene/GameObject.h"
 #include "tests/survival/SurvivalKit.h"
 
 namespace {

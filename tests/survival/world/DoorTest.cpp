@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/net/NetworkClient.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "survival/world/DoorFrame.h"
 #include "survival/world/DoorOpener.h"
 #include "survival/world/FPSRayActive.h"

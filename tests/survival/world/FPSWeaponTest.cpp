@@ -2,6 +2,7 @@
 // reload without bullets, the shell-by-shell reload from the inventory, pellets, the scope, and
 // the loaded bullets kept in the inventory slot.
 #include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "survival/world/FPSItemThrow.h"
 #include "survival/world/FPSWeaponEquipment.h"
 #include "tests/survival/world/FPSKit.h"

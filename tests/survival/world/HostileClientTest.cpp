@@ -9,6 +9,7 @@
 #include "engine/core/TextForm.h"
 #include "engine/net/NetworkConnection.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "survival/world/CharacterItemDroper.h"
 #include "survival/world/DamageBase.h"
 #include "survival/world/FPSItemThrow.h"

@@ -8,7 +8,7 @@
 
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/NetworkServer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectCore.h"
 #include "survival/world/ApplyFood.h"
 #include "survival/world/CharacterInventory.h"
 #include "survival/world/FPSItemEquipment.h"

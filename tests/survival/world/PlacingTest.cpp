@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/net/NetworkServer.h"
+#include "engine/scene/GameObject.h"
 #include "survival/manage/SceneSave.h"
 #include "survival/world/FPSItemPlacing.h"
 #include "survival/world/ObjectPlacing.h"

@@ -2,6 +2,7 @@
 // topped up to their limit, and the one-shot placeholder of an item.
 #include <regex>
 
+#include "engine/scene/GameObject.h"
 #include "survival/manage/PlayerSave.h"
 #include "survival/world/EnemySpawner.h"
 #include "survival/world/ObjectSpawn.h"

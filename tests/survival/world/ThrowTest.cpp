@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "tests/survival/world/SupplyKit.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/scene/GameObject.h"
 #include "survival/world/Car.h"
 #include "survival/world/CarControl.h"
 #include "survival/world/CarDamage.h"
