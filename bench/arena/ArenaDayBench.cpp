@@ -19,6 +19,7 @@
 #include "arena/core/GameScene.h"
 #include "arena/core/Player.h"
 #include "arena/core/ResourceConfigScript.h"
+#include "bench/ArenaZombies.h"
 #include "content/BuildList.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
@@ -45,26 +46,7 @@ struct Battle {
     content::RegisterScenes(sim.rt());
     sim.rt().LoadNow("Dunmarsh_Arena");
     sim.Frames(2);
-    Dunmarsh::GameApp* app = Dunmarsh::GameApp::GetInstance();
-    Dunmarsh::GameScene* scene = app->GetGameScene();
-    if (!scene || !scene->GetPlayer()) return;
-    Dunmarsh::Player* player = scene->GetPlayer();
-    player->SetMaxHp(1e30f);
-    player->SetHp(1e30f);
-    const engine::GameObject* prefab = app->GetResourceConfig()->enemy[0].get();
-    for (int i = 0; i < zombies; ++i) {
-      // Rows behind the middle wall and round the yard, so that they come from everywhere.
-      float x = -25 + 5.0f * static_cast<float>(i % 11), z = 25 - 10.0f * static_cast<float>(i / 11);
-      engine::GameObject* body = engine::GameObject::Instantiate(prefab, engine::Vector3(x, 10000.1f, z),
-                                                                 engine::Quaternion::identity());
-      body->name = "E_" + std::to_string(scene->GetNextEnemyID());
-      std::unique_ptr<Dunmarsh::Enemy> zombie = Dunmarsh::MakeEnemy(Dunmarsh::EnemyType::E_ZOMBIE);
-      zombie->Init(body);
-      zombie->SetEnemyType(Dunmarsh::EnemyType::E_ZOMBIE);
-      zombie->SetName(body->name);
-      zombie->SetHP(1e30f);
-      scene->AddEnemy(std::move(zombie));
-    }
+    if (!bench::AddEndlessZombies(zombies)) return;
     sim.Frames(60);
   }
   ~Battle() {
