@@ -204,6 +204,7 @@ TEST_F(BattleTest, ACriticalKillBurstsAnOrdinaryZombieButNotAnElite) {
 TEST_F(BattleTest, AnEnemyBelowTheWorldDiesOnceAndCountsWhateverItsState) {
   for (bool rising : {false, true}) {
     Enemy* e = SpawnZombie(At(0, 30));
+    const std::string name = e->Name();  // the enemy is gone by the last check
     if (rising) e->SetInGrave(true);  // a rising body ignores every hit
     e->GetTransform()->SetPosition(engine::Vector3(0, 9980, 30));
     int killed = scene->GetKilled();
@@ -217,7 +218,7 @@ TEST_F(BattleTest, AnEnemyBelowTheWorldDiesOnceAndCountsWhateverItsState) {
     EXPECT_EQ(e->HP(), hp) << "a dead body is not killed again";
     EXPECT_EQ(scene->GetKilled(), killed + 1) << rising;
     sim.Seconds(3.1);
-    EXPECT_EQ(scene->GetEnemyByID(e->Name()), nullptr) << rising;
+    EXPECT_EQ(scene->GetEnemyByID(name), nullptr) << rising;
   }
 }
 

@@ -210,6 +210,7 @@ TEST_F(KindsTest, TheRushRunsOverAZombieAndACrateInItsWay) {
     crate = box->AddComponent<WoodBoxScript>();
   });
   scene->RefreshWoodBoxes();
+  engine::Ref<WoodBoxScript> crateRef(crate);
   Enemy* zombie = Spawn<Zombie>(EnemyType::E_ZOMBIE, At(0, 8));
   zombie->SetHP(100000);
   zombie->SetState(nullptr);  // it stands in the way
@@ -224,7 +225,8 @@ TEST_F(KindsTest, TheRushRunsOverAZombieAndACrateInItsWay) {
   EXPECT_LT(tank->SqrDistanceFromPlayer(), 4.0f);
   // Every step of the overlap hurt the zombie, not one.
   EXPECT_LT(zombie->HP(), 100000 - 2 * 2 * tank->RushingDamage());
-  EXPECT_TRUE(crate->Broken());
+  // A smashed crate goes: only a handle can ask after it.
+  EXPECT_TRUE(!crateRef || crateRef->Broken());
   EXPECT_EQ(PlayerHp(), 70) << "run over once, the closing blow still to come";
   // With the rush over, the Tank is stopped by the enemies again.
   EXPECT_FALSE(engine::Physics::GetIgnoreCollision(tank->GetCollider(), zombie->GetCollider()));

@@ -185,8 +185,9 @@ TEST(BotGhost, GoesRoundATombToReachASurvivorBehindIt) {
       ghost->NormalScale = engine::Vector3(1, 1, 1);
       ghost->ObstacleLayers = obstacles;
     });
+    engine::Ref<GameObject> caught(survivor);  // an infected survivor is destroyed
     sim.Seconds(10);
-    EXPECT_EQ(survivor->IsDestroying() || !engine::GameObject::Find("PlayerRed"), obstacles != 0) << obstacles;
+    EXPECT_EQ(!caught || caught->IsDestroying() || !engine::GameObject::Find("PlayerRed"), obstacles != 0) << obstacles;
   }
 }
 
