@@ -95,14 +95,6 @@ std::string ContentFolder(std::string& looked) {
   return "";
 }
 
-// The one folder a run keeps its state in: the persistent data folder "data" and the document
-// folder "Documents" beside it.
-std::string DefaultDataRoot() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/trio";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/trio";
-  return "trio-data";
-}
-
 // Runs before this layout kept the preferences in ROOT itself and the document folder beside
 // ROOT. A folder with preferences at that old place is moved in once: the preferences move into
 // ROOT/data, and the arena save and the options file are copied from the old document folder
@@ -211,7 +203,9 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
     err << "trio: --scene " << first << ": no such scene\n";
     return 2;
   }
-  std::string dataRoot = options.dataDir.empty() ? DefaultDataRoot() : options.dataDir;
+  // The one folder a run keeps its state in: the persistent data folder "data" and the document
+  // folder "Documents" beside it.
+  std::string dataRoot = options.dataDir.empty() ? engine::Paths::DefaultRoot() : options.dataDir;
   if (!CheckDataFolder(dataRoot, error)) {
     err << "trio: --data " << dataRoot << ": " << error << "\n";
     return 2;
@@ -304,23 +298,18 @@ int Run(const Options& options, std::ostream& err, const SceneHook& moreScenes) 
       if (traceOut) traceOut->flush();
       return (signal = Interrupt::Received()) == 0;
     };
-    if (displayed) {
+    if (displayed)
       display.Run(*runtime, err, afterFrame);
-    } else {
-      const double end = runtime->clock().unscaledTime + options.seconds - 1e-9;
-      while (runtime->clock().unscaledTime < end && !runtime->quitRequested()) {
-        runtime->Step();
-        if (!afterFrame()) break;
-      }
-    }
+    else
+      runtime->RunFor(options.seconds, afterFrame);
     bool gameQuit = runtime->quitRequested();
-    if (signal) engine::Debug::LogWarning(std::string(signal == SIGINT ? "interrupted" : "terminated") +
-                                          ": the run ends here, as at its time limit");
+    const std::string ended = signal == SIGINT ? "interrupted" : "terminated";
+    if (signal) engine::Debug::LogWarning(ended + ": the run ends here, as at its time limit");
     runtime->SendApplicationQuit();
     engine::Prefs::Save();
     engine::Trace::Emit(engine::TraceEvent("quit"));
     int64_t frames = runtime->clock().frameCount;
-    std::string why = signal                  ? (signal == SIGINT ? "interrupted" : "terminated")
+    std::string why = signal                  ? ended
                       : gameQuit              ? "the game quit"
                       : display.windowClosed() ? "the window was closed"
                                               : "the time is up";

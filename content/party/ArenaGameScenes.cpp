@@ -20,27 +20,28 @@
 #include "party/arena_games/bomb/BombGameController.h"
 #include "party/arena_games/bomb/BombPlayer.h"
 #include "party/arena_games/box/BoxGameController.h"
+#include "party/arena_games/box/Boxplayer.h"
+#include "party/arena_games/box/HandReach.h"
 #include "party/arena_games/bumper/BallPlayerscript.h"
 #include "party/arena_games/bumper/BumperCarGameController.h"
 #include "party/arena_games/bumper/MetalBallScript.h"
-#include "party/arena_games/box/Boxplayer.h"
-#include "party/arena_games/box/HandReach.h"
 #include "party/arena_games/carry/CarryBases.h"
-#include "party/arena_games/ghost/Flee.h"
-#include "party/arena_games/ghost/GhostAiPlayer.h"
-#include "party/arena_games/ghost/GhostGameController.h"
-#include "party/arena_games/ghost/SteeringBasics.h"
 #include "party/arena_games/carry/CarryGames.h"
 #include "party/arena_games/carry/ChikkenPlayer.h"
 #include "party/arena_games/carry/HitController.h"
 #include "party/arena_games/carry/MoneySpawner.h"
 #include "party/arena_games/carry/RoadTraffic.h"
+#include "party/arena_games/ghost/Flee.h"
+#include "party/arena_games/ghost/GhostAiPlayer.h"
+#include "party/arena_games/ghost/GhostGameController.h"
+#include "party/arena_games/ghost/SteeringBasics.h"
 #include "party/arena_games/paint/BoxLifeTime.h"
 #include "party/arena_games/paint/ColorGameController.h"
 #include "party/arena_games/paint/ColorPlayer.h"
 #include "party/arena_games/paint/RocketScript.h"
 #include "party/hub/DestroyByTime.h"
 #include "party/hub/HazardGroupScript.h"
+#include "party/hub/PartyRules.h"
 
 namespace content {
 namespace {
@@ -62,7 +63,7 @@ constexpr int kBallLayer = 12;   // a ball just launched
 constexpr int kArenaLayer = 13;  // walls the ball sensors pass over
 constexpr int kGhostLayer = 14;
 
-constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
+constexpr const auto& kColours = PartyRules::kColourNames;
 
 using party_match::AnimClip;
 using party_match::Clip;

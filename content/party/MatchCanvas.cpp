@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "party/hub/DestroyByTime.h"
+#include "party/hub/PartyRules.h"
 #include "services/AdsControl.h"
 #include "services/OptionsIntro.h"
 #include "services/Service.h"
@@ -23,7 +24,7 @@ using kit::RectDef;
 
 namespace {
 
-constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
+constexpr const auto& kColours = PartyRules::kColourNames;
 
 RectDef At(float x, float y, float w = 160, float h = 60) { return RectDef::Centered({x, y}, {w, h}); }
 

@@ -16,6 +16,7 @@
 #include "party/hub/DestroyByTime.h"
 #include "party/hub/GameObjectSens3D.h"
 #include "party/hub/MoveOnPath.h"
+#include "party/hub/PartyRules.h"
 #include "party/hub/SawScript.h"
 #include "party/hub/TransformPathScript.h"
 #include "party/tank_race_sport/ninja/ChildScript.h"
@@ -38,7 +39,7 @@ using party_match::Clip;
 // Each colour's ninja on a layer of its own, so that a bot's sensor can leave its own body out.
 constexpr int kFirstNinjaLayer = 16;
 constexpr std::array<const char*, 4> kSeatNames = {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"};
-constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
+constexpr const auto& kColours = PartyRules::kColourNames;
 
 constexpr float kBoxLife = 8;
 constexpr int kStars = 8;

@@ -16,7 +16,7 @@
 namespace content {
 namespace {
 
-constexpr std::array<const char*, kPartySeats> kColours = {"Red", "Blue", "Green", "Yellow"};
+constexpr const auto& kColours = PartyRules::kColourNames;
 
 std::vector<std::string> Figures(const std::array<int, kPartySeats>& values) {
   return {std::to_string(values[0]), std::to_string(values[1]), std::to_string(values[2]), std::to_string(values[3])};

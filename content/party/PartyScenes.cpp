@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/kit/Kit.h"
-#include "content/party/OutcomeProbe.h"
 #include "content/party/MatchCanvas.h"
+#include "content/party/OutcomeProbe.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/LayerMask.h"
@@ -22,6 +22,7 @@
 #include "party/hub/LockButton.h"
 #include "party/hub/MenuController.h"
 #include "party/hub/PartyBoard.h"
+#include "party/hub/PartyRules.h"
 #include "party/hub/PartyWalker.h"
 #include "party/hub/RandomLevel.h"
 #include "party/hub/RandomLevelTanks.h"
@@ -407,7 +408,7 @@ void BuildPartyMenu() {
 
 namespace {
 
-constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
+constexpr const auto& kColours = PartyRules::kColourNames;
 
 void BuildResults(TournamentResults* screen, const std::array<const char*, 4>& slotNames) {
   screen->gameObject()->AddComponent<TournamentOutcomeProbe>();

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
+#include "party/hub/PartyRules.h"
 #include "party/tank_race_sport/race/AIcarScript.h"
 #include "party/tank_race_sport/race/RaceCar.h"
 #include "party/tank_race_sport/race/RaceGameController.h"
@@ -31,7 +32,7 @@ constexpr int kCarLayer = 23;
 constexpr int kEffectorLayer = 25;
 
 constexpr std::array<const char*, 4> kSeatNames = {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"};
-constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
+constexpr const auto& kColours = PartyRules::kColourNames;
 
 // One car of either kind. Its one collider sits on the child "Wheels", which the other cars'
 // rays and bump sounds look for.

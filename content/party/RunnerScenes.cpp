@@ -13,6 +13,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/EventTrigger.h"
 #include "party/hub/DestroyByTime.h"
+#include "party/hub/PartyRules.h"
 #include "party/tank_race_sport/runner/FreeParallax.h"
 #include "party/tank_race_sport/runner/PlayerScript.h"
 #include "party/tank_race_sport/runner/RunGameController.h"
@@ -31,7 +32,7 @@ using party_match::Clip;
 // finish line lie there too, so that a bot runs onto them instead of flipping away.
 constexpr int kTankLayer = 24;
 
-constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
+constexpr const auto& kColours = PartyRules::kColourNames;
 const std::array<engine::Color, 4> kTints = {engine::Color(0.9f, 0.2f, 0.2f), engine::Color(0.2f, 0.4f, 0.9f),
                                              engine::Color(0.2f, 0.8f, 0.3f), engine::Color(0.95f, 0.85f, 0.2f)};
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "party/hub/DestroyByTime.h"
 #include "party/hub/GameObjectSens.h"
+#include "party/hub/PartyRules.h"
 #include "party/tank_race_sport/sea_battle/CannonBallScript.h"
 #include "party/tank_race_sport/sea_battle/SeaBattleController.h"
 #include "party/tank_race_sport/sea_battle/SeaBattlePlayer.h"
@@ -36,7 +37,7 @@ using party_match::Clip;
 constexpr int kShipLayer = 18;
 constexpr int kBallLayer = 19;
 
-constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
+constexpr const auto& kColours = PartyRules::kColourNames;
 
 void Layers() {
   engine::LayerMask::SetLayerName(kShipLayer, "Ship");

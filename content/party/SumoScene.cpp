@@ -12,6 +12,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/EventTrigger.h"
 #include "party/hub/DestroyByTime.h"
+#include "party/hub/PartyRules.h"
 #include "party/tank_race_sport/sumo/SumoGameController.h"
 #include "party/tank_race_sport/sumo/SumoPlayer.h"
 
@@ -97,7 +98,7 @@ void BuildSumo() {
 
   GameObject* splash = party_match::Effect("WaterSplash", "WaterSplash");
   kit::CanvasBuilder canvas("Canvas");
-  static constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
+  static constexpr const auto& kColours = PartyRules::kColourNames;
   static constexpr std::array<Vector2, 4> kCorners = {Vector2(-400, -240), Vector2(400, 240), Vector2(400, -240),
                                                       Vector2(-400, 240)};
   for (size_t seat = 0; seat < 4; ++seat) {

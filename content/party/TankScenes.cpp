@@ -14,6 +14,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "party/hub/PartyRules.h"
 #include "party/tank_race_sport/deathmatch/TankDeathmatchController.h"
 #include "party/tank_race_sport/flag/FlagGameController.h"
 #include "party/tank_race_sport/last_standing/PlaneScript.h"
@@ -159,7 +160,7 @@ TankBody* Tank(const std::string& name, bool bot, const Vector3& pos, float rot,
 
 // The one control of a human tank: press fires and drives, release spins again.
 void TankButton(kit::CanvasBuilder& canvas, int seat, GameObject* tank) {
-  static constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
+  static constexpr const auto& kColours = PartyRules::kColourNames;
   static constexpr std::array<Vector2, 4> kCorners = {Vector2(-400, -240), Vector2(400, 240), Vector2(400, -240),
                                                       Vector2(-400, 240)};
   std::string path = std::string("Canvas/Buttons/") + kColours[static_cast<size_t>(seat)];
@@ -274,7 +275,7 @@ void BuildTankDeathmatch(const std::string& scene) {
   Arena arena = BuildArena(scene);
   kit::CanvasBuilder canvas("Canvas");
   party_match::Panel(canvas, game, camera, "02 : 00");
-  static constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
+  static constexpr const auto& kColours = PartyRules::kColourNames;
   for (size_t seat = 0; seat < 4; ++seat) {
     game->ColorText[seat] = canvas.AddText(std::string("Canvas/Score") + kColours[seat], "0", 32,
                                            RectDef::Centered({-360.0f + 240 * seat, 240}, {120, 50}));

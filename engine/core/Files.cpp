@@ -48,13 +48,6 @@ void EnsureDirectory(const fs::path& dir) {
   if (ec) Debug::LogError("cannot create folder " + dir.string() + ": " + ec.message());
 }
 
-std::string DefaultDataFolder() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "trio" / "data").string();
-  const char* home = std::getenv("HOME");
-  if (home && *home) return (fs::path(home) / ".local" / "share" / "trio" / "data").string();
-  return (fs::current_path() / "trio-data" / "data").string();
-}
 
 fs::path DocumentPath() {
   return Normalise(fs::path(Paths::DataFolder()).parent_path() / "Documents");
@@ -157,13 +150,21 @@ void Paths::SetDataFolder(std::string dir) {
   EnsureDirectory(folder);
 }
 
+std::string Paths::DefaultRoot() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "trio").string();
+  const char* home = std::getenv("HOME");
+  if (home && *home) return (fs::path(home) / ".local" / "share" / "trio").string();
+  return (fs::current_path() / "trio-data").string();
+}
+
 const std::string& Paths::DataFolder() {
   bool created = false;
   {
     std::lock_guard lock(PathsMutex());
     std::string& slot = DataFolderSlot();
     if (slot.empty()) {
-      slot = Normalise(DefaultDataFolder()).string();
+      slot = Normalise(fs::path(Paths::DefaultRoot()) / "data").string();
       created = true;
     }
   }

@@ -18,9 +18,11 @@ class Paths {
   // Sets the persistent data folder, creating it if missing. Relative folders are taken from
   // the working directory.
   static void SetDataFolder(std::string dir);
-  // Absolute, no trailing slash. Default: $XDG_DATA_HOME/trio/data, else
-  // $HOME/.local/share/trio/data, created on first use.
+  // Absolute, no trailing slash. Default: DefaultRoot()/data, created on first use.
   static const std::string& DataFolder();
+  // The one folder that keeps a run's state when none is named: $XDG_DATA_HOME/trio (an
+  // absolute XDG_DATA_HOME), else $HOME/.local/share/trio, else ./trio-data.
+  static std::string DefaultRoot();
   // DataFolder()/../Documents, normalised; created on first use.
   static std::string DocumentFolder();
 };

@@ -105,7 +105,7 @@ void Trace::SetSink(Sink sink, bool full) {
   Full() = sink && full;
   CurrentSink() = std::move(sink);
 }
-bool Trace::Enabled() { return Full() && static_cast<bool>(CurrentSink()); }
+bool Trace::Enabled() { return Full(); }
 void Trace::Emit(const TraceEvent& event) {
   if (auto& sink = CurrentSink()) sink(event);
 }

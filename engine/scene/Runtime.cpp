@@ -115,9 +115,12 @@ void Runtime::Step() {
   EndOfFrame();
 }
 
-void Runtime::RunFor(double seconds) {
+void Runtime::RunFor(double seconds, const std::function<bool()>& afterFrame) {
   double end = clock_.unscaledTime + seconds - 1e-9;
-  while (clock_.unscaledTime < end && !Application::quitRequested()) Step();
+  while (clock_.unscaledTime < end && !Application::quitRequested()) {
+    Step();
+    if (afterFrame && !afterFrame()) break;
+  }
 }
 
 void Runtime::SendApplicationQuit() {

@@ -68,8 +68,9 @@ class Runtime {
 
   // One frame of 1/fps seconds of real time.
   void Step();
-  // Frames until `seconds` more of unscaled time have passed.
-  void RunFor(double seconds);
+  // Frames until `seconds` more of unscaled time have passed or the game quits; after each frame
+  // `afterFrame`, when given, may end the run early by returning false.
+  void RunFor(double seconds, const std::function<bool()>& afterFrame = {});
   // Sends OnApplicationQuit to every behaviour.
   void SendApplicationQuit();
   bool quitRequested() const { return Application::quitRequested(); }

@@ -31,6 +31,7 @@ class PartyRules {
                                                                       "GreenNewCount", "YellowNewCount"};
   static constexpr std::array<const char*, kPartySeats> kTotalKeys = {"RedPlayerCount", "BluePlayerCount",
                                                                       "GreenPlayerCount", "YellowPlayerCount"};
+  static constexpr std::array<const char*, kPartySeats> kColourNames = {"Red", "Blue", "Green", "Yellow"};
   static constexpr std::array<const char*, kPartySeats> kPlayerNames = {"PlayerRed", "PlayerBlue", "PlayerGreen",
                                                                         "PlayerYellow"};
 
