@@ -23,6 +23,12 @@
 
 namespace engine {
 
+namespace detail {
+// Counts the times a behaviour gained a dirty bit; the server looks for changed state to send
+// only when it moved (or the spawned objects changed).
+inline uint64_t netDirtyMarks = 0;
+}  // namespace detail
+
 class NetworkConnection;
 class NetworkIdentity;
 class SyncVarBase;
@@ -82,7 +88,10 @@ class NetworkBehaviour : public Behaviour {
   virtual void OnDeserialize(NetworkReader& reader, bool initialState);
 
   uint32_t syncVarDirtyBits() const { return dirtyBits_; }
-  void SetDirtyBit(uint32_t bits) { dirtyBits_ |= bits; }
+  void SetDirtyBit(uint32_t bits) {
+    if (bits & ~dirtyBits_) ++detail::netDirtyMarks;
+    dirtyBits_ |= bits;
+  }
   void ClearAllDirtyBits() { dirtyBits_ = 0; }
   size_t syncVarCount() const { return syncVars_.size(); }
 

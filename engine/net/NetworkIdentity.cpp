@@ -46,6 +46,14 @@ std::vector<NetworkBehaviour*> NetworkIdentity::NetworkBehaviours() const {
   return go ? go->GetComponents<NetworkBehaviour>() : std::vector<NetworkBehaviour*>{};
 }
 
+const std::vector<NetworkBehaviour*>& NetworkIdentity::KeptBehaviours() const {
+  if (behaviours_.sceneSerial != detail::sceneSerial) {
+    behaviours_.list = NetworkBehaviours();
+    behaviours_.sceneSerial = detail::sceneSerial;
+  }
+  return behaviours_.list;
+}
+
 void NetworkIdentity::OnDestroy() {
   NetworkSystem* sys = NetworkSystem::Find();
   if (!sys) return;

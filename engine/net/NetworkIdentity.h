@@ -59,6 +59,23 @@ class NetworkIdentity final : public Component {
   int ownerConnection_ = -1;      // server side
   int clientId_ = -1;             // client side: which client started this copy
   short playerControllerId_ = -1;
+
+  // The networked behaviours as of a state of the scene (the server's pass for changed state
+  // reads them every frame); a copy of the identity starts without them.
+  struct BehaviourCache {
+    std::vector<NetworkBehaviour*> list;
+    uint64_t sceneSerial = 0;
+    BehaviourCache() = default;
+    BehaviourCache(const BehaviourCache&) {}
+    BehaviourCache& operator=(const BehaviourCache&) {
+      list.clear();
+      sceneSerial = 0;
+      return *this;
+    }
+  };
+  // Valid until the scene's components next change: for loops that call no game code.
+  const std::vector<NetworkBehaviour*>& KeptBehaviours() const;
+  mutable BehaviourCache behaviours_;
 };
 
 }  // namespace engine

@@ -141,6 +141,10 @@ class NetworkSystem final : public Subsystem, public NetObjectLookup {
   int nextConnectionId_ = 0;
   int nextClientId_ = 0;
   std::map<uint32_t, Ref<NetworkIdentity>> spawned_;
+  uint64_t spawnedVersion_ = 0;  // moves whenever spawned_ changes
+  // What the last pass for changed state saw, so a frame with nothing new skips the pass.
+  uint64_t sentMarks_ = ~0ull, sentSpawnedVersion_ = ~0ull;
+  bool leftDirty_ = true;  // it left dirty bits it could not send yet
   std::map<uint32_t, Ref<NetworkIdentity>> sceneObjects_;  // by scene id, server side
   std::vector<std::unique_ptr<NetworkConnection>> serverConnections_;
   std::vector<std::unique_ptr<ClientSlot>> clients_;

@@ -133,17 +133,27 @@ void NetworkSystem::SendOwner(NetworkConnection& conn, NetworkIdentity& identity
 
 void NetworkSystem::SendDirtyState() {
   if (!serverActive_) return;
+  // Nothing gained a dirty bit, nothing was spawned or unspawned and the last pass left nothing
+  // dirty: there is nothing to send.
+  if (detail::netDirtyMarks == sentMarks_ && spawnedVersion_ == sentSpawnedVersion_ && !leftDirty_) return;
+  sentMarks_ = detail::netDirtyMarks;
+  sentSpawnedVersion_ = spawnedVersion_;
+  leftDirty_ = false;
   std::vector<Ref<NetworkIdentity>> dirty;
   for (auto& [id, ref] : spawned_) {
     if (!ref) continue;
-    for (NetworkBehaviour* nb : ref->NetworkBehaviours())
+    for (NetworkBehaviour* nb : ref->KeptBehaviours())
       if (nb->syncVarDirtyBits()) {
         dirty.push_back(ref);
         break;
       }
   }
   for (auto& ref : dirty) {
-    if (!ref || !ref->isServer_) continue;
+    if (!ref) continue;
+    if (!ref->isServer_) {
+      leftDirty_ = true;
+      continue;
+    }
     uint32_t netId = ref->netId_.Value;
     NetworkWriter w;
     if (!ref->serverOnly) {

@@ -37,6 +37,7 @@ void NetworkSystem::StopServer() {
     if (!c->isLocalClient()) DisconnectClient(c);
   serverActive_ = false;
   spawned_.clear();
+  ++spawnedVersion_;
   sceneObjects_.clear();
   for (auto& conn : serverConnections_) {
     conn->connected_ = false;
@@ -103,6 +104,7 @@ bool NetworkSystem::Spawn(GameObject* go, NetworkConnection* authorityOwner) {
   identity->hasAuthority_ = identity->ownerConnection_ < 0 || identity->ownerConnection_ == localConn;
   uint32_t netId = identity->netId_.Value;
   spawned_[netId] = identity;
+  ++spawnedVersion_;
 
   Ref<NetworkIdentity> keep(identity);
   for (auto& nb : Refs(identity->NetworkBehaviours()))
@@ -148,6 +150,7 @@ void NetworkSystem::Unspawn(NetworkIdentity& identity, bool destroyObject) {
   for (NetworkConnection* conn : connections())
     if (conn->visible_.erase(netId)) conn->Send(0, w);
   spawned_.erase(netId);
+  ++spawnedVersion_;
   if (identity.sceneId_) sceneObjects_.erase(identity.sceneId_);
   for (auto& conn : serverConnections_)
     std::erase_if(conn->playerControllers, [&](const PlayerController& pc) { return pc.identity.get() == &identity; });

@@ -29,16 +29,20 @@ void Transform::Orphan() {
   parent_ = nullptr;
 }
 
-void Transform::Invalidate() {
-  cache_.cold = true;
-  cache_.valid = 0;
-  for (Transform* c : children_)
-    if (!c->cache_.cold) c->Invalidate();
+void Transform::Invalidate(uint8_t self, uint8_t below) {
+  cache_.valid &= static_cast<uint8_t>(~self);
+  uint8_t warm = cache_.valid;
+  for (Transform* c : children_) {
+    if (c->cache_.warm & below) c->Invalidate(below, below);
+    warm |= c->cache_.warm;
+  }
+  cache_.warm = warm;
 }
 
 void Transform::Keep(uint8_t part) const {
   cache_.valid |= part;
-  for (const Transform* t = this; t && t->cache_.cold; t = t->parent_) t->cache_.cold = false;
+  // Whatever is warm has warm ancestors.
+  for (const Transform* t = this; t && !(t->cache_.warm & part); t = t->parent_) t->cache_.warm |= part;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -62,6 +66,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
     localScale_ = parent ? Vector3::Scale(scale, InverseScale(parent->lossyScale())) : scale;
+    Changed();
   }
   if (!gameObject()->isTemplate()) Runtime::Current().OnActiveChanged(*gameObject());
 }
@@ -137,10 +142,7 @@ Vector3 Transform::position() const {
   return cache_.position;
 }
 
-void Transform::SetPosition(const Vector3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  Changed();
-}
+void Transform::SetPosition(const Vector3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 // Walks up to the nearest ancestor that knows the part (or the root), then down again, keeping
 // the part on the way: the same products in the same order as the recursive formula.
@@ -159,9 +161,9 @@ T Transform::KeepDown(uint8_t part, Own own, Kept kept, Combine combine) const {
     value = combine(value, own(*run[i]));
     kept(*run[i]) = value;
     run[i]->cache_.valid |= part;
-    run[i]->cache_.cold = false;
+    run[i]->cache_.warm |= part;
   }
-  for (const Transform* t = top; t && t->cache_.cold; t = t->parent_) t->cache_.cold = false;
+  for (const Transform* t = top; t && !(t->cache_.warm & part); t = t->parent_) t->cache_.warm |= part;
   return value;
 }
 
@@ -175,8 +177,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
-  Changed();
+  SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -189,8 +190,21 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-  SetPosition(p);
-  SetRotation(q);
+  // Neither local part depends on the other, so both are found first and forgotten in one walk.
+  Vector3 lp = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Quaternion lq = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+  uint8_t self = 0, below = 0;
+  if (!Same(localPosition_, lp)) {
+    localPosition_ = lp;
+    self |= kMoved;
+    below |= kMoved;
+  }
+  if (!Same(localRotation_, lq)) {
+    localRotation_ = lq;
+    self |= kTurned;
+    below |= kTurnedBelow;
+  }
+  if (self) Changed(self, below);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

@@ -2,6 +2,7 @@
 // Position, rotation and scale of an object, and its place in the hierarchy. Every GameObject
 // has exactly one, its first component.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -38,18 +39,21 @@ class Transform final : public Component {
   // Local pose.
   const Vector3& localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& p) {
+    if (Same(localPosition_, p)) return;
     localPosition_ = p;
-    Changed();
+    Changed(kMoved, kMoved);
   }
   const Quaternion& localRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& q) {
+    if (Same(localRotation_, q)) return;
     localRotation_ = q;
-    Changed();
+    Changed(kTurned, kTurnedBelow);
   }
   const Vector3& localScale() const { return localScale_; }
   void SetLocalScale(const Vector3& s) {
+    if (Same(localScale_, s)) return;
     localScale_ = s;
-    Changed();
+    Changed(kScale | kPoint, kAll);
   }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
@@ -98,26 +102,36 @@ class Transform final : public Component {
 
   // The world pose is read far more often than it changes (bodies and sensors on deep bone
   // chains are read every step), so each part is kept once computed, by the same formulas,
-  // until the transform or an ancestor changes.
-  enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kPoint = 8 };
+  // until what it is made of changes: a move forgets the positions here and below, a turn the
+  // rotations too, and only a change of scale or of parent the scales.
+  enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kPoint = 8, kAll = 15 };
+  static constexpr uint8_t kMoved = kPosition | kPoint;
+  static constexpr uint8_t kTurned = kRotation | kPoint;  // a turn leaves its own position
+  static constexpr uint8_t kTurnedBelow = kPosition | kRotation | kPoint;
   struct WorldCache {
     Vector3 position, scale, pointIn, pointOut;
     Quaternion rotation;
     uint8_t valid = 0;
-    // Nothing here or below is kept; so a change need not walk further.
-    bool cold = true;
+    // The parts kept here or somewhere below; a change need not walk where its parts are not.
+    uint8_t warm = 0;
     WorldCache() = default;
     WorldCache(const WorldCache&) {}
     WorldCache& operator=(const WorldCache&) {
       valid = 0;
-      cold = true;
+      warm = 0;
       return *this;
     }
   };
-  void Changed() {
-    if (!cache_.cold) Invalidate();
+  // A write of what is there already (bit for bit) keeps every pose it would have forgotten.
+  template <class T>
+  static bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
   }
-  void Invalidate();
+  // Forgets `self` here and `below` in every descendant.
+  void Changed(uint8_t self = kAll, uint8_t below = kAll) {
+    if (cache_.warm & (self | below)) Invalidate(self, below);
+  }
+  void Invalidate(uint8_t self, uint8_t below);
   void Keep(uint8_t part) const;  // marks a part kept, warming the ancestors
   Vector3 PointFromLocal(const Vector3& p) const;  // TransformPoint, computed afresh
   template <class T, class Own, class Kept, class Combine>

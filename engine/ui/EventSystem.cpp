@@ -412,11 +412,21 @@ void EventSystem::ProcessClicks() {
 
 PointerEventData EventSystem::PointerState() const { return mouse_->Load(); }
 
-void EventSystem::AfterFrameStep() { UpdateLayout(); }
-void EventSystem::AfterLateStep() { UpdateLayout(); }
+void EventSystem::AfterFrameStep() {
+  laidOutAfterLate_ = false;
+  UpdateLayout();
+}
+
+void EventSystem::AfterLateStep() {
+  UpdateLayout();
+  laidOutAfterLate_ = true;
+}
 
 void EventSystem::BeforeGui() {
-  UpdateLayout();
+  // No game code runs between the late step and the GUI pass: the layout made after the late
+  // step stands.
+  if (!laidOutAfterLate_) UpdateLayout();
+  laidOutAfterLate_ = false;
   ProcessClicks();
   ProcessMouse();
 }

@@ -116,6 +116,7 @@ class EventSystem : public Subsystem {
   Ref<GameObject> selected_;
   Ref<GameObject> firstSelected_;
   bool selecting_ = false;
+  bool laidOutAfterLate_ = false;  // laid out after this frame's late step
 };
 
 }  // namespace engine

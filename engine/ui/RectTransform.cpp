@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/Screen.h"
@@ -12,6 +13,10 @@ namespace {
 
 float Along(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+
+// Bit for bit, so that a write is skipped only where it would store what is there.
+template <class T>
+bool Same(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 bool UnderCanvas(const GameObject* go) { return go && go->GetComponentInParent<Canvas>() != nullptr; }
 
@@ -121,10 +126,16 @@ void RectTransform::LayOutSelf(bool rootCanvas, const Rect& pr) {
     pivot = Vector2(0.5f, 0.5f);
     sizeDelta = Vector2(w / s, h / s);
     anchoredPosition = Vector2(w / 2, h / 2);
-    t->SetPosition(Vector3(w / 2, h / 2, t->position().z));
-    t->SetRotation(Quaternion::identity());
+    // Each write below happens only when it changes something: writing a transform drops the
+    // poses kept by everything under it, and a canvas is laid out several times a frame.
+    Vector3 position(w / 2, h / 2, t->position().z);
+    if (!Same(t->position(), position)) t->SetPosition(position);
+    if (!Same(t->rotation(), Quaternion::identity())) t->SetRotation(Quaternion::identity());
     Vector3 ps = t->parent() ? t->parent()->lossyScale() : Vector3(1, 1, 1);
-    if (ps.x != 0 && ps.y != 0) t->SetLocalScale(Vector3(s / ps.x, s / ps.y, t->localScale().z));
+    if (ps.x != 0 && ps.y != 0) {
+      Vector3 scale(s / ps.x, s / ps.y, t->localScale().z);
+      if (!Same(t->localScale(), scale)) t->SetLocalScale(scale);
+    }
   } else {
     Vector2 aMin = pr.min() + anchorMin * pr.size();
     Vector2 aMax = pr.min() + anchorMax * pr.size();
@@ -134,7 +145,8 @@ void RectTransform::LayOutSelf(bool rootCanvas, const Rect& pr) {
     if (hasLaidOut_ && (lp.x != laidOut_.x || lp.y != laidOut_.y))
       anchoredPosition = Vector2(lp.x, lp.y) - reference;
     Vector2 p = reference + anchoredPosition;
-    t->SetLocalPosition(Vector3(p.x, p.y, lp.z));
+    Vector3 local(p.x, p.y, lp.z);
+    if (!Same(lp, local)) t->SetLocalPosition(local);
   }
   Vector3 lp = t->localPosition();
   laidOut_ = Vector2(lp.x, lp.y);

@@ -244,6 +244,15 @@ BodyRec* World3D::NewBody(BodyKind kind) {
   return raw;
 }
 
+void World3D::UpdateBounds(BodyRec& body) {
+  // A trigger never pairs in the broad phase (its overlaps are tested after the step), so the
+  // pair search a moved box sets off would find nothing: the box alone is renewed.
+  bool deferred = broadphase_->m_deferedcollide;
+  if (body.kind == BodyKind::Trigger) broadphase_->m_deferedcollide = true;
+  world_->updateSingleAabb(body.object.get());
+  broadphase_->m_deferedcollide = deferred;
+}
+
 void World3D::FreshBounds() {
   if (!boundsStale_) return;
   boundsStale_ = false;
@@ -778,6 +787,9 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
       AddToWorld(body);
     }
     c.layer = body.layer = layer;
+    // A trigger takes no part in the step: it is placed after it (see Step), where its overlaps
+    // are tested, so the step does not place it twice.
+    if (forStep && body.kind == BodyKind::Trigger) return false;
     Vector3 p = t->position();
     Quaternion q = t->rotation();
     if (Same(p, body.pos) && Same(q, body.rot)) return false;
@@ -786,7 +798,7 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
     bool wake = body.kind == BodyKind::Static && body.inWorld;
     if (wake) WakeAround(*body.object);
     body.object->setWorldTransform(ColliderFrame(c));
-    if (body.inWorld) world_->updateSingleAabb(body.object.get());
+    if (body.inWorld) UpdateBounds(body);
     if (wake) WakeAround(*body.object);
     return true;
   }

@@ -206,6 +206,8 @@ class World3D {
   void WakeAround(const btCollisionObject& object);
   // Brings the broad phase's boxes up to the bodies' poses, if a step moved them since.
   void FreshBounds();
+  // Renews the broad phase's box of a body placed anew.
+  void UpdateBounds(BodyRec& body);
   bool BuildShape(ColliderRec& c);
   ShapeKey KeyOf(const Collider& c) const;
   void Rebuild(BodyRec& body);
