@@ -89,7 +89,7 @@ void NetworkSystem::SendCall(NetworkBehaviour& self, NetCallKind kind, NetworkCo
 }
 
 bool NetworkSystem::WriteState(NetworkIdentity& identity, bool initial, NetworkWriter& w) {
-  auto behaviours = identity.NetworkBehaviours();
+  std::vector<NetworkBehaviour*> behaviours = identity.KeptBehaviours();  // a copy: game code runs below
   w.WritePackedUInt32(static_cast<uint32_t>(behaviours.size()));
   bool any = false;
   NetworkWriter part;
@@ -163,7 +163,7 @@ void NetworkSystem::SendDirtyState() {
     }
     // Cleared before sending: a change made while a client handles the delta (a hook that
     // sends a command, answered at once in process) is the next delta, not lost.
-    for (NetworkBehaviour* nb : ref->NetworkBehaviours()) nb->ClearAllDirtyBits();
+    for (NetworkBehaviour* nb : ref->KeptBehaviours()) nb->ClearAllDirtyBits();
     if (ref->serverOnly) continue;
     std::vector<int> to;
     for (auto& conn : serverConnections_)

@@ -135,17 +135,26 @@ void EventSystem::RegisterCanvas(Canvas* canvas) {
   for (auto& c : canvases_)
     if (c.get() == canvas) return;
   canvases_.emplace_back(canvas);
+  ++canvasesVersion_;
 }
 
 void EventSystem::UnregisterCanvas(Canvas* canvas) {
   std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
+  ++canvasesVersion_;
 }
 
 std::vector<Canvas*> EventSystem::RootCanvases() const {
-  std::vector<Canvas*> roots;
-  for (auto& ref : canvases_)
-    if (Canvas* c = ref.get(); c && !c->IsDestroying() && c->isActiveAndEnabled() && c->isRootCanvas())
-      roots.push_back(c);
+  // Which canvases are live roots changes only with the scene's objects and components; their
+  // sorting order may change at any time.
+  if (roots_.sceneSerial != detail::sceneSerial || roots_.canvasesVersion != canvasesVersion_) {
+    roots_.list.clear();
+    for (auto& ref : canvases_)
+      if (Canvas* c = ref.get(); c && !c->IsDestroying() && c->isActiveAndEnabled() && c->isRootCanvas())
+        roots_.list.push_back(c);
+    roots_.sceneSerial = detail::sceneSerial;
+    roots_.canvasesVersion = canvasesVersion_;
+  }
+  std::vector<Canvas*> roots = roots_.list;
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return roots;
@@ -160,7 +169,7 @@ std::vector<Graphic*> EventSystem::GraphicsInDrawOrder() const {
 }
 
 void EventSystem::UpdateLayout() {
-  for (Canvas* c : RootCanvases()) c->rectTransform()->SyncTree();
+  for (Canvas* c : RootCanvases()) c->rectTransform()->SyncCanvasTree();
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const {

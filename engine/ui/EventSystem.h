@@ -117,6 +117,13 @@ class EventSystem : public Subsystem {
   Ref<GameObject> firstSelected_;
   bool selecting_ = false;
   bool laidOutAfterLate_ = false;  // laid out after this frame's late step
+  struct RootList {
+    std::vector<Canvas*> list;  // in the order they registered
+    uint64_t sceneSerial = 0;
+    uint64_t canvasesVersion = 0;
+  };
+  uint64_t canvasesVersion_ = 1;  // moves whenever a canvas registers or leaves
+  mutable RootList roots_;
 };
 
 }  // namespace engine

@@ -205,6 +205,43 @@ void RectTransform::SyncTree() {
   }
 }
 
+void RectTransform::SyncCanvasTree() {
+  if (!gameObject()) return;
+  // The tree's shape and its components change far less often than it is laid out.
+  if (tree_.sceneSerial != detail::sceneSerial) {
+    tree_.nodes.clear();
+    std::vector<std::pair<Transform*, int>> stack;
+    auto push = [&](Transform* t, int index) {
+      for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.emplace_back(*it, index);
+    };
+    push(transform(), -1);
+    while (!stack.empty()) {
+      auto [t, parent] = stack.back();
+      stack.pop_back();
+      tree_.nodes.push_back({t, t->gameObject()->GetComponent<RectTransform>(), parent});
+      push(t, static_cast<int>(tree_.nodes.size()) - 1);
+    }
+    tree_.sizes.resize(tree_.nodes.size());
+    tree_.sceneSerial = detail::sceneSerial;
+  }
+  // As SyncTree: the canvas first, then each element given its parent's size; below a root
+  // canvas no element is a root canvas.
+  LayOutSelf(true, Rect());
+  Vector2 rootSize = Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) /
+                     GetComponent<Canvas>()->EffectiveScale();
+  for (size_t i = 0; i < tree_.nodes.size(); ++i) {
+    const TreeList::Node& n = tree_.nodes[i];
+    const RectTransform* parent = n.parent < 0 ? this : tree_.nodes[n.parent].rt;
+    Vector2 parentSize = n.parent < 0 ? rootSize : tree_.sizes[n.parent];
+    if (!n.rt) {
+      tree_.sizes[i] = Vector2::zero();
+      continue;
+    }
+    n.rt->LayOutSelf(false, parent ? Rect(-parent->pivot * parentSize, parentSize) : Rect());
+    tree_.sizes[i] = (parent ? parentSize : Vector2::zero()) * (n.rt->anchorMax - n.rt->anchorMin) + n.rt->sizeDelta;
+  }
+}
+
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
   Rect r = rect();
   return {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0),

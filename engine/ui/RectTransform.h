@@ -15,6 +15,8 @@
 // code that reads or moves Transforms of elements whose rectangles it has just changed calls
 // Canvas::ForceUpdateCanvases() first.
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
@@ -68,6 +70,9 @@ class RectTransform : public Component {
   void Sync();
   // Lays out this element and everything below it.
   void SyncTree();
+  // The same for the rectangle of a root canvas (isRootCanvas()), walking a list of the
+  // elements below it that is made again only when the scene's objects or components change.
+  void SyncCanvasTree();
 
   // The RectTransform of the parent object, if it has one.
   RectTransform* parentRect() const;
@@ -84,6 +89,26 @@ class RectTransform : public Component {
 
   Vector2 laidOut_;      // the local position the last layout wrote
   bool hasLaidOut_ = false;
+
+  // A root canvas's tree in the order of a walk down it; a copy starts without it.
+  struct TreeList {
+    struct Node {
+      Transform* t;
+      RectTransform* rt;  // null for a plain object between elements
+      int parent;         // index of the direct parent's node; -1 for the canvas itself
+    };
+    std::vector<Node> nodes;
+    std::vector<Vector2> sizes;
+    uint64_t sceneSerial = 0;
+    TreeList() = default;
+    TreeList(const TreeList&) {}
+    TreeList& operator=(const TreeList&) {
+      nodes.clear();
+      sceneSerial = 0;
+      return *this;
+    }
+  };
+  TreeList tree_;
 };
 
 // Screen-point helpers for canvas code (pointer inside an element, pointer to local point).
