@@ -12,8 +12,6 @@ Component::Component(const Component& other) : Object(other), clone_(other.clone
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::name() const {
   static const std::string none;
   return gameObject_ ? gameObject_->name : none;

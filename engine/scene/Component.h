@@ -30,7 +30,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  Transform* transform() const { return ownTransform_; }
   const std::string& name() const;
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
@@ -74,6 +74,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Runtime;
   GameObject* gameObject_ = nullptr;
+  Transform* ownTransform_ = nullptr;  // its object's, kept from when it was attached
   using CloneFn = std::unique_ptr<Component> (*)(const Component&);
   CloneFn clone_ = nullptr;
   uint64_t serial_ = 0;  // creation order

@@ -22,6 +22,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t steps) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->ownTransform_ = transform_;
   components_.push_back(std::move(component));
   ComponentsChanged();
   Runtime::Current().OnAttached(*c, steps);

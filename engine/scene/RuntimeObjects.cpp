@@ -27,6 +27,7 @@ GameObject* Runtime::NewObject(std::string name, Transform* parent) {
   go->template_ = templateDepth_ > 0;
   auto t = std::make_unique<Transform>();
   t->gameObject_ = go;
+  t->ownTransform_ = t.get();
   t->serial_ = nextSerial_++;
   t->awoken_ = true;
   go->transform_ = t.get();

@@ -117,8 +117,11 @@ void RectTransform::LayOutSelf() {
 }
 
 void RectTransform::LayOutSelf(bool rootCanvas, const Rect& pr) {
-  Transform* t = transform();
-  if (!t) return;
+  if (Transform* t = transform()) LayOutSelf(*t, rootCanvas, pr);
+}
+
+void RectTransform::LayOutSelf(Transform& transform, bool rootCanvas, const Rect& pr) {
+  Transform* t = &transform;
   if (rootCanvas) {
     float s = GetComponent<Canvas>()->UpdateScale();
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
@@ -227,8 +230,9 @@ void RectTransform::SyncCanvasTree() {
   // As SyncTree: the canvas first, then each element given its parent's size; below a root
   // canvas no element is a root canvas.
   LayOutSelf(true, Rect());
+  // The canvas's scale as the layout just set it.
   Vector2 rootSize = Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) /
-                     GetComponent<Canvas>()->EffectiveScale();
+                     GetComponent<Canvas>()->scaleFactor;
   for (size_t i = 0; i < tree_.nodes.size(); ++i) {
     const TreeList::Node& n = tree_.nodes[i];
     const RectTransform* parent = n.parent < 0 ? this : tree_.nodes[n.parent].rt;
@@ -237,7 +241,7 @@ void RectTransform::SyncCanvasTree() {
       tree_.sizes[i] = Vector2::zero();
       continue;
     }
-    n.rt->LayOutSelf(false, parent ? Rect(-parent->pivot * parentSize, parentSize) : Rect());
+    n.rt->LayOutSelf(*n.t, false, parent ? Rect(-parent->pivot * parentSize, parentSize) : Rect());
     tree_.sizes[i] = (parent ? parentSize : Vector2::zero()) * (n.rt->anchorMax - n.rt->anchorMin) + n.rt->sizeDelta;
   }
 }

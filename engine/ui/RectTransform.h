@@ -86,6 +86,7 @@ class RectTransform : public Component {
   // The same, given whether this is a root canvas and its parent element's rect (an empty rect
   // without one), as a walk down a tree that knows them already passes them.
   void LayOutSelf(bool rootCanvas, const Rect& parent);
+  void LayOutSelf(Transform& transform, bool rootCanvas, const Rect& parent);
 
   Vector2 laidOut_;      // the local position the last layout wrote
   bool hasLaidOut_ = false;

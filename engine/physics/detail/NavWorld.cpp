@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -58,6 +59,7 @@ NavWorld::~NavWorld() {
 }
 
 void NavWorld::Clear() {
+  ++generation_;
   for (auto& a : agents_) a->index = -1;
   crowd_.reset();
   query_.reset();
@@ -65,6 +67,7 @@ void NavWorld::Clear() {
 }
 
 bool NavWorld::Build(bool quiet) {
+  ++generation_;
   dirty_ = false;
   std::vector<Vector3> walk, block;
   for (Collider* c : GameObject::FindObjectsOfType<Collider>()) {
@@ -216,10 +219,22 @@ void NavWorld::EnsureBuilt() {
 
 bool NavWorld::Nearest(const Vector3& p, const Vector3& extents, unsigned int* ref, Vector3* nearest) const {
   if (!query_) return false;
+  // Kept by the bits of the point, so that a kept answer is the one the query would give.
+  uint32_t bits[3];
+  std::memcpy(bits, &p, sizeof bits);
+  NearestAnswer& kept = nearest_[(bits[0] * 73856093u ^ bits[1] * 19349663u ^ bits[2] * 83492791u) % kNearestKept];
+  if (kept.generation == generation_ && Same(kept.p, p) && Same(kept.extents, extents)) {
+    if (!kept.ref) return false;
+    *ref = kept.ref;
+    *nearest = kept.nearest;
+    return true;
+  }
   dtQueryFilter filter;
   float center[3] = {p.x, p.y, p.z}, ext[3] = {extents.x, extents.y, extents.z}, out[3];
   dtPolyRef r = 0;
-  if (dtStatusFailed(query_->findNearestPoly(center, ext, &filter, &r, out)) || !r) return false;
+  bool found = !dtStatusFailed(query_->findNearestPoly(center, ext, &filter, &r, out)) && r;
+  kept = {p, extents, found ? V(out) : Vector3(), found ? r : 0, generation_};
+  if (!found) return false;
   *ref = r;
   *nearest = V(out);
   return true;

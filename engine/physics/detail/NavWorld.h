@@ -81,6 +81,16 @@ class NavWorld {
   std::vector<std::unique_ptr<AgentRec>> agents_;
   bool dirty_ = true;
   float agentRadius_ = 0.5f;
+  // The last answers of Nearest (agents ask for the same points step after step), kept for
+  // one mesh: a build or a clear moves the generation.
+  struct NearestAnswer {
+    Vector3 p, extents, nearest;
+    unsigned int ref = 0;
+    uint64_t generation = 0;
+  };
+  static constexpr size_t kNearestKept = 16;
+  mutable NearestAnswer nearest_[kNearestKept];
+  uint64_t generation_ = 1;
 };
 
 }  // namespace engine::detail
