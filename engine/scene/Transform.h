@@ -15,6 +15,11 @@ namespace engine {
 
 enum class Space { World, Self };
 
+namespace detail {
+// Moves whenever a transform's local pose or its place in the hierarchy changes.
+inline uint64_t poseEpoch = 1;
+}  // namespace detail
+
 class Transform final : public Component {
  public:
   Transform() = default;
@@ -75,6 +80,15 @@ class Transform final : public Component {
   void SetUp(const Vector3& u) { SetRotation(Quaternion::FromToRotation(Vector3::up(), u)); }
   void SetRight(const Vector3& r) { SetRotation(Quaternion::FromToRotation(Vector3::right(), r)); }
 
+  // When this transform's own pose or parent last changed (a value of detail::poseEpoch), and
+  // whether its world pose may have changed since `epoch`: it or an ancestor changed after it.
+  uint64_t changedAt() const { return changedAt_; }
+  bool ChangedSince(uint64_t epoch) const {
+    for (const Transform* t = this; t; t = t->parent_)
+      if (t->changedAt_ > epoch) return true;
+    return false;
+  }
+
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& p) const;
@@ -129,6 +143,7 @@ class Transform final : public Component {
   }
   // Forgets `self` here and `below` in every descendant.
   void Changed(uint8_t self = kAll, uint8_t below = kAll) {
+    changedAt_ = ++detail::poseEpoch;
     if (cache_.warm & (self | below)) Invalidate(self, below);
   }
   void Invalidate(uint8_t self, uint8_t below);
@@ -143,6 +158,7 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable WorldCache cache_;
+  uint64_t changedAt_ = 0;
 };
 
 }  // namespace engine

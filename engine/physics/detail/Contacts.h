@@ -61,14 +61,17 @@ void SortTouches(std::vector<Touch>& touches, Merge&& merge) {
 
 // Whether the object has a behaviour whose class overrides a contact or controller-hit call.
 bool HasReceivers(const GameObject* go);
-// Remembers whether an object has receivers, looking again only when its components change.
+// Remembers whether an object has receivers, looking again only when the scene's components
+// (or the object asked about) change.
 struct ReceiverCache {
-  size_t components = SIZE_MAX;
+  const GameObject* object = nullptr;
+  uint64_t sceneSerial = 0;
   bool receives = false;
   bool Check(const GameObject* go) {
     if (!go) return false;
-    if (go->components().size() != components) {
-      components = go->components().size();
+    if (go != object || sceneSerial != detail::sceneSerial) {
+      object = go;
+      sceneSerial = detail::sceneSerial;
       receives = HasReceivers(go);
     }
     return receives;

@@ -787,9 +787,20 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
       AddToWorld(body);
     }
     c.layer = body.layer = layer;
-    // A trigger takes no part in the step: it is placed after it (see Step), where its overlaps
-    // are tested, so the step does not place it twice.
-    if (forStep && body.kind == BodyKind::Trigger) return false;
+    if (body.kind == BodyKind::Trigger) {
+      // A trigger takes no part in the step: it is placed after it (see Step), where its
+      // overlaps are tested, so the step does not place it twice. It is placed by its frame
+      // (its centre and rotation), which is what it keeps.
+      if (forStep) return false;
+      Quaternion q = t->rotation();
+      Vector3 centre = ColliderCenter(*c.collider);
+      if (Same(centre, body.pos) && Same(q, body.rot)) return false;
+      body.pos = centre;
+      body.rot = q;
+      body.object->setWorldTransform(btTransform(Bt(q), Bt(centre)));
+      if (body.inWorld) UpdateBounds(body);
+      return true;
+    }
     Vector3 p = t->position();
     Quaternion q = t->rotation();
     if (Same(p, body.pos) && Same(q, body.rot)) return false;
@@ -824,11 +835,15 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
     }
   }
   btRigidBody* r = body.rigid();
-  Vector3 p = t->position();
-  Quaternion q = t->rotation();
+  // A body none of whose transforms changed since it last read them is where it was: its pose
+  // and its colliders' places on it are what it holds.
+  bool still = body.syncedAt != 0 && !PoseChanged(body);
+  uint64_t readAt = detail::poseEpoch;
+  Vector3 p = still ? body.pos : t->position();
+  Quaternion q = still ? body.rot : t->rotation();
   bool moved = !Same(p, body.pos) || !Same(q, body.rot);
   // Children that moved against the body.
-  if (!body.colliders.empty()) {
+  if (!still && !body.colliders.empty()) {
     Quaternion qi = Quaternion::Inverse(q);
     for (ColliderRec* c : body.colliders) {
       Vector3 lp = qi * (ColliderCenter(*c->collider) - p) - body.com;
@@ -856,6 +871,7 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
     r->setGravity(body.useGravity && !body.kinematic ? Bt(settings_.gravity) : btVector3(0, 0, 0));
   }
   ApplyBodySettings(body, false);
+  body.syncedAt = readAt;
   if (moved) {
     body.pos = p;
     body.rot = q;
@@ -885,6 +901,16 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
   return moved;
 }
 
+bool World3D::PoseChanged(const BodyRec& body) {
+  const Transform* t = body.transform;
+  if (t->changedAt() > body.syncedAt && t->changedAt() != body.writtenAt) return true;
+  if (t->parent() && t->parent()->ChangedSince(body.syncedAt)) return true;
+  for (const ColliderRec* c : body.colliders)
+    for (const Transform* n = c->collider->transform(); n && n != t; n = n->parent())
+      if (n->changedAt() > body.syncedAt) return true;
+  return false;
+}
+
 // Caps the spin of the bodies and writes their poses to their transforms.
 void World3D::WriteBack() {
   for (auto& bp : bodies_) {
@@ -903,7 +929,9 @@ void World3D::WriteBack() {
     Quaternion q = Eq(frame.getRotation());
     Vector3 p = Ev(frame.getOrigin()) - q * body.com;
     Transform* t = body.transform;
+    uint64_t before = t->changedAt();
     t->SetPositionAndRotation(p, q);
+    if (t->changedAt() != before) body.writtenAt = t->changedAt();
     if (t->parent()) {
       body.pos = t->position();
       body.rot = t->rotation();

@@ -59,6 +59,7 @@ struct ColliderRec {
   int layer = 0;
   bool placed = false;
   ReceiverCache receivers;
+  ReceiverCache bodyReceivers;  // of the attached body's object
 };
 
 // Whether the collider rides with `root`: it is on root's object or below it, and not on a
@@ -94,6 +95,9 @@ struct BodyRec {
   bool useGravity = true, kinematic = false;
   RigidbodyConstraints constraints = RigidbodyConstraints::None;
   Vector3 preVelocity;              // before the current step
+  // The pose epoch when the body last read its transforms (0: never), and the change its own
+  // write-back made to its transform (Dynamic).
+  uint64_t syncedAt = 0, writtenAt = 0;
   btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
   bool dynamic() const { return kind == BodyKind::Dynamic && !kinematic; }
 };
@@ -220,6 +224,9 @@ class World3D {
   // Per step.
   void SyncIn(bool forStep);
   bool SyncBody(BodyRec& body, bool forStep);
+  // Whether a transform the body or its colliders ride on changed since it last read them,
+  // other than by its own write-back.
+  static bool PoseChanged(const BodyRec& body);
   void WriteBack();
   void StepWheels(float dt);
   void StepJoints(float dt);

@@ -74,7 +74,7 @@ GameObject* BodyObject(Collider* c) {
 bool Listened(ColliderRec& c) {
   GameObject* go = c.collider->gameObject();
   if (c.receivers.Check(go)) return true;
-  if (c.attached && c.attached->gameObject() != go) return HasReceivers(c.attached->gameObject());
+  if (c.attached && c.attached->gameObject() != go) return c.bodyReceivers.Check(c.attached->gameObject());
   return false;
 }
 
