@@ -1,8 +1,9 @@
 // The survival world "zombieland" played by its road's script and host (the character walks
 // into the zombie ahead, is killed, takes the revive and chats) for 100 s of game time, through
-// the program's own run with a trace file, as a player's run with --trace goes. Reported beside
-// their references from the same run: the CPU time of the start alone (the scene loaded, its
-// navigation mesh built, two frames), and the play after it as a multiple of real time.
+// the program's own run: as a player plays it (no trace), and with a trace file, where the
+// game's observers run too. Reported beside their references from the same run: the CPU time of
+// the start alone (the scene loaded, its navigation mesh built, two frames), and the play after
+// it as a multiple of real time.
 //
 // The content is the program's own ($TRIO_CONTENT, else "content" beside the program).
 #include <benchmark/benchmark.h>
@@ -33,7 +34,7 @@ double CpuSeconds() {
 bool failed = false;
 
 // One run of the program from a fresh data folder; returns its CPU seconds, or -1 when it failed.
-double RunOnce(const std::filesystem::path& scratch, double seconds) {
+double RunOnce(const std::filesystem::path& scratch, double seconds, bool trace) {
   std::filesystem::remove_all(scratch);
   std::filesystem::create_directories(scratch);
   const std::filesystem::path road = std::filesystem::path(TRIO_ROADS_DIR) / "survival";
@@ -45,7 +46,7 @@ double RunOnce(const std::filesystem::path& scratch, double seconds) {
   options.fps = kFps;
   options.inputFile = (road / "zombieland.input").string();
   options.hostFile = (road / "zombieland.host").string();
-  options.traceFile = (scratch / "trace.jsonl").string();
+  if (trace) options.traceFile = (scratch / "trace.jsonl").string();
   options.quiet = true;
   std::ostringstream err;
   double t0 = CpuSeconds();
@@ -59,14 +60,15 @@ double RunOnce(const std::filesystem::path& scratch, double seconds) {
 }
 
 void BM_ZombielandRoad(benchmark::State& state) {
+  const bool trace = state.range(0) != 0;
   char tmpl[] = "/tmp/trio-bench-survival-XXXXXX";
   std::filesystem::path scratch = mkdtemp(tmpl) ? tmpl : "/tmp/trio-bench-survival";
   double start = 0, full = 0;
   int64_t runs = 0;
   for (auto _ : state) {
     // Two frames: the load and the first step, as every run has them.
-    double s = RunOnce(scratch / "start", 2.0 / kFps);
-    double f = RunOnce(scratch / "full", kPlaySeconds);
+    double s = RunOnce(scratch / "start", 2.0 / kFps, trace);
+    double f = RunOnce(scratch / "full", kPlaySeconds, trace);
     if (s < 0 || f < 0) {
       failed = true;
       state.SkipWithError("the program's run failed");
@@ -87,7 +89,7 @@ void BM_ZombielandRoad(benchmark::State& state) {
   state.counters["play_game_ms"] = kPlaySeconds * 1e3;
   state.counters["x_realtime"] = playSeconds > 0 ? kPlaySeconds / playSeconds : 0;
 }
-BENCHMARK(BM_ZombielandRoad)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ZombielandRoad)->ArgName("trace")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
 

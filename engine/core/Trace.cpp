@@ -10,21 +10,55 @@ Trace::Sink& CurrentSink() {
   static Trace::Sink sink;
   return sink;
 }
+
+// Appends the text as a JSON string; text with nothing to escape (nearly every key and value)
+// is copied as it stands.
+void AppendQuoted(std::string& out, std::string_view text) {
+  out += '"';
+  size_t plain = 0;
+  while (plain < text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[plain]);
+    if (c < 0x20 || c == '"' || c == '\\') break;
+    ++plain;
+  }
+  out.append(text.data(), plain);
+  for (unsigned char c : text.substr(plain)) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  out += '"';
+}
+
 }  // namespace
 
 TraceEvent::TraceEvent(std::string_view ev) : kind_(ev) {
-  members_ = "\"ev\":" + Quote(ev);
+  members_.reserve(160);
+  members_ = "\"ev\":";
+  AppendQuoted(members_, ev);
 }
 
 void TraceEvent::Key(std::string_view key) {
   members_ += ',';
-  members_ += Quote(key);
+  AppendQuoted(members_, key);
   members_ += ':';
 }
 
 TraceEvent& TraceEvent::Str(std::string_view key, std::string_view value) {
   Key(key);
-  members_ += Quote(value);
+  AppendQuoted(members_, value);
   return *this;
 }
 
@@ -57,7 +91,7 @@ TraceEvent& TraceEvent::StrList(std::string_view key, const std::vector<std::str
   members_ += '[';
   for (size_t i = 0; i < values.size(); ++i) {
     if (i) members_ += ',';
-    members_ += Quote(values[i]);
+    AppendQuoted(members_, values[i]);
   }
   members_ += ']';
   return *this;
@@ -72,25 +106,7 @@ TraceEvent& TraceEvent::Raw(std::string_view key, std::string_view json) {
 std::string TraceEvent::Quote(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
-  out += '"';
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  out += '"';
+  AppendQuoted(out, text);
   return out;
 }
 
