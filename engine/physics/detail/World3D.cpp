@@ -48,12 +48,23 @@ float Damping(float drag, float dt) {
   return std::clamp(1.0f - keep, 0.0f, 1.0f);
 }
 
-Vector3 ColliderCenter(const Collider& c) {
-  const Transform& t = *c.transform();
+// The centre a collider is given in its own space (zero for shapes without one).
+Vector3 LocalCenter(const Collider& c) {
   switch (c.shape()) {
-    case ColliderShape::Box: return t.TransformPoint(static_cast<const BoxCollider&>(c).center);
-    case ColliderShape::Sphere: return t.TransformPoint(static_cast<const SphereCollider&>(c).center);
-    case ColliderShape::Capsule: return t.TransformPoint(static_cast<const CapsuleCollider&>(c).center);
+    case ColliderShape::Box: return static_cast<const BoxCollider&>(c).center;
+    case ColliderShape::Sphere: return static_cast<const SphereCollider&>(c).center;
+    case ColliderShape::Capsule: return static_cast<const CapsuleCollider&>(c).center;
+    default: return Vector3::zero();
+  }
+}
+
+Vector3 ColliderCenter(const Collider& c, bool keep = true) {
+  const Transform& t = *c.transform();
+  auto point = [&](const Vector3& p) { return keep ? t.TransformPoint(p) : t.TransformPointOnce(p); };
+  switch (c.shape()) {
+    case ColliderShape::Box: return point(static_cast<const BoxCollider&>(c).center);
+    case ColliderShape::Sphere: return point(static_cast<const SphereCollider&>(c).center);
+    case ColliderShape::Capsule: return point(static_cast<const CapsuleCollider&>(c).center);
     case ColliderShape::Controller:
       return t.position() + Vector3::Scale(static_cast<const CharacterController&>(c).center, Abs(t.lossyScale()));
     default: return t.position();
@@ -792,8 +803,13 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
       // overlaps are tested, so the step does not place it twice. It is placed by its frame
       // (its centre and rotation), which is what it keeps.
       if (forStep) return false;
+      // Nothing it rides on moved and its centre is the same: it is where it was.
+      Vector3 local = LocalCenter(*c.collider);
+      if (body.syncedAt && !t->ChangedSince(body.syncedAt) && Same(local, body.localCentre)) return false;
+      body.syncedAt = detail::poseEpoch;
+      body.localCentre = local;
       Quaternion q = t->rotation();
-      Vector3 centre = ColliderCenter(*c.collider);
+      Vector3 centre = ColliderCenter(*c.collider, false);
       if (Same(centre, body.pos) && Same(q, body.rot)) return false;
       body.pos = centre;
       body.rot = q;

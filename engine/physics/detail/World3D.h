@@ -98,6 +98,7 @@ struct BodyRec {
   // The pose epoch when the body last read its transforms (0: never), and the change its own
   // write-back made to its transform (Dynamic).
   uint64_t syncedAt = 0, writtenAt = 0;
+  Vector3 localCentre;  // the collider's own centre when last placed (Trigger)
   btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
   bool dynamic() const { return kind == BodyKind::Dynamic && !kinematic; }
 };
