@@ -47,11 +47,12 @@ std::vector<NetworkBehaviour*> NetworkIdentity::NetworkBehaviours() const {
 }
 
 const std::vector<NetworkBehaviour*>& NetworkIdentity::KeptBehaviours() const {
-  if (behaviours_.sceneSerial != detail::sceneSerial) {
-    behaviours_.list = NetworkBehaviours();
-    behaviours_.sceneSerial = detail::sceneSerial;
+  BehaviourCache& kept = behaviours_.value;
+  if (kept.sceneSerial != detail::sceneSerial) {
+    kept.list = NetworkBehaviours();
+    kept.sceneSerial = detail::sceneSerial;
   }
-  return behaviours_.list;
+  return kept.list;
 }
 
 void NetworkIdentity::OnDestroy() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/NotCopied.h"
 #include "engine/net/NetworkTypes.h"
 #include "engine/scene/Component.h"
 
@@ -65,17 +66,10 @@ class NetworkIdentity final : public Component {
   struct BehaviourCache {
     std::vector<NetworkBehaviour*> list;
     uint64_t sceneSerial = 0;
-    BehaviourCache() = default;
-    BehaviourCache(const BehaviourCache&) {}
-    BehaviourCache& operator=(const BehaviourCache&) {
-      list.clear();
-      sceneSerial = 0;
-      return *this;
-    }
   };
   // Valid until the scene's components next change: for loops that call no game code.
   const std::vector<NetworkBehaviour*>& KeptBehaviours() const;
-  mutable BehaviourCache behaviours_;
+  mutable NotCopied<BehaviourCache> behaviours_;
 };
 
 }  // namespace engine

@@ -210,9 +210,10 @@ void RectTransform::SyncTree() {
 
 void RectTransform::SyncCanvasTree() {
   if (!gameObject()) return;
+  TreeList& tree = tree_.value;
   // The tree's shape and its components change far less often than it is laid out.
-  if (tree_.sceneSerial != detail::sceneSerial) {
-    tree_.nodes.clear();
+  if (tree.sceneSerial != detail::sceneSerial) {
+    tree.nodes.clear();
     std::vector<std::pair<Transform*, int>> stack;
     auto push = [&](Transform* t, int index) {
       for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.emplace_back(*it, index);
@@ -221,11 +222,11 @@ void RectTransform::SyncCanvasTree() {
     while (!stack.empty()) {
       auto [t, parent] = stack.back();
       stack.pop_back();
-      tree_.nodes.push_back({t, t->gameObject()->GetComponent<RectTransform>(), parent});
-      push(t, static_cast<int>(tree_.nodes.size()) - 1);
+      tree.nodes.push_back({t, t->gameObject()->GetComponent<RectTransform>(), parent});
+      push(t, static_cast<int>(tree.nodes.size()) - 1);
     }
-    tree_.sizes.resize(tree_.nodes.size());
-    tree_.sceneSerial = detail::sceneSerial;
+    tree.sizes.resize(tree.nodes.size());
+    tree.sceneSerial = detail::sceneSerial;
   }
   // As SyncTree: the canvas first, then each element given its parent's size; below a root
   // canvas no element is a root canvas.
@@ -233,16 +234,16 @@ void RectTransform::SyncCanvasTree() {
   // The canvas's scale as the layout just set it.
   Vector2 rootSize = Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) /
                      GetComponent<Canvas>()->scaleFactor;
-  for (size_t i = 0; i < tree_.nodes.size(); ++i) {
-    const TreeList::Node& n = tree_.nodes[i];
-    const RectTransform* parent = n.parent < 0 ? this : tree_.nodes[n.parent].rt;
-    Vector2 parentSize = n.parent < 0 ? rootSize : tree_.sizes[n.parent];
+  for (size_t i = 0; i < tree.nodes.size(); ++i) {
+    const TreeList::Node& n = tree.nodes[i];
+    const RectTransform* parent = n.parent < 0 ? this : tree.nodes[n.parent].rt;
+    Vector2 parentSize = n.parent < 0 ? rootSize : tree.sizes[n.parent];
     if (!n.rt) {
-      tree_.sizes[i] = Vector2::zero();
+      tree.sizes[i] = Vector2::zero();
       continue;
     }
     n.rt->LayOutSelf(*n.t, false, parent ? Rect(-parent->pivot * parentSize, parentSize) : Rect());
-    tree_.sizes[i] = (parent ? parentSize : Vector2::zero()) * (n.rt->anchorMax - n.rt->anchorMin) + n.rt->sizeDelta;
+    tree.sizes[i] = (parent ? parentSize : Vector2::zero()) * (n.rt->anchorMax - n.rt->anchorMin) + n.rt->sizeDelta;
   }
 }
 

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/NotCopied.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -101,15 +102,8 @@ class RectTransform : public Component {
     std::vector<Node> nodes;
     std::vector<Vector2> sizes;
     uint64_t sceneSerial = 0;
-    TreeList() = default;
-    TreeList(const TreeList&) {}
-    TreeList& operator=(const TreeList&) {
-      nodes.clear();
-      sceneSerial = 0;
-      return *this;
-    }
   };
-  TreeList tree_;
+  NotCopied<TreeList> tree_;
 };
 
 // Screen-point helpers for canvas code (pointer inside an element, pointer to local point).

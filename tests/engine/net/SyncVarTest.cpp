@@ -155,6 +155,40 @@ TEST_F(HostSyncVars, ClientCopyGetsInitialStateWithoutHooksAndDeltasWithHooks) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{"H hook 55", "C hook 55"}));
 }
 
+// The server looks for changed state only after something changed: after quiet frames, in
+// the frame right after a send, and on an object that was spawned since.
+TEST_F(HostSyncVars, ChangesAfterQuietFramesAndOnNewObjectsAreSent) {
+  NetworkClient* host = Host(2);
+  Avatar* player = Player(host);
+  NetworkClient* other = NetworkServer::ConnectInProcessClient();
+  ASSERT_TRUE(other->Ready());
+  Avatar* copy = CopyOf(other, player);
+  ASSERT_NE(copy, nullptr);
+  sim.Frames(10);
+  player->health = 33;
+  sim.Frames(1);
+  EXPECT_EQ(copy->health.get(), 33);
+  player->health = 34;
+  sim.Frames(1);
+  EXPECT_EQ(copy->health.get(), 34);
+  sim.Frames(5);
+
+  sim.rt().DefineTemplate("Echo", [] {
+    GameObject* go = GameObject::Create("Echo");
+    go->AddComponent<NetworkIdentity>();
+    go->AddComponent<Echo>();
+  });
+  ClientScene::RegisterPrefab(sim.rt().GetTemplate("Echo"));
+  GameObject* go = GameObject::Instantiate(sim.rt().GetTemplate("Echo"));
+  ASSERT_TRUE(NetworkServer::Spawn(go));
+  auto* echo = go->GetComponent<Echo>();
+  sim.Frames(3);
+  echo->ping = 9;
+  sim.Frames(1);
+  Echo* echoCopy = other->FindLocalObject(echo->netId())->GetComponent<Echo>();
+  EXPECT_EQ(echoCopy->ping.get(), 9);
+}
+
 TEST_F(HostSyncVars, ObjectReferencesResolveToTheClientsOwnCopies) {
   Host(2);
   NetworkClient* other = NetworkServer::ConnectInProcessClient();

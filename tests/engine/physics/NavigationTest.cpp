@@ -41,6 +41,26 @@ TEST(Navigation, TheMeshIsBuiltWhenASceneLoads) {
   EXPECT_FALSE(NavMesh::hasMesh());
 }
 
+// Answers about the mesh are kept for the mesh they were given for: a new mesh answers anew.
+TEST(Navigation, APointAskedForAgainAfterTheMeshChangedFindsTheNewMesh) {
+  Sim sim;
+  sim.LoadScene("Arena", Arena);
+  NavMeshHit hit;
+  const Vector3 above(-5, 1, 0);
+  ASSERT_TRUE(NavMesh::SamplePosition(above, hit, 2));
+  ASSERT_TRUE(NavMesh::SamplePosition(above, hit, 2));
+  EXPECT_NEAR(hit.position.y, 0, 0.2f);
+  // The floor is raised: the same point, asked the same way, lies nearer the new floor.
+  GameObject* floor = GameObject::Find("Floor");
+  floor->SetActive(false);
+  MakeBox("Raised", Vector3(0, 0.3f, 0), Vector3(24, 1, 24))->navWalkable = true;
+  ASSERT_TRUE(NavMesh::SamplePosition(above, hit, 2));
+  EXPECT_NEAR(hit.position.y, 0.8f, 0.2f);
+  // No floor at all: nothing is found.
+  GameObject::Find("Raised")->SetActive(false);
+  EXPECT_FALSE(NavMesh::SamplePosition(above, hit, 2));
+}
+
 TEST(Navigation, AnAgentWalksAroundAnObstacleToItsDestination) {
   Sim sim;
   sim.LoadScene("Arena", Arena);

@@ -335,3 +335,45 @@ TEST(PhysicsSettings, GravitySetWhileABodySleepsPullsItOnceAwake) {
   EXPECT_NEAR(ball->velocity().y, 5, 0.05f);
   EXPECT_NEAR(floating->transform()->position().y, 0.5f, 1e-4f);
 }
+
+// A body that stood still for a while keeps its pose without reading its transforms; a move of
+// anything it rides on, made by the game, must still reach the world by the next step.
+TEST(Rigidbody, AMoveOfWhatAStillBodyRidesOnReachesTheWorldByTheNextStep) {
+  struct Case {
+    const char* name;
+    void (*move)(GameObject* holder, GameObject* body, GameObject* part);
+    Vector3 partAt;  // where the offset part's centre should be found afterwards
+  };
+  const Case cases[] = {
+      {"the part moved on the body", [](GameObject*, GameObject*, GameObject* part) { part->transform()->SetLocalPosition({0, 0, 3}); },
+       {0, 0, 3}},
+      {"the holder above the body moved", [](GameObject* holder, GameObject*, GameObject*) { holder->transform()->SetPosition({4, 0, 0}); },
+       {5, 0, 0}},
+      {"the holder turned", [](GameObject* holder, GameObject*, GameObject*) { holder->transform()->SetLocalEulerAngles({0, -90, 0}); },
+       {0, 0, 1}},
+      {"the body itself moved", [](GameObject*, GameObject* body, GameObject*) { body->transform()->SetLocalPosition({0, 0, -2}); },
+       {1, 0, -2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sim sim(50);
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* body = GameObject::Create("Body", holder->transform());
+    auto* rb = body->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    body->AddComponent<SphereCollider>()->radius = 0.25f;
+    GameObject* part = GameObject::Create("Part", body->transform());
+    part->transform()->SetLocalPosition({1, 0, 0});
+    part->AddComponent<BoxCollider>()->size = Vector3(0.5f, 0.5f, 0.5f);
+    sim.Frames(10);
+    c.move(holder, body, part);
+    OneStep(sim);
+    RaycastHit hit;
+    if (!Physics::Raycast(c.partAt + Vector3(0, 5, 0), Vector3::down(), &hit, 10)) {
+      ADD_FAILURE() << "nothing where the part should be";
+      continue;
+    }
+    EXPECT_EQ(hit.collider->gameObject(), part);
+    EXPECT_NEAR(hit.point.y, 0.25f, 1e-4f);
+  }
+}

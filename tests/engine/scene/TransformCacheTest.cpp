@@ -113,6 +113,28 @@ TEST(TransformCache, ReadsMatchTheFormulasAfterEveryKindOfChange) {
          (void)t.leaf->position();
          t.grand->SetLocalPosition({0, -3, 0});
        }},
+      // A move keeps the scales below and a turn the positions of the turned one: what a later
+      // change of the other kind must still forget.
+      {"parent moved, the leaf read, then the parent scaled",
+       [](Tree& t) {
+         t.parent->SetLocalPosition({2, 2, -2});
+         Read(*t.leaf);
+         t.parent->SetLocalScale({2, 0.5f, 1});
+       }},
+      {"grandparent turned, the leaf read, then the child moved",
+       [](Tree& t) {
+         t.grand->SetLocalEulerAngles({0, 0, 90});
+         Read(*t.leaf);
+         t.child->SetLocalPosition({0, 0, 5});
+       }},
+      {"child placed in the world, position and rotation at once",
+       [](Tree& t) { t.child->SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(40, 50, 60)); }},
+      {"writes of the values already there",
+       [](Tree& t) {
+         t.parent->SetLocalPosition(t.parent->localPosition());
+         t.parent->SetLocalScale(t.parent->localScale());
+         t.child->SetPositionAndRotation(t.child->position(), t.child->rotation());
+       }},
       {"parent destroyed after the child left it",
        [](Tree& t) {
          t.child->SetParent(t.other);
@@ -130,6 +152,25 @@ TEST(TransformCache, ReadsMatchTheFormulasAfterEveryKindOfChange) {
     c.change(tree);
     for (Transform* t : tree.all()) ExpectFresh(*t);
   }
+}
+
+TEST(TransformCache, AChangeAboveIsSeenBelowAndAWriteOfWhatIsThereIsNoChange) {
+  Sim sim;
+  Tree tree;
+  uint64_t epoch = detail::poseEpoch;
+  tree.parent->SetLocalPosition(tree.parent->localPosition());
+  tree.child->SetLocalRotation(tree.child->localRotation());
+  tree.grand->SetPositionAndRotation(tree.grand->position(), tree.grand->rotation());  // a root
+  for (Transform* t : tree.all()) EXPECT_FALSE(t->ChangedSince(epoch)) << t->name();
+  tree.parent->SetLocalEulerAngles({1, 2, 3});
+  EXPECT_TRUE(tree.leaf->ChangedSince(epoch));
+  EXPECT_TRUE(tree.sibling->ChangedSince(epoch));
+  EXPECT_FALSE(tree.grand->ChangedSince(epoch));
+  EXPECT_FALSE(tree.other->ChangedSince(epoch));
+  epoch = detail::poseEpoch;
+  tree.child->SetParent(tree.other);
+  EXPECT_TRUE(tree.leaf->ChangedSince(epoch));
+  EXPECT_FALSE(tree.sibling->ChangedSince(epoch));
 }
 
 TEST(TransformCache, DestroyedChainsReadTheirOwnLocalPoses) {
