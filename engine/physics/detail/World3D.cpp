@@ -786,6 +786,9 @@ void World3D::SyncIn(bool forStep) {
 bool World3D::SyncBody(BodyRec& body, bool forStep) {
   Transform* t = body.transform;
   if (body.kind != BodyKind::Dynamic) {
+    // A trigger takes no part in the step: it is placed (its shape, layer and frame) after it,
+    // where its overlaps are tested (see Step), so the step does not place it twice.
+    if (forStep && body.kind == BodyKind::Trigger) return false;
     ColliderRec& c = *body.colliders[0];
     int layer = c.collider->gameObject()->layer;
     if (BuildShape(c)) {
@@ -799,10 +802,7 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
     }
     c.layer = body.layer = layer;
     if (body.kind == BodyKind::Trigger) {
-      // A trigger takes no part in the step: it is placed after it (see Step), where its
-      // overlaps are tested, so the step does not place it twice. It is placed by its frame
-      // (its centre and rotation), which is what it keeps.
-      if (forStep) return false;
+      // A trigger is placed by its frame (its centre and rotation), which is what it keeps.
       // Nothing it rides on moved and its centre is the same: it is where it was.
       Vector3 local = LocalCenter(*c.collider);
       if (body.syncedAt && !t->ChangedSince(body.syncedAt) && Same(local, body.localCentre)) return false;
