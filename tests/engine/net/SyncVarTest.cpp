@@ -43,6 +43,19 @@ class Echo : public NetworkBehaviour {
   void CmdAck(int value) { ack = value; }
 };
 
+// A template of one networked behaviour, known to the clients by its name.
+template <class B>
+GameObject* NetworkedTemplate(engine::testing::Sim& sim, const std::string& name) {
+  sim.rt().DefineTemplate(name, [name] {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<NetworkIdentity>();
+    go->AddComponent<B>();
+  });
+  GameObject* made = sim.rt().GetTemplate(name);
+  ClientScene::RegisterPrefab(made);
+  return made;
+}
+
 TEST(SyncVars, RegisterInDeclarationOrderWithBaseClassFirst) {
   engine::testing::Sim sim;
   auto* w = GameObject::Create("W")->AddComponent<Walker>();
@@ -173,13 +186,8 @@ TEST_F(HostSyncVars, ChangesAfterQuietFramesAndOnNewObjectsAreSent) {
   EXPECT_EQ(copy->health.get(), 34);
   sim.Frames(5);
 
-  sim.rt().DefineTemplate("Echo", [] {
-    GameObject* go = GameObject::Create("Echo");
-    go->AddComponent<NetworkIdentity>();
-    go->AddComponent<Echo>();
-  });
-  ClientScene::RegisterPrefab(sim.rt().GetTemplate("Echo"));
-  GameObject* go = GameObject::Instantiate(sim.rt().GetTemplate("Echo"));
+  GameObject* echoTemplate = NetworkedTemplate<Echo>(sim, "Echo");
+  GameObject* go = GameObject::Instantiate(echoTemplate);
   ASSERT_TRUE(NetworkServer::Spawn(go));
   auto* echo = go->GetComponent<Echo>();
   sim.Frames(3);
@@ -193,14 +201,9 @@ TEST_F(HostSyncVars, ObjectReferencesResolveToTheClientsOwnCopies) {
   Host(2);
   NetworkClient* other = NetworkServer::ConnectInProcessClient();
   ASSERT_TRUE(other->Ready());
-  sim.rt().DefineTemplate("Walker", [] {
-    GameObject* go = GameObject::Create("Walker");
-    go->AddComponent<NetworkIdentity>();
-    go->AddComponent<Walker>();
-  });
-  ClientScene::RegisterPrefab(sim.rt().GetTemplate("Walker"));
-  GameObject* a = GameObject::Instantiate(sim.rt().GetTemplate("Walker"));
-  GameObject* b = GameObject::Instantiate(sim.rt().GetTemplate("Walker"));
+  GameObject* walkerTemplate = NetworkedTemplate<Walker>(sim, "Walker");
+  GameObject* a = GameObject::Instantiate(walkerTemplate);
+  GameObject* b = GameObject::Instantiate(walkerTemplate);
   ASSERT_TRUE(NetworkServer::Spawn(a));
   ASSERT_TRUE(NetworkServer::Spawn(b));
   auto* wa = a->GetComponent<Walker>();
@@ -236,13 +239,8 @@ TEST_F(HostSyncVars, ChangesMadeWhileAClientHandlesStateAreSentNext) {
   Host(2);
   NetworkClient* other = NetworkServer::ConnectInProcessClient();
   ASSERT_TRUE(other->Ready());
-  sim.rt().DefineTemplate("Echo", [] {
-    GameObject* go = GameObject::Create("Echo");
-    go->AddComponent<NetworkIdentity>();
-    go->AddComponent<Echo>();
-  });
-  ClientScene::RegisterPrefab(sim.rt().GetTemplate("Echo"));
-  GameObject* go = GameObject::Instantiate(sim.rt().GetTemplate("Echo"));
+  GameObject* echoTemplate = NetworkedTemplate<Echo>(sim, "Echo");
+  GameObject* go = GameObject::Instantiate(echoTemplate);
   ASSERT_TRUE(NetworkServer::SpawnWithClientAuthority(go, NetworkServer::FindConnection(1)));
   auto* echo = go->GetComponent<Echo>();
   auto* copy = other->FindLocalObject(echo->netId())->GetComponent<Echo>();
