@@ -76,14 +76,17 @@ void RunDay(benchmark::State& state) {
   const int zombies = static_cast<int>(state.range(0));
   Battle battle(zombies);
   // The bench's own zombies live for ever; without them (no content, a scene that no longer
-  // has its player) the figure would measure an empty yard.
-  if (zombies > 0 && battle.LiveEnemies() < zombies) {
+  // has its player, zombies that fall out of a yard without its floor) the figure would measure
+  // an empty yard.
+  auto tooFew = [&](const char* when) {
+    if (zombies == 0 || battle.LiveEnemies() >= zombies) return false;
     failed = true;
-    state.SkipWithError(("the battle has " + std::to_string(battle.LiveEnemies()) + " live enemies, not " +
-                         std::to_string(zombies) + ": is its content there (TRIO_CONTENT)?")
+    state.SkipWithError(("the battle has " + std::to_string(battle.LiveEnemies()) + " live enemies " + when +
+                         ", not " + std::to_string(zombies) + ": is its content there (TRIO_CONTENT)?")
                             .c_str());
-    return;
-  }
+    return true;
+  };
+  if (tooFew("at the start")) return;
   engine::PhysicsSystem& physics = engine::PhysicsSystem::Instance();
   physics.TimeBulletSteps(true);
   const double bulletBefore = physics.bulletStepSeconds();
@@ -95,6 +98,8 @@ void RunDay(benchmark::State& state) {
     seconds += std::chrono::duration<double>(Clock::now() - t0).count();
     frames += 60;
   }
+  // Zombies that fell out of the yard or died leave a figure of an emptier battle.
+  if (tooFew("at the end")) return;
   Report(state, seconds, physics.bulletStepSeconds() - bulletBefore, frames, battle.LiveEnemies());
 }
 
