@@ -6,7 +6,8 @@
 // last, their difference per battle, and the lengths of the journals the engine keeps for tests
 // (audio plays, host calls).
 //
-// The content is the program's own ($TRIO_CONTENT, else "content" beside the program).
+// The content is the program's own ($TRIO_CONTENT, else "content" beside the program); a battle
+// that ends with no zombies in the yard (no content) is an error (exit 1), not a fast soak.
 //
 //   bench_soak                          2,000 battles (several minutes)
 //   TRIO_SOAK_BATTLES=200 bench_soak    a shorter soak
@@ -21,6 +22,7 @@
 #include <string>
 
 #include "arena/core/GameApp.h"
+#include "arena/core/GameScene.h"
 #include "content/BuildList.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/core/Files.h"
@@ -41,6 +43,8 @@ double ResidentKiB() {
 }
 
 constexpr double kBattleSeconds = 45;
+
+bool failed = false;
 
 int Battles() {
   const char* text = std::getenv("TRIO_SOAK_BATTLES");
@@ -66,8 +70,19 @@ void BM_ArenaSoak(benchmark::State& state) {
     for (int i = 0; i < battles; ++i) {
       sim.rt().LoadNow("Dunmarsh_Arena");
       sim.Seconds(kBattleSeconds);
+      // Without its content no zombie comes: the soak would measure empty loads.
+      Dunmarsh::GameScene* scene = Dunmarsh::GameApp::GetInstance()->GetGameScene();
+      if (!scene || scene->GetEnemies().empty()) {
+        failed = true;
+        state.SkipWithError("the battle has no zombies at its end: is its content there (TRIO_CONTENT)?");
+        break;
+      }
       sim.log().Clear();  // the test harness's own record of the log, which the program has not
       if (i + 1 == warmUp) start = ResidentKiB();
+    }
+    if (failed) {
+      Dunmarsh::GameApp::ResetForTests();
+      break;
     }
     const double end = ResidentKiB();
     state.counters["battles"] = battles;
@@ -85,4 +100,10 @@ BENCHMARK(BM_ArenaSoak)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return failed ? 1 : 0;
+}
