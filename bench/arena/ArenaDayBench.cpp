@@ -20,6 +20,7 @@
 #include "arena/core/Player.h"
 #include "arena/core/ResourceConfigScript.h"
 #include "bench/ArenaZombies.h"
+#include "bench/BenchMain.h"
 #include "content/BuildList.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
@@ -60,7 +61,6 @@ struct Battle {
   }
 };
 
-bool failed = false;
 
 void Report(benchmark::State& state, double seconds, double bulletSeconds, int64_t frames, int enemies) {
   double us = frames > 0 ? seconds * 1e6 / static_cast<double>(frames) : 0;
@@ -80,7 +80,7 @@ void RunDay(benchmark::State& state) {
   // an empty yard.
   auto tooFew = [&](const char* when) {
     if (zombies == 0 || battle.LiveEnemies() >= zombies) return false;
-    failed = true;
+    bench::failed = true;
     state.SkipWithError(("the battle has " + std::to_string(battle.LiveEnemies()) + " live enemies " + when +
                          ", not " + std::to_string(zombies) + ": is its content there (TRIO_CONTENT)?")
                             .c_str());
@@ -113,10 +113,4 @@ BENCHMARK(BM_ArenaDayReference)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return failed ? 1 : 0;
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

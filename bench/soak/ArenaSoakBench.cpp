@@ -23,6 +23,7 @@
 
 #include "arena/core/GameApp.h"
 #include "arena/core/GameScene.h"
+#include "bench/BenchMain.h"
 #include "content/BuildList.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/core/Files.h"
@@ -44,7 +45,6 @@ double ResidentKiB() {
 
 constexpr double kBattleSeconds = 45;
 
-bool failed = false;
 
 int Battles() {
   const char* text = std::getenv("TRIO_SOAK_BATTLES");
@@ -73,14 +73,14 @@ void BM_ArenaSoak(benchmark::State& state) {
       // Without its content no zombie comes: the soak would measure empty loads.
       Dunmarsh::GameScene* scene = Dunmarsh::GameApp::GetInstance()->GetGameScene();
       if (!scene || scene->GetEnemies().empty()) {
-        failed = true;
+        bench::failed = true;
         state.SkipWithError("the battle has no zombies at its end: is its content there (TRIO_CONTENT)?");
         break;
       }
       sim.log().Clear();  // the test harness's own record of the log, which the program has not
       if (i + 1 == warmUp) start = ResidentKiB();
     }
-    if (failed) {
+    if (bench::failed) {
       Dunmarsh::GameApp::ResetForTests();
       break;
     }
@@ -100,10 +100,4 @@ BENCHMARK(BM_ArenaSoak)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return failed ? 1 : 0;
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

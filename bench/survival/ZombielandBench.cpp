@@ -19,6 +19,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
+#include "bench/BenchMain.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ double CpuSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-bool failed = false;
 
 // One run of the program from a fresh data folder; returns its CPU seconds, or -1 when it failed.
 double RunOnce(const std::filesystem::path& scratch, double seconds, bool trace) {
@@ -70,7 +70,7 @@ void BM_ZombielandRoad(benchmark::State& state) {
     double s = RunOnce(scratch / "start", 2.0 / kFps, trace);
     double f = RunOnce(scratch / "full", kPlaySeconds, trace);
     if (s < 0 || f < 0) {
-      failed = true;
+      bench::failed = true;
       state.SkipWithError("the program's run failed");
       break;
     }
@@ -93,9 +93,4 @@ BENCHMARK(BM_ZombielandRoad)->ArgName("trace")->Arg(0)->Arg(1)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return failed ? 1 : 0;
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv); }
