@@ -124,6 +124,19 @@ void World3D::CollectTouches(std::vector<Touch3D>& out) {
   std::vector<int> children;
   std::vector<BodyRec*> listened;
   bool listenedKnown = false;
+  // One callback serves every trigger; what it asks of a body is the trigger's at hand.
+  struct Asking {
+    ColliderRec* trigger = nullptr;
+    bool heard = false;
+  } asking;
+  TriggerCallback cb;
+  cb.others = &others;
+  cb.children = &children;
+  cb.wanted = [this, &asking](BodyRec& b) {
+    for (ColliderRec* c : b.colliders)
+      if (TriggerTouch(*asking.trigger, asking.heard, *c)) return true;
+    return false;
+  };
   for (auto& bp : bodies_) {
     BodyRec& trig = *bp;
     if (trig.kind != BodyKind::Trigger || !trig.inWorld || trig.colliders.empty()) continue;
@@ -132,15 +145,8 @@ void World3D::CollectTouches(std::vector<Touch3D>& out) {
     others.clear();
     children.clear();
     bool heard = Listened(t);
-    TriggerCallback cb;
+    asking = {&t, heard};
     cb.self = trig.object.get();
-    cb.others = &others;
-    cb.children = &children;
-    cb.wanted = [&](BodyRec& b) {
-      for (ColliderRec* c : b.colliders)
-        if (TriggerTouch(t, heard, *c)) return true;
-      return false;
-    };
     if (!heard && !listenedKnown) {
       listenedKnown = true;
       for (auto& b : bodies_) {
