@@ -159,9 +159,9 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3(1, 1, 1);
   Transform* parent_ = nullptr;
+  uint64_t changedAt_ = 0;  // beside parent_: ChangedSince reads both on its way up
   std::vector<Transform*> children_;
   mutable WorldCache cache_;
-  uint64_t changedAt_ = 0;
 };
 
 }  // namespace engine
