@@ -61,7 +61,6 @@ struct Battle {
   }
 };
 
-
 void Report(benchmark::State& state, double seconds, double bulletSeconds, int64_t frames, int enemies) {
   double us = frames > 0 ? seconds * 1e6 / static_cast<double>(frames) : 0;
   state.counters["us_per_frame"] = us;

@@ -45,7 +45,6 @@ double ResidentKiB() {
 
 constexpr double kBattleSeconds = 45;
 
-
 int Battles() {
   const char* text = std::getenv("TRIO_SOAK_BATTLES");
   int n = text ? std::atoi(text) : 0;

@@ -38,7 +38,7 @@ using party_match::Clip;
 
 // Each colour's ninja on a layer of its own, so that a bot's sensor can leave its own body out.
 constexpr int kFirstNinjaLayer = 16;
-constexpr std::array<const char*, 4> kSeatNames = {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"};
+constexpr const auto& kSeatNames = PartyRules::kPlayerNames;
 constexpr const auto& kColours = PartyRules::kColourNames;
 
 constexpr float kBoxLife = 8;

@@ -31,7 +31,7 @@ using party_match::Clip;
 constexpr int kCarLayer = 23;
 constexpr int kEffectorLayer = 25;
 
-constexpr std::array<const char*, 4> kSeatNames = {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"};
+constexpr const auto& kSeatNames = PartyRules::kPlayerNames;
 constexpr const auto& kColours = PartyRules::kColourNames;
 
 // One car of either kind. Its one collider sits on the child "Wheels", which the other cars'

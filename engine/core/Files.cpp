@@ -48,7 +48,6 @@ void EnsureDirectory(const fs::path& dir) {
   if (ec) Debug::LogError("cannot create folder " + dir.string() + ": " + ec.message());
 }
 
-
 fs::path DocumentPath() {
   return Normalise(fs::path(Paths::DataFolder()).parent_path() / "Documents");
 }

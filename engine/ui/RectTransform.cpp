@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "engine/render/Screen.h"
@@ -13,10 +12,6 @@ namespace {
 
 float Along(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
-
-// Bit for bit, so that a write is skipped only where it would store what is there.
-template <class T>
-bool Same(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 bool UnderCanvas(const GameObject* go) { return go && go->GetComponentInParent<Canvas>() != nullptr; }
 
@@ -129,16 +124,11 @@ void RectTransform::LayOutSelf(Transform& transform, bool rootCanvas, const Rect
     pivot = Vector2(0.5f, 0.5f);
     sizeDelta = Vector2(w / s, h / s);
     anchoredPosition = Vector2(w / 2, h / 2);
-    // Each write below happens only when it changes something: writing a transform drops the
-    // poses kept by everything under it, and a canvas is laid out several times a frame.
-    Vector3 position(w / 2, h / 2, t->position().z);
-    if (!Same(t->position(), position)) t->SetPosition(position);
-    if (!Same(t->rotation(), Quaternion::identity())) t->SetRotation(Quaternion::identity());
+    // A canvas is laid out several times a frame; the transform ignores writes of what it holds.
+    t->SetPosition(Vector3(w / 2, h / 2, t->position().z));
+    t->SetRotation(Quaternion::identity());
     Vector3 ps = t->parent() ? t->parent()->lossyScale() : Vector3(1, 1, 1);
-    if (ps.x != 0 && ps.y != 0) {
-      Vector3 scale(s / ps.x, s / ps.y, t->localScale().z);
-      if (!Same(t->localScale(), scale)) t->SetLocalScale(scale);
-    }
+    if (ps.x != 0 && ps.y != 0) t->SetLocalScale(Vector3(s / ps.x, s / ps.y, t->localScale().z));
   } else {
     Vector2 aMin = pr.min() + anchorMin * pr.size();
     Vector2 aMax = pr.min() + anchorMax * pr.size();
@@ -148,8 +138,7 @@ void RectTransform::LayOutSelf(Transform& transform, bool rootCanvas, const Rect
     if (hasLaidOut_ && (lp.x != laidOut_.x || lp.y != laidOut_.y))
       anchoredPosition = Vector2(lp.x, lp.y) - reference;
     Vector2 p = reference + anchoredPosition;
-    Vector3 local(p.x, p.y, lp.z);
-    if (!Same(lp, local)) t->SetLocalPosition(local);
+    t->SetLocalPosition(Vector3(p.x, p.y, lp.z));
   }
   Vector3 lp = t->localPosition();
   laidOut_ = Vector2(lp.x, lp.y);
@@ -174,40 +163,6 @@ void RectTransform::Sync() {
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->LayOutSelf();
 }
 
-void RectTransform::SyncTree() {
-  Sync();
-  // Down the tree in one walk, each element given its parent's size and whether a canvas is
-  // above it, as Size() and isRootCanvas() would find them by walking up from every element.
-  struct Item {
-    Transform* t;
-    const RectTransform* parent;  // the element of the direct parent, if it is one
-    Vector2 parentSize;
-    bool underCanvas;  // the direct parent or an object above it carries a canvas
-  };
-  auto push = [](std::vector<Item>& stack, Transform* t, const RectTransform* rt, Vector2 size, bool under) {
-    for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back({*it, rt, size, under});
-  };
-  std::vector<Item> stack;
-  push(stack, transform(), this, Size(), UnderCanvas(gameObject()));
-  while (!stack.empty()) {
-    Item item = stack.back();
-    stack.pop_back();
-    GameObject* go = item.t->gameObject();
-    RectTransform* rt = go->GetComponent<RectTransform>();
-    Canvas* canvas = go->GetComponent<Canvas>();
-    Vector2 size;
-    if (rt) {
-      bool root = canvas && !item.underCanvas;
-      rt->LayOutSelf(root, item.parent ? Rect(-item.parent->pivot * item.parentSize, item.parentSize) : Rect());
-      if (root)
-        size = Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / canvas->EffectiveScale();
-      else
-        size = (item.parent ? item.parentSize : Vector2::zero()) * (rt->anchorMax - rt->anchorMin) + rt->sizeDelta;
-    }
-    push(stack, item.t, rt, size, item.underCanvas || canvas);
-  }
-}
-
 void RectTransform::SyncCanvasTree() {
   if (!gameObject()) return;
   TreeList& tree = tree_.value;
@@ -228,8 +183,9 @@ void RectTransform::SyncCanvasTree() {
     tree.sizes.resize(tree.nodes.size());
     tree.sceneSerial = detail::sceneSerial;
   }
-  // As SyncTree: the canvas first, then each element given its parent's size; below a root
-  // canvas no element is a root canvas.
+  // The canvas first, then down the tree in one walk, each element given its parent's size, as
+  // Size() would find it by walking up from every element; below a root canvas no element is
+  // a root canvas.
   LayOutSelf(true, Rect());
   // The canvas's scale as the layout just set it.
   Vector2 rootSize = Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) /

@@ -11,8 +11,8 @@
 // Laying out writes the pivot's place into the Transform's local position. A move made through
 // the Transform after the element was laid out (transform->SetPosition(pointer), SetParent) is
 // taken back into anchoredPosition at the next layout. Layout happens whenever a screen
-// rectangle is asked for, after the frame step, after the late step and before the GUI pass;
-// code that reads or moves Transforms of elements whose rectangles it has just changed calls
+// rectangle is asked for, after the frame step and after the late step (which the GUI pass
+// goes by); code that reads or moves Transforms of elements whose rectangles it has just changed calls
 // Canvas::ForceUpdateCanvases() first.
 #include <array>
 #include <cstdint>
@@ -69,10 +69,9 @@ class RectTransform : public Component {
 
   // Lays out this element and its parents up to the canvas.
   void Sync();
-  // Lays out this element and everything below it.
-  void SyncTree();
-  // The same for the rectangle of a root canvas (isRootCanvas()), walking a list of the
-  // elements below it that is made again only when the scene's objects or components change.
+  // Lays out a root canvas (this is its rectangle: isRootCanvas()) and everything below it,
+  // walking a list of its elements that is made again only when the scene's objects or
+  // components change.
   void SyncCanvasTree();
 
   // The RectTransform of the parent object, if it has one.

@@ -60,11 +60,10 @@ Vector3 LocalCenter(const Collider& c) {
 
 Vector3 ColliderCenter(const Collider& c, bool keep = true) {
   const Transform& t = *c.transform();
-  auto point = [&](const Vector3& p) { return keep ? t.TransformPoint(p) : t.TransformPointOnce(p); };
   switch (c.shape()) {
-    case ColliderShape::Box: return point(static_cast<const BoxCollider&>(c).center);
-    case ColliderShape::Sphere: return point(static_cast<const SphereCollider&>(c).center);
-    case ColliderShape::Capsule: return point(static_cast<const CapsuleCollider&>(c).center);
+    case ColliderShape::Box:
+    case ColliderShape::Sphere:
+    case ColliderShape::Capsule: return keep ? t.TransformPoint(LocalCenter(c)) : t.TransformPointOnce(LocalCenter(c));
     case ColliderShape::Controller:
       return t.position() + Vector3::Scale(static_cast<const CharacterController&>(c).center, Abs(t.lossyScale()));
     default: return t.position();
