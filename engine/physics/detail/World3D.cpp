@@ -897,7 +897,12 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
       r->setCenterOfMassTransform(frame);
       r->activate(true);
     }
-    if (body.inWorld) world_->updateSingleAabb(r);
+    // The step renews the boxes of the awake bodies itself; anything asked before it renews
+    // them first.
+    if (body.inWorld) {
+      if (forStep && r->isActive()) boundsStale_ = true;
+      else world_->updateSingleAabb(r);
+    }
   }
   if (forStep && (rb.hasMovePosition_ || rb.hasMoveRotation_)) {
     Vector3 tp = rb.hasMovePosition_ ? rb.movePosition_ : p;

@@ -1,5 +1,6 @@
 // Ray, sweep and overlap queries of the 3D world.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/detail/World3D.h"
 #include "engine/scene/GameObjectCore.h"
@@ -30,6 +31,7 @@ struct Found {
   btScalar fraction;
   btVector3 normal;
   btVector3 point;
+  int order = 0;  // of its object among the broad phase's finds (a nearest ray's tie-break)
 };
 
 // Keeps the nearest hit, or the nearest hit of every collider.
@@ -39,6 +41,7 @@ struct Collector {
   bool all = false;
   Found best{nullptr, 1, {}, {}};
   std::vector<Found> hits;  // all hits, when asked for
+  int current = 0;          // the order of the object being tested
   // Returns the fraction beyond which the query may stop looking.
   btScalar Add(const btCollisionObject* object, int child, btScalar fraction, const btVector3& normal,
                const btVector3& point, btScalar closest) {
@@ -53,8 +56,8 @@ struct Collector {
       hits.push_back({c, fraction, normal, point});
       return closest;
     }
-    if (!best.collider || fraction < best.fraction) {
-      best = {c, fraction, normal, point};
+    if (!best.collider || fraction < best.fraction || (fraction == best.fraction && current < best.order)) {
+      best = {c, fraction, normal, point, current};
       return fraction;
     }
     return closest;
@@ -116,6 +119,42 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// What the broad phase finds along a ray and the query wants, in the order of its walk.
+struct RayCandidates : btBroadphaseRayCallback {
+  const QueryFilter& filter;
+  std::vector<const btCollisionObject*> found;
+  RayCandidates(const btVector3& from, const btVector3& to, const QueryFilter& f) : filter(f) {
+    btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (filter.Wants(proxy)) found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+};
+
+// Where the segment from `from` along `delta` enters the box [lo, hi], as a fraction of it
+// (0 when it starts inside); above 1 when it misses the box.
+btScalar EntryInto(const btVector3& from, const btVector3& delta, const btVector3& lo, const btVector3& hi) {
+  btScalar enter = 0, leave = 1;
+  for (int i = 0; i < 3; ++i) {
+    if (delta[i] == 0) {
+      if (from[i] < lo[i] || from[i] > hi[i]) return 2;
+      continue;
+    }
+    btScalar a = (lo[i] - from[i]) / delta[i], b = (hi[i] - from[i]) / delta[i];
+    if (a > b) std::swap(a, b);
+    enter = std::max(enter, a);
+    leave = std::min(leave, b);
+    if (enter > leave) return 2;
+  }
+  return enter;
+}
+
 RaycastHit ToHit(const Found& f, float length) {
   RaycastHit h;
   h.point = Ev(f.point);
@@ -160,7 +199,41 @@ bool World3D::Raycast(const Vector3& origin, const Vector3& direction, float max
   cb.out = &collector;
   cb.from = Bt(origin);
   cb.to = Bt(origin + dir * length);
-  world_->rayTest(cb.from, cb.to, cb);
+  RayCandidates candidates(cb.from, cb.to, collector.filter);
+  broadphase_->rayTest(cb.from, cb.to, candidates);
+  // The candidates are cast nearest box first, and the casting stops at the first box the ray
+  // enters beyond the nearest hit: a cast never hits before the ray comes within its tolerance
+  // (0.01) of the shape, which lies in its box. Equal hits go to the candidate found first, as
+  // when each is cast in the broad phase's order.
+  constexpr btScalar kPad = 0.05f;
+  struct Entry {
+    btScalar at;
+    int order;
+    const btCollisionObject* object;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(candidates.found.size());
+  const btVector3 delta = cb.to - cb.from, pad(kPad, kPad, kPad);
+  for (size_t i = 0; i < candidates.found.size(); ++i) {
+    const btCollisionObject* o = candidates.found[i];
+    btVector3 lo, hi;
+    o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+    btScalar at = EntryInto(cb.from, delta, lo - pad, hi + pad);
+    if (at <= 1) entries.push_back({at, static_cast<int>(i), o});
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
+  const btTransform fromPose(btQuaternion::getIdentity(), cb.from), toPose(btQuaternion::getIdentity(), cb.to);
+  for (const Entry& e : entries) {
+    const Found& best = collector.best;
+    if (best.collider && e.at > best.fraction) break;
+    collector.current = e.order;
+    cb.m_closestHitFraction = !best.collider ? btScalar(1)
+                              : e.order < best.order ? std::nextafter(best.fraction, btScalar(2))
+                                                     : best.fraction;
+    auto* object = const_cast<btCollisionObject*>(e.object);
+    world_->rayTestSingle(fromPose, toPose, object, object->getCollisionShape(), object->getWorldTransform(), cb);
+  }
   if (collector.empty()) return false;
   if (hit) *hit = ToHit(collector.best, length);
   return true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixtures.h"
+#include "engine/core/Random.h"
 #include "engine/testing/Sim.h"
 
 using namespace engine;
@@ -46,6 +47,45 @@ TEST(Raycast, AllHitsComeNearestFirstWhateverTheCreationOrder) {
   EXPECT_EQ(hits[2].gameObject()->name, "C");
   EXPECT_LT(hits[0].distance, hits[1].distance);
   EXPECT_EQ(Physics::RaycastAll(Vector3::zero(), Vector3::forward(), 7).size(), 2u);
+}
+
+// A crowd of turned boxes, balls and capsules, many rays through it (some from inside a shape,
+// some along a face): the nearest hit is the nearest of all the ray's hits, at the same point.
+TEST(Raycast, TheNearestHitIsTheFirstOfAllHitsInACrowd) {
+  Sim sim;
+  Random::InitState(7);
+  auto somewhere = [] { return Vector3(Random::RangeF(-8, 8), Random::RangeF(-3, 3), Random::RangeF(-8, 8)); };
+  for (int i = 0; i < 120; ++i) {
+    GameObject* go = GameObject::Create("S" + std::to_string(i));
+    go->transform()->SetPosition(somewhere());
+    go->transform()->SetRotation(Quaternion::Euler(Random::RangeF(0, 360), Random::RangeF(0, 360), 0));
+    if (i % 3 == 0) {
+      go->AddComponent<BoxCollider>()->size = Vector3(Random::RangeF(0.2f, 4), Random::RangeF(0.2f, 1), 1);
+    } else if (i % 3 == 1) {
+      go->AddComponent<SphereCollider>()->radius = Random::RangeF(0.1f, 1);
+    } else {
+      auto* c = go->AddComponent<CapsuleCollider>();
+      c->radius = Random::RangeF(0.1f, 0.6f);
+      c->height = Random::RangeF(1.3f, 3);
+    }
+  }
+  sim.Frames(1);
+  int hits = 0;
+  for (int i = 0; i < 400; ++i) {
+    Vector3 from = somewhere(), dir = i % 4 == 0 ? Vector3(1, 0, Random::RangeF(-0.05f, 0.05f)) : somewhere();
+    float length = i % 2 ? 100.0f : Random::RangeF(1, 12);
+    std::vector<RaycastHit> all = Physics::RaycastAll(from, dir, length);
+    RaycastHit hit;
+    bool any = Physics::Raycast(from, dir, &hit, length);
+    ASSERT_EQ(any, !all.empty()) << i;
+    if (!any) continue;
+    ++hits;
+    if (all.size() > 1 && all[0].distance == all[1].distance) continue;  // a tie: either is nearest
+    EXPECT_EQ(hit.collider, all[0].collider) << i;
+    EXPECT_EQ(hit.distance, all[0].distance) << i;
+    EXPECT_EQ(hit.point, all[0].point) << i;
+  }
+  EXPECT_GT(hits, 100);
 }
 
 TEST(Raycast, StartingInsideAColliderDoesNotSeeIt) {
