@@ -70,6 +70,29 @@ Vector3 ColliderCenter(const Collider& c, bool keep = true) {
   }
 }
 
+// A point given in `t`'s own space, in its parent's: one step of the walk up to the world.
+Vector3 PointFromOwn(const Transform& t, const Vector3& p) {
+  return t.localRotation() * Vector3::Scale(t.localScale(), p) + t.localPosition();
+}
+
+// A trigger's centre in the world, walked up as the transform walks it, keeping the point it
+// had below its root for the moves of the root alone.
+Vector3 TriggerCenter(BodyRec& body, const Collider& c) {
+  body.pointRoot = nullptr;
+  switch (c.shape()) {
+    case ColliderShape::Box:
+    case ColliderShape::Sphere:
+    case ColliderShape::Capsule: break;
+    default: return ColliderCenter(c, false);
+  }
+  Vector3 p = LocalCenter(c);
+  const Transform* t = c.transform();
+  for (; t->parent(); t = t->parent()) p = PointFromOwn(*t, p);
+  body.rootPoint = p;
+  body.pointRoot = t;
+  return PointFromOwn(*t, p);
+}
+
 void SetFrictionOf(btCollisionObject& o, const PhysicMaterial& m) {
   o.setFriction(m.dynamicFriction);
   o.setRestitution(m.bounciness);
@@ -804,11 +827,16 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
       // A trigger is placed by its frame (its centre and rotation), which is what it keeps.
       // Nothing it rides on moved and its centre is the same: it is where it was.
       Vector3 local = LocalCenter(*c.collider);
-      if (body.syncedAt && !t->ChangedSince(body.syncedAt) && Same(local, body.localCentre)) return false;
+      const Transform* changed = t;
+      while (changed && changed->changedAt() <= body.syncedAt) changed = changed->parent();
+      bool sameLocal = Same(local, body.localCentre);
+      if (body.syncedAt && !changed && sameLocal) return false;
       body.syncedAt = detail::poseEpoch;
       body.localCentre = local;
       Quaternion q = t->rotation();
-      Vector3 centre = ColliderCenter(*c.collider, false);
+      Vector3 centre = body.pointRoot && changed == body.pointRoot && !changed->parent() && sameLocal
+                           ? PointFromOwn(*changed, body.rootPoint)
+                           : TriggerCenter(body, *c.collider);
       if (Same(centre, body.pos) && Same(q, body.rot)) return false;
       body.pos = centre;
       body.rot = q;

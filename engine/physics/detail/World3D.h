@@ -99,6 +99,10 @@ struct BodyRec {
   // write-back made to its transform (Dynamic).
   uint64_t syncedAt = 0, writtenAt = 0;
   Vector3 localCentre;  // the collider's own centre when last placed (Trigger)
+  // That centre carried up to its root's own space, and the root it was carried to (Trigger;
+  // compared, never followed): while only the root moves, the rest of the way is the same.
+  Vector3 rootPoint;
+  const Transform* pointRoot = nullptr;
   btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
   bool dynamic() const { return kind == BodyKind::Dynamic && !kinematic; }
 };

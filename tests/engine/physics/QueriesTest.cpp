@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "PhysicsFixtures.h"
 #include "engine/core/Random.h"
 #include "engine/testing/Sim.h"
@@ -114,6 +119,51 @@ TEST(Raycast, TriggersAreHitUnlessAskedOtherwise) {
   ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), &hit, 100, Physics::DefaultRaycastLayers,
                                QueryTriggerInteraction::Collide));
   EXPECT_EQ(hit.collider, trigger);
+}
+
+// A trigger at the end of a chain of transforms is where the chain puts it, whichever link moved:
+// the root alone, a link below it, its own centre, the root's scale, or a new root.
+TEST(Raycast, ATriggerAtTheEndOfAChainIsWhereEveryMoveOfTheChainPutsIt) {
+  Sim sim;
+  GameObject* root = GameObject::Create("Root");
+  GameObject* arm = GameObject::Create("Arm");
+  GameObject* hand = GameObject::Create("Hand");
+  arm->transform()->SetParent(root->transform(), false);
+  hand->transform()->SetParent(arm->transform(), false);
+  arm->transform()->SetLocalPosition(Vector3(1, 0, 0));
+  hand->transform()->SetLocalPosition(Vector3(0, 0, 1));
+  auto* ball = hand->AddComponent<SphereCollider>();
+  ball->isTrigger = true;
+  ball->radius = 0.25f;
+  ball->center = Vector3(0, 0.5f, 0);
+  GameObject* other = GameObject::Create("OtherRoot");
+  other->transform()->SetPosition(Vector3(-5, 0, 3));
+  const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+      {"placed", [] {}},
+      {"the root moves", [&] { root->transform()->SetPosition(Vector3(2, 0, -1)); }},
+      {"the root moves again", [&] { root->transform()->Translate(Vector3(0.5f, 0, 0.25f)); }},
+      {"the root turns", [&] { root->transform()->Rotate(Vector3(0, 90, 0)); }},
+      {"a link below the root turns", [&] { arm->transform()->SetLocalRotation(Quaternion::Euler(0, 45, 0)); }},
+      {"the root moves after it", [&] { root->transform()->Translate(Vector3(0, 0, 1), Space::World); }},
+      {"the centre moves", [&] { ball->center = Vector3(0, 0, 0.5f); }},
+      {"the root scales", [&] { root->transform()->SetLocalScale(Vector3(2, 2, 2)); }},
+      {"the arm changes roots", [&] { arm->transform()->SetParent(other->transform(), true); }},
+      {"the new root moves", [&] { other->transform()->Translate(Vector3(1, 0, 0)); }},
+      {"the old root moves", [&] { root->transform()->Translate(Vector3(3, 0, 0)); }},
+  };
+  for (const auto& [what, move] : moves) {
+    move();
+    sim.Frames(3);
+    Vector3 centre = hand->transform()->TransformPoint(ball->center);
+    Vector3 scale = hand->transform()->lossyScale();
+    float radius = ball->radius * std::max({scale.x, scale.y, scale.z});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(centre + Vector3(0, 5, 0), Vector3::down(), &hit)) << what;
+    EXPECT_EQ(hit.collider, ball) << what;
+    EXPECT_NEAR(hit.point.x, centre.x, 2e-3f) << what;
+    EXPECT_NEAR(hit.point.y, centre.y + radius, 2e-2f) << what;
+    EXPECT_NEAR(hit.point.z, centre.z, 2e-3f) << what;
+  }
 }
 
 TEST(Raycast, SeesCollidersWhereGameCodePutThem) {
