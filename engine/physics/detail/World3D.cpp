@@ -75,22 +75,9 @@ Vector3 PointFromOwn(const Transform& t, const Vector3& p) {
   return t.localRotation() * Vector3::Scale(t.localScale(), p) + t.localPosition();
 }
 
-// A trigger's centre in the world, walked up as the transform walks it, keeping the point it
-// had below its root for the moves of the root alone.
-Vector3 TriggerCenter(BodyRec& body, const Collider& c) {
-  body.pointRoot = nullptr;
-  switch (c.shape()) {
-    case ColliderShape::Box:
-    case ColliderShape::Sphere:
-    case ColliderShape::Capsule: break;
-    default: return ColliderCenter(c, false);
-  }
-  Vector3 p = LocalCenter(c);
-  const Transform* t = c.transform();
-  for (; t->parent(); t = t->parent()) p = PointFromOwn(*t, p);
-  body.rootPoint = p;
-  body.pointRoot = t;
-  return PointFromOwn(*t, p);
+// The shapes placed by a centre of their own (the others by their transform's position).
+bool PointShape(ColliderShape shape) {
+  return shape == ColliderShape::Box || shape == ColliderShape::Sphere || shape == ColliderShape::Capsule;
 }
 
 void SetFrictionOf(btCollisionObject& o, const PhysicMaterial& m) {
@@ -827,16 +814,35 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
       // A trigger is placed by its frame (its centre and rotation), which is what it keeps.
       // Nothing it rides on moved and its centre is the same: it is where it was.
       Vector3 local = LocalCenter(*c.collider);
-      const Transform* changed = t;
-      while (changed && changed->changedAt() <= body.syncedAt) changed = changed->parent();
+      std::vector<const Transform*>& chain = body.chain;
+      if (body.chainSerial != detail::sceneSerial || chain.empty() || chain.front() != t) {
+        body.chainSerial = detail::sceneSerial;
+        chain.clear();
+        for (const Transform* n = t; n; n = n->parent()) chain.push_back(n);
+        body.pointKept = false;
+      }
+      // The lowest link that changed since the trigger was placed (the links are read side by
+      // side, not one after the other up the parents).
+      size_t changed = 0;
+      while (changed < chain.size() && chain[changed]->changedAt() <= body.syncedAt) ++changed;
       bool sameLocal = Same(local, body.localCentre);
-      if (body.syncedAt && !changed && sameLocal) return false;
+      if (body.syncedAt && changed == chain.size() && sameLocal) return false;
       body.syncedAt = detail::poseEpoch;
       body.localCentre = local;
-      Quaternion q = t->rotation();
-      Vector3 centre = body.pointRoot && changed == body.pointRoot && !changed->parent() && sameLocal
-                           ? PointFromOwn(*changed, body.rootPoint)
-                           : TriggerCenter(body, *c.collider);
+      Quaternion q = chain.back()->localRotation();
+      for (size_t i = chain.size() - 1; i-- > 0;) q = q * chain[i]->localRotation();
+      Vector3 centre;
+      if (!PointShape(c.collider->shape())) {
+        centre = ColliderCenter(*c.collider, false);
+      } else if (body.pointKept && sameLocal && changed + 1 >= chain.size()) {
+        centre = PointFromOwn(*chain.back(), body.rootPoint);
+      } else {
+        Vector3 p = local;
+        for (size_t i = 0; i + 1 < chain.size(); ++i) p = PointFromOwn(*chain[i], p);
+        body.rootPoint = p;
+        body.pointKept = true;
+        centre = PointFromOwn(*chain.back(), p);
+      }
       if (Same(centre, body.pos) && Same(q, body.rot)) return false;
       body.pos = centre;
       body.rot = q;

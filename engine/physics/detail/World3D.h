@@ -99,10 +99,13 @@ struct BodyRec {
   // write-back made to its transform (Dynamic).
   uint64_t syncedAt = 0, writtenAt = 0;
   Vector3 localCentre;  // the collider's own centre when last placed (Trigger)
-  // That centre carried up to its root's own space, and the root it was carried to (Trigger;
-  // compared, never followed): while only the root moves, the rest of the way is the same.
+  // The trigger's transforms from its own up to its root, as the scene last had them (Trigger),
+  // and that centre carried up to the root's own space (valid while `pointKept`): while only
+  // the root moves, the rest of the way is the same.
+  std::vector<const Transform*> chain;
+  uint64_t chainSerial = 0;
   Vector3 rootPoint;
-  const Transform* pointRoot = nullptr;
+  bool pointKept = false;
   btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
   bool dynamic() const { return kind == BodyKind::Dynamic && !kinematic; }
 };
