@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationSystem.h"
@@ -38,6 +39,7 @@ void Animation::RemoveClip(std::string_view name) {
     return;
   }
   states_.remove_if([&](const AnimationState& s) { return s.name == name; });
+  found_.value = {};
 }
 
 std::shared_ptr<AnimationClip> Animation::GetClip(std::string_view name) const {
@@ -46,14 +48,21 @@ std::shared_ptr<AnimationClip> Animation::GetClip(std::string_view name) const {
 }
 
 AnimationState* Animation::State(std::string_view name) {
-  for (auto& s : states_)
-    if (s.name == name) return &s;
-  return nullptr;
+  return const_cast<AnimationState*>(std::as_const(*this).State(name));
 }
 
 const AnimationState* Animation::State(std::string_view name) const {
+  auto& found = found_.value;
+  if (found[0] && found[0]->name == name) return found[0];
+  if (found[1] && found[1]->name == name) {
+    std::swap(found[0], found[1]);
+    return found[0];
+  }
   for (auto& s : states_)
-    if (s.name == name) return &s;
+    if (s.name == name) {
+      found = {&s, found[0]};
+      return &s;
+    }
   return nullptr;
 }
 

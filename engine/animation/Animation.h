@@ -12,6 +12,7 @@
 // cross-fade then fades the state in over fadeLength. A state that loops or clamps never ends
 // by itself, so a state queued behind it waits until it is stopped. Queued states start in the
 // order they were queued; Play, CrossFade and Stop drop the queued ones they would stop.
+#include <array>
 #include <list>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/NotCopied.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -93,7 +95,10 @@ class Animation : public Behaviour {
   AnimationState* State(std::string_view name);
   const AnimationState* State(std::string_view name) const;
   AnimationState* operator[](std::string_view name) { return State(name); }
-  std::list<AnimationState>& states() { return states_; }
+  std::list<AnimationState>& states() {
+    found_.value = {};  // the caller may take states away
+    return states_;
+  }
 
   // Advances every playing state by dt seconds of game time and raises the clip events
   // passed. The animation system calls it after the frame step.
@@ -121,6 +126,9 @@ class Animation : public Behaviour {
   void StartQueued();
 
   std::list<AnimationState> states_;
+  // The two states found last by name, the latest first: a game asks for the same few every
+  // frame. Forgotten when a state is removed; a copy finds its own.
+  mutable NotCopied<std::array<const AnimationState*, 2>> found_;
   std::vector<Queued> queue_;
   bool startingQueued_ = false;
   uint64_t sessions_ = 0;

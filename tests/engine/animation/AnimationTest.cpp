@@ -356,6 +356,21 @@ TEST(AnimationEvents, ClipChangesMadeByAnEventHoldAfterTheStep) {
   }
 }
 
+TEST(AnimationPlay, AStateAskedForByNameIsGoneOnceItsClipIsRemovedAndNewWhenAddedAgain) {
+  Sim sim;
+  Animation* anim = MakeAnimated(sim, {MakeClip("Walk", 1), MakeClip("Run", 2)});
+  ASSERT_NE(anim->State("Walk"), nullptr);
+  ASSERT_NE(anim->State("Run"), nullptr);
+  anim->RemoveClip("Walk");
+  EXPECT_EQ(anim->State("Walk"), nullptr);
+  EXPECT_FLOAT_EQ(anim->State("Run")->length, 2);
+  anim->AddClip(MakeClip("Walk", 3));
+  ASSERT_NE(anim->State("Walk"), nullptr);
+  EXPECT_FLOAT_EQ(anim->State("Walk")->length, 3);
+  anim->states().clear();
+  EXPECT_EQ(anim->State("Run"), nullptr);
+}
+
 TEST(AnimationCopy, AnInstantiatedCopyHasItsOwnStates) {
   Sim sim;
   Animation* anim = MakeAnimated(sim, {MakeClip("Walk", 1, WrapMode::Loop)});
