@@ -273,6 +273,30 @@ void World3D::UpdateBounds(BodyRec& body) {
   broadphase_->m_deferedcollide = deferred;
 }
 
+void World3D::LeaveBounds(BodyRec& body) {
+  if (body.boundsLeft) return;
+  body.boundsLeft = true;
+  triggersLeft_.push_back(&body);
+}
+
+void World3D::FreshTriggerBounds(int mask, bool triggers) {
+  if (!triggers || triggersLeft_.empty()) return;
+  std::erase_if(triggersLeft_, [&](BodyRec* b) {
+    const ColliderRec* c = b->colliders.empty() ? nullptr : b->colliders[0];
+    if (c && c->alive && !((mask >> (c->collider->gameObject()->layer & 31)) & 1)) return false;
+    b->boundsLeft = false;
+    if (b->inWorld) UpdateBounds(*b);
+    return true;
+  });
+}
+
+void World3D::FreshTriggerBounds(BodyRec& body) {
+  if (!body.boundsLeft) return;
+  body.boundsLeft = false;
+  std::erase(triggersLeft_, &body);
+  if (body.inWorld) UpdateBounds(body);
+}
+
 void World3D::FreshBounds() {
   if (!boundsStale_) return;
   boundsStale_ = false;
@@ -321,6 +345,11 @@ void World3D::AddToWorld(BodyRec& body) {
 }
 
 void World3D::RemoveFromWorld(BodyRec& body) {
+  if (body.boundsLeft) {
+    // Put back in the world, it is given a box where it is.
+    body.boundsLeft = false;
+    std::erase(triggersLeft_, &body);
+  }
   if (!body.inWorld) return;
   if (body.kind == BodyKind::Dynamic)
     world_->removeRigidBody(body.rigid());
@@ -847,7 +876,7 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
       body.pos = centre;
       body.rot = q;
       body.object->setWorldTransform(btTransform(Bt(q), Bt(centre)));
-      if (body.inWorld) UpdateBounds(body);
+      if (body.inWorld) LeaveBounds(body);
       return true;
     }
     Vector3 p = t->position();

@@ -106,6 +106,7 @@ struct BodyRec {
   uint64_t chainSerial = 0;
   Vector3 rootPoint;
   bool pointKept = false;
+  bool boundsLeft = false;  // its broad-phase box is where it was before it was last placed (Trigger)
   btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
   bool dynamic() const { return kind == BodyKind::Dynamic && !kinematic; }
 };
@@ -220,6 +221,13 @@ class World3D {
   void FreshBounds();
   // Renews the broad phase's box of a body placed anew.
   void UpdateBounds(BodyRec& body);
+  // A trigger's box serves the queries alone (a trigger never pairs): a trigger placed anew
+  // leaves it behind until a query that may see the trigger asks.
+  void LeaveBounds(BodyRec& body);
+  // Renews the boxes left behind of the triggers a query of `mask` sees (none when it leaves
+  // triggers out), or of one body.
+  void FreshTriggerBounds(int mask, bool triggers);
+  void FreshTriggerBounds(BodyRec& body);
   bool BuildShape(ColliderRec& c);
   ShapeKey KeyOf(const Collider& c) const;
   void Rebuild(BodyRec& body);
@@ -267,6 +275,7 @@ class World3D {
   // The step leaves the moved bodies' boxes where the step began; the next step renews them
   // anyway, so queries in between renew them only when they are asked for.
   bool boundsStale_ = false;
+  std::vector<BodyRec*> triggersLeft_;  // triggers whose boxes were left behind, in that order
   bool filterDirty_ = false;
   IgnoredPairs ignored_;
   std::vector<Touch3D> touches_;

@@ -153,12 +153,14 @@ void World3D::CollectTouches(std::vector<Touch3D>& out) {
         if (!b->inWorld || !b->object || !b->object->getBroadphaseHandle()) continue;
         for (ColliderRec* c : b->colliders)
           if (c->alive && Listened(*c)) {
+            FreshTriggerBounds(*b);
             listened.push_back(b.get());
             break;
           }
       }
     }
     if (heard || listened.size() > kListenedScan) {
+      FreshTriggerBounds(~0, true);
       world_->contactTest(trig.object.get(), cb);
     } else {
       // Only overlaps with colliders somebody listens on count: the few bodies that have them

@@ -191,6 +191,7 @@ bool World3D::Raycast(const Vector3& origin, const Vector3& direction, float max
                       RaycastHit* hit, const BodyRec* exclude) {
   Flush();
   FreshBounds();
+  FreshTriggerBounds(mask, triggers);
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance > 0)) return false;
   float length = Reach(*broadphase_, origin, maxDistance);
@@ -243,6 +244,7 @@ std::vector<RaycastHit> World3D::RaycastAll(const Vector3& origin, const Vector3
                                             int mask, bool triggers) {
   Flush();
   FreshBounds();
+  FreshTriggerBounds(mask, triggers);
   std::vector<RaycastHit> out;
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance > 0)) return out;
@@ -262,6 +264,7 @@ bool World3D::SphereCast(const Vector3& origin, float radius, const Vector3& dir
                          bool triggers, RaycastHit* hit, std::vector<RaycastHit>* all) {
   Flush();
   FreshBounds();
+  FreshTriggerBounds(mask, triggers);
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance > 0) || !(radius > 0)) return false;
   float length = Reach(*broadphase_, origin, maxDistance) + radius;
@@ -288,6 +291,7 @@ std::vector<Collider*> World3D::Overlap(btCollisionShape& shape, const btTransfo
                                         bool firstOnly) {
   Flush();
   FreshBounds();
+  FreshTriggerBounds(mask, triggers);
   btCollisionObject probe;
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(pose);

@@ -142,6 +142,44 @@ TEST(Contacts, UnheardTriggersTellTheCollidersThatListenInOrder) {
   }
 }
 
+// The same sensor meets a listening trigger that game code slides towards it: the trigger is
+// met where it is now, not where it was placed, whichever way the overlaps are found (the sensor
+// heard or not, few or many listeners).
+TEST(Contacts, AListeningTriggerMovedByGameCodeIsMetWhereItIs) {
+  for (bool sensorHeard : {false, true})
+    for (int distant : {0, 40}) {
+      SCOPED_TRACE(std::string(sensorHeard ? "heard" : "unheard") +
+                   " sensor, listeners far away: " + std::to_string(distant));
+      Sim sim;
+      std::vector<std::string> log, elsewhere;
+      GameObject* mover = GameObject::Create("Mover");
+      mover->AddComponent<Rigidbody>()->isKinematic = true;
+      mover->AddComponent<Slider>()->speed = 2;
+      auto* s = GameObject::Create("Sensor", mover->transform())->AddComponent<SphereCollider>();
+      s->isTrigger = true;
+      s->radius = 0.5f;
+      if (sensorHeard) Listen(s->gameObject(), "sensor", &log);
+      BoxCollider* gate = MakeBox("Gate", Vector3(12, 0, 0), Vector3(0.5f, 0.5f, 0.5f));
+      gate->isTrigger = true;
+      gate->gameObject()->AddComponent<Slider>()->speed = -4;
+      Listen(gate->gameObject(), "gate", &log);
+      for (int i = 0; i < distant; ++i)
+        Listen(MakeBox("Distant", Vector3(static_cast<float>(i), 0, 50), Vector3(0.5f, 0.5f, 0.5f))->gameObject(),
+               "distant", &elsewhere);
+      float metAt = -1;
+      for (int frame = 0; frame < 180 && metAt < 0; ++frame) {
+        sim.Frames(1);
+        if (!log.empty()) metAt = gate->transform()->position().x - mover->transform()->position().x;
+      }
+      EXPECT_NE(std::find(log.begin(), log.end(), "gate:TriggerEnter:Sensor"), log.end());
+      // Met as the two came within reach of each other (0.75 apart), not when the sensor
+      // reached the gate's first place.
+      EXPECT_GT(metAt, 0.4f);
+      EXPECT_LT(metAt, 0.75f);
+      EXPECT_TRUE(elsewhere.empty());
+    }
+}
+
 TEST(Contacts, EveryBehaviourOfBothObjectsHearsInCreationOrder) {
   Sim sim;
   std::vector<std::string> log;
