@@ -767,7 +767,10 @@ void World3D::SyncIn(bool forStep) {
   for (size_t i = 0; i < bodies_.size(); ++i) {
     BodyRec& body = *bodies_[i];
     // Whether its contacts need records this step; bodies of several colliders decide per point.
-    body.heard = body.compound || body.colliders.size() != 1 || !body.colliders[0]->alive || Listened(*body.colliders[0]);
+    // Triggers and controllers have no contacts (their overlaps are found apart).
+    if (body.kind == BodyKind::Dynamic || body.kind == BodyKind::Static)
+      body.heard =
+          body.compound || body.colliders.size() != 1 || !body.colliders[0]->alive || Listened(*body.colliders[0]);
     if (body.kind == BodyKind::Dynamic) {
       if (!body.rbAlive) {
         staleBodies.push_back(&body);
