@@ -32,7 +32,6 @@ double CpuSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-
 // One run of the program from a fresh data folder; returns its CPU seconds, or -1 when it failed.
 double RunOnce(const std::filesystem::path& scratch, double seconds, bool trace) {
   std::filesystem::remove_all(scratch);

@@ -92,9 +92,6 @@ class Transform final : public Component {
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& p) const;
-  // The same point, computed without keeping it (for a point read once between moves, whose
-  // keeping would only make every move of an ancestor walk down to it).
-  Vector3 TransformPointOnce(const Vector3& p) const { return PointFromLocal(p); }
   Vector3 InverseTransformPoint(const Vector3& p) const;
   Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
   Vector3 InverseTransformDirection(const Vector3& d) const;

@@ -58,12 +58,12 @@ Vector3 LocalCenter(const Collider& c) {
   }
 }
 
-Vector3 ColliderCenter(const Collider& c, bool keep = true) {
+Vector3 ColliderCenter(const Collider& c) {
   const Transform& t = *c.transform();
   switch (c.shape()) {
     case ColliderShape::Box:
     case ColliderShape::Sphere:
-    case ColliderShape::Capsule: return keep ? t.TransformPoint(LocalCenter(c)) : t.TransformPointOnce(LocalCenter(c));
+    case ColliderShape::Capsule: return t.TransformPoint(LocalCenter(c));
     case ColliderShape::Controller:
       return t.position() + Vector3::Scale(static_cast<const CharacterController&>(c).center, Abs(t.lossyScale()));
     default: return t.position();
@@ -283,7 +283,7 @@ void World3D::FreshTriggerBounds(int mask, bool triggers) {
   if (!triggers || triggersLeft_.empty()) return;
   std::erase_if(triggersLeft_, [&](BodyRec* b) {
     const ColliderRec* c = b->colliders.empty() ? nullptr : b->colliders[0];
-    if (c && c->alive && !((mask >> (c->collider->gameObject()->layer & 31)) & 1)) return false;
+    if (c && c->alive && !InMask(mask, *c)) return false;
     b->boundsLeft = false;
     if (b->inWorld) UpdateBounds(*b);
     return true;
@@ -291,10 +291,14 @@ void World3D::FreshTriggerBounds(int mask, bool triggers) {
 }
 
 void World3D::FreshTriggerBounds(BodyRec& body) {
-  if (!body.boundsLeft) return;
+  if (ForgetLeftBounds(body) && body.inWorld) UpdateBounds(body);
+}
+
+bool World3D::ForgetLeftBounds(BodyRec& body) {
+  if (!body.boundsLeft) return false;
   body.boundsLeft = false;
   std::erase(triggersLeft_, &body);
-  if (body.inWorld) UpdateBounds(body);
+  return true;
 }
 
 void World3D::FreshBounds() {
@@ -345,11 +349,7 @@ void World3D::AddToWorld(BodyRec& body) {
 }
 
 void World3D::RemoveFromWorld(BodyRec& body) {
-  if (body.boundsLeft) {
-    // Put back in the world, it is given a box where it is.
-    body.boundsLeft = false;
-    std::erase(triggersLeft_, &body);
-  }
+  ForgetLeftBounds(body);  // put back in the world, it is given a box where it is
   if (!body.inWorld) return;
   if (body.kind == BodyKind::Dynamic)
     world_->removeRigidBody(body.rigid());
@@ -865,7 +865,7 @@ bool World3D::SyncBody(BodyRec& body, bool forStep) {
       for (size_t i = chain.size() - 1; i-- > 0;) q = q * chain[i]->localRotation();
       Vector3 centre;
       if (!PointShape(c.collider->shape())) {
-        centre = ColliderCenter(*c.collider, false);
+        centre = ColliderCenter(*c.collider);
       } else if (body.pointKept && sameLocal && changed + 1 >= chain.size()) {
         centre = PointFromOwn(*chain.back(), body.rootPoint);
       } else {

@@ -67,6 +67,8 @@ struct ColliderRec {
 bool CarriedBy(const Transform& root, const ColliderRec& c);
 // Whether a behaviour on the collider's object, or on its body's, may take contact calls.
 bool Listened(ColliderRec& c);
+// Whether the collider's object is on a layer of `mask`.
+bool InMask(int mask, const ColliderRec& c);
 
 enum class BodyKind { Static, Trigger, Controller, Dynamic };
 
@@ -219,6 +221,9 @@ class World3D {
   void WakeAround(const btCollisionObject& object);
   // Brings the broad phase's boxes up to the bodies' poses, if a step moved them since.
   void FreshBounds();
+  // What a query of `mask` (taking triggers or not) needs first: the colliders placed and the
+  // boxes it may meet where their bodies are.
+  void ReadyForQuery(int mask, bool triggers);
   // Renews the broad phase's box of a body placed anew.
   void UpdateBounds(BodyRec& body);
   // A trigger's box serves the queries alone (a trigger never pairs): a trigger placed anew
@@ -228,6 +233,8 @@ class World3D {
   // triggers out), or of one body.
   void FreshTriggerBounds(int mask, bool triggers);
   void FreshTriggerBounds(BodyRec& body);
+  // Takes a trigger off the list of boxes left behind; whether it was on it.
+  bool ForgetLeftBounds(BodyRec& body);
   bool BuildShape(ColliderRec& c);
   ShapeKey KeyOf(const Collider& c) const;
   void Rebuild(BodyRec& body);

@@ -10,8 +10,6 @@ namespace {
 
 BodyRec* RecOf(const btCollisionObject* o) { return o ? static_cast<BodyRec*>(o->getUserPointer()) : nullptr; }
 
-bool InMask(int mask, const ColliderRec& c) { return (mask >> (c.collider->gameObject()->layer & 31)) & 1; }
-
 // Which objects a query looks at: layers (per collider for compounds, at the hit), triggers, and
 // the body left out (a wheel's own car).
 struct QueryFilter {
@@ -175,6 +173,14 @@ void SortHits(std::vector<RaycastHit>& hits) {
 
 }  // namespace
 
+bool InMask(int mask, const ColliderRec& c) { return (mask >> (c.collider->gameObject()->layer & 31)) & 1; }
+
+void World3D::ReadyForQuery(int mask, bool triggers) {
+  Flush();
+  FreshBounds();
+  FreshTriggerBounds(mask, triggers);
+}
+
 // An infinite query stops where the world ends, so fractions keep their precision.
 static float Reach(btDbvtBroadphase& broadphase, const Vector3& origin, float maxDistance) {
   btVector3 lo, hi;
@@ -189,9 +195,7 @@ static float Reach(btDbvtBroadphase& broadphase, const Vector3& origin, float ma
 
 bool World3D::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int mask, bool triggers,
                       RaycastHit* hit, const BodyRec* exclude) {
-  Flush();
-  FreshBounds();
-  FreshTriggerBounds(mask, triggers);
+  ReadyForQuery(mask, triggers);
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance > 0)) return false;
   float length = Reach(*broadphase_, origin, maxDistance);
@@ -242,9 +246,7 @@ bool World3D::Raycast(const Vector3& origin, const Vector3& direction, float max
 
 std::vector<RaycastHit> World3D::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                             int mask, bool triggers) {
-  Flush();
-  FreshBounds();
-  FreshTriggerBounds(mask, triggers);
+  ReadyForQuery(mask, triggers);
   std::vector<RaycastHit> out;
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance > 0)) return out;
@@ -262,9 +264,7 @@ std::vector<RaycastHit> World3D::RaycastAll(const Vector3& origin, const Vector3
 
 bool World3D::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int mask,
                          bool triggers, RaycastHit* hit, std::vector<RaycastHit>* all) {
-  Flush();
-  FreshBounds();
-  FreshTriggerBounds(mask, triggers);
+  ReadyForQuery(mask, triggers);
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance > 0) || !(radius > 0)) return false;
   float length = Reach(*broadphase_, origin, maxDistance) + radius;
@@ -289,9 +289,7 @@ bool World3D::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 
 std::vector<Collider*> World3D::Overlap(btCollisionShape& shape, const btTransform& pose, int mask, bool triggers,
                                         bool firstOnly) {
-  Flush();
-  FreshBounds();
-  FreshTriggerBounds(mask, triggers);
+  ReadyForQuery(mask, triggers);
   btCollisionObject probe;
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(pose);
